@@ -1,0 +1,12 @@
+#include "teams/ColourCode.h"
+
+#include <cstdio>
+
+std::string ColourCode::colorToHex(eng::Color32 colour) {
+    if (colour.r == 255 && colour.g == 255 && colour.b == 255) {
+        colour = {204, 204, 204, colour.a};
+    }
+    char digits[7];
+    std::snprintf(digits, sizeof digits, "%02X%02X%02X", colour.r, colour.g, colour.b);
+    return digits;
+}

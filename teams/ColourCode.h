@@ -1,0 +1,13 @@
+// Writes a team colour as the six hex digits used inside rich-text colour tags.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+class ColourCode {
+public:
+    // Red, green, blue as two upper-case hex digits each; alpha is left out. Pure white
+    // would vanish on the light menu panels, so it is written as grey CCCCCC.
+    static std::string colorToHex(eng::Color32 colour);
+};
