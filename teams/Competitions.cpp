@@ -53,6 +53,7 @@ constexpr bool EffectsFollowButtonOrder() {
 static_assert(EffectsFollowButtonOrder(), "kButtonEffects is indexed by ModeButton");
 
 constexpr int kPoolSize = 5;
+constexpr int kSixNationsOpponents = 5;
 constexpr int kPooledNations = 20;  // numbers 0 to 19 form the four pools
 
 // Entries 0 to 18 of the tallies cover every league nation (the highest is 17).
@@ -171,7 +172,7 @@ void Competitions::SetUpSixNations(int teamNum, int& enemyNum) {
     RemoveNation(c.tournPath, teamNum);
     RemoveNation(c.tourn6Path, teamNum);
 
-    const int r = eng::Random::Shared().Range(0, 5);
+    const int r = eng::Random::Shared().Range(0, kSixNationsOpponents);
     enemyNum = TakeEntry(c.tournPath, r);
     // The other matches of a matchday are paired from the place just before the first opponent.
     c.tourn6Start = r;
