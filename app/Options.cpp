@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace tryvaro {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
+bool IsUntilValue(const std::string& text) {
+    double seconds = 0;
+    return text == "halftime" || text == "fulltime" || (ParseNumber(text, seconds) && seconds >= 0);
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: tryvaro [--headless] [--autoplay] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
+           "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail]\n"
+           "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
+           "               [--team N] [--opponent N] [--matches K]\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--summary") o.summary = true;
+        else if (a == "--ads-fail") o.adsFail = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return "--seed needs a whole number";
+            o.seedGiven = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return "--scene needs a name";
+        } else if (a == "--until") {
+            if (!value(o.until) || !IsUntilValue(o.until)) return "--until needs halftime, fulltime or seconds";
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number";
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height)) return "--size needs WIDTHxHEIGHT";
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return "--screenshot needs a file name";
+        } else if (a == "--at") {
+            if (!value(v) || !ParseNumber(v, o.screenshotAt) || o.screenshotAt < 0) return "--at needs seconds";
+        } else if (a == "--competition") {
+            if (!value(o.competition)) return "--competition needs a mode";
+        } else if (a == "--team") {
+            if (!value(v) || !ParseNumber(v, o.team)) return "--team needs a number";
+        } else if (a == "--opponent") {
+            if (!value(v) || !ParseNumber(v, o.opponent)) return "--opponent needs a number";
+        } else if (a == "--matches") {
+            if (!value(v) || !ParseNumber(v, o.matches) || o.matches < 1) return "--matches needs a number";
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tryvaro

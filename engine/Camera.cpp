@@ -1,0 +1,36 @@
+#include "engine/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+void Camera::Awake() {
+    if (!engine().MainCamera()) engine().SetMainCamera(this);
+}
+
+void Camera::OnDestroy() {
+    if (engine().MainCamera() == this) engine().SetMainCamera(nullptr);
+}
+
+float Camera::PixelsPerUnit() const {
+    return orthographicSize > 0 ? engine().input.ScreenHeight() / (2 * orthographicSize) : 1.f;
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen) const {
+    const Input& input = engine().input;
+    const Vec2 centre = gameObject().Position().xy();
+    const float unitsPerPixel = 1.f / PixelsPerUnit();
+    return {centre.x + (screen.x - input.ScreenWidth() * 0.5f) * unitsPerPixel,
+            centre.y + (screen.y - input.ScreenHeight() * 0.5f) * unitsPerPixel};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world) const {
+    const Input& input = engine().input;
+    const Vec2 centre = gameObject().Position().xy();
+    const float ppu = PixelsPerUnit();
+    return {(world.x - centre.x) * ppu + input.ScreenWidth() * 0.5f,
+            (world.y - centre.y) * ppu + input.ScreenHeight() * 0.5f};
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+// Base of every behaviour attached to an object: the engine calls its hooks in frame order.
+#pragma once
+
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace eng {
+
+class Collider;
+class Engine;
+class GameObject;
+
+// A begun or ended contact as the receiving object sees it.
+struct Contact {
+    GameObject& other;
+    Collider& otherCollider;
+    Collider& ownCollider;
+    const std::string& Tag() const;
+    const std::string& Name() const;
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Engine& engine() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, started, and its object active in the scene.
+    bool IsLive() const;
+
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Hooks, in the order a frame calls them.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(const Contact&) {}
+    virtual void OnTriggerExit(const Contact&) {}
+    virtual void OnCollisionEnter(const Contact&) {}
+    virtual void OnCollisionExit(const Contact&) {}
+    virtual void Update() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace eng

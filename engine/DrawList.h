@@ -1,0 +1,85 @@
+// What one frame shows: world shapes under the camera, then GUI items in screen pixels.
+// Both backends draw from it; the headless one keeps it for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+enum class ShapeKind : uint8_t { Circle, Ellipse, RoundedRect, Ring, Line, Polygon };
+
+enum class TextAnchor : uint8_t {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+// A filled or outlined shape. World shapes use world units with y up; screen shapes use GUI
+// pixels with y down. size is the full width and height; a circle uses size.x as its diameter.
+struct ShapeCmd {
+    ShapeKind kind = ShapeKind::Circle;
+    Vec2 center;
+    Vec2 size{1, 1};
+    float rotation = 0;   // degrees
+    Color color;
+    float thickness = 0;  // 0 fills; otherwise the outline (or ring, or line) width
+    float corner = 0;     // rounded-rectangle corner radius
+    uint32_t firstPoint = 0, pointCount = 0;  // polygon and line points, in DrawList::points
+};
+
+struct TextCmd {
+    Rect rect;
+    uint32_t first = 0, length = 0;  // bytes in DrawList::text
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color color;
+    bool wordWrap = false;
+    bool richText = true;
+};
+
+struct WorldItem {
+    int order = 0;  // drawing order: higher is drawn later, on top
+    uint32_t sequence = 0;
+    ShapeCmd shape;
+};
+
+struct ScreenItem {
+    enum class Kind : uint8_t { Shape, Text };
+    Kind kind = Kind::Shape;
+    int depth = 0;  // GUI depth: lower depth is drawn on top
+    uint32_t sequence = 0;
+    ShapeCmd shape;
+    TextCmd text;
+};
+
+struct DrawList {
+    std::vector<WorldItem> world;
+    std::vector<ScreenItem> screen;
+    std::vector<Vec2> points;
+    std::string text;
+    Color clearColor{0.1f, 0.1f, 0.1f, 1};
+    Vec2 cameraCenter;
+    float cameraSize = 5;
+    Vec2 screenSize{540, 960};
+
+    DrawList();
+    void Clear();
+    void AddWorld(int order, const ShapeCmd& shape);
+    uint32_t AddPoints(const Vec2* begin, size_t count);
+    void AddScreenShape(int depth, const ShapeCmd& shape);
+    void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);
+    // Puts both lists in drawing order.
+    void Sort();
+    std::string_view TextOf(const TextCmd& cmd) const { return std::string_view(text).substr(cmd.first, cmd.length); }
+
+    // Tests and the bot read what is on screen through these.
+    const ScreenItem* FindText(std::string_view fragment) const;
+    int CountText(std::string_view fragment) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,299 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+// --- Component and Contact helpers that need the engine --------------------------------------
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+bool Component::IsLive() const {
+    return enabled_ && started_ && !destroyed_ && owner_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!awoken_ || destroyed_ || !owner_->ActiveInHierarchy()) return;
+    if (enabled) {
+        OnEnable();
+        if (!started_) engine().RequestStart(this);
+    } else {
+        OnDisable();
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (destroyed_) return 0;
+    return engine().routines.Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { engine().routines.Stop(id); }
+void Component::StopAllRoutines() { engine().routines.StopAll(this); }
+
+const std::string& Contact::Tag() const { return other.tag; }
+const std::string& Contact::Name() const { return other.name; }
+
+// --- engine -----------------------------------------------------------------------------------
+
+Engine::Engine(Platform& platform)
+    : audio(platform.AudioOut()),
+      settings(platform.PreferencePath().empty() ? std::string() : platform.PreferencePath() + "settings.txt"),
+      platform_(platform) {
+    objects_.reserve(256);
+    components_.reserve(1024);
+    pendingAwake_.reserve(256);
+    pendingStart_.reserve(256);
+    renderers_.reserve(256);
+    pendingDestroy_.reserve(64);
+    input.platform = platform.Kind();
+}
+
+Engine::~Engine() {
+    // Components may reach services while they go, so objects leave before the services do.
+    for (auto& object : objects_)
+        if (!object->Parent() && !object->IsDestroyed()) DestroyNow(*object);
+    Compact();
+}
+
+GameObject& Engine::CreateObject(std::string name, std::string tag, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name), std::move(tag));
+    if (parent) object->SetParent(parent, false);
+    objects_.push_back(object);
+    return *object;
+}
+
+GameObject& Engine::Instantiate(const Template& from, Vec3 position) {
+    GameObject& object = from(*this);
+    object.SetPosition(position);
+    FlushAwake();
+    return object;
+}
+
+void Engine::RegisterComponent(Component* component) {
+    components_.push_back(component);
+    pendingAwake_.push_back(component);
+    if (auto* renderer = dynamic_cast<ShapeRenderer*>(component)) renderers_.push_back(renderer);
+}
+
+void Engine::RequestStart(Component* component) { pendingStart_.push_back(component); }
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (object.IsDestroyed()) return;
+    pendingDestroy_.push_back({object.weak_from_this(), time.time + std::max(0.f, delaySeconds)});
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    root->persistent_ = true;
+}
+
+std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_)
+        if (object->tag == tag && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
+    return found;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
+    return nullptr;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    for (auto& [existing, build] : scenes_)
+        if (existing == name) {
+            build = std::move(builder);
+            return;
+        }
+    scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
+}
+
+void Engine::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + std::string(name) + "' is not registered");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+    LoadScene(name);
+    LoadPending();
+}
+
+void Engine::LoadPending() {
+    if (pendingScene_.empty()) return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (!object.Parent() && !object.persistent_ && !object.IsDestroyed()) DestroyNow(object);
+    }
+    Compact();
+    sceneName_ = name;
+    ++sceneLoads_;
+    for (const auto& [sceneName, build] : scenes_)
+        if (sceneName == name) {
+            build(*this);
+            break;
+        }
+    FlushAwake();
+}
+
+template <class Hook>
+void Engine::ForEachLive(Hook hook) {
+    // Components added meanwhile wait for their first frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->IsLive()) hook(*c);
+    }
+}
+
+void Engine::FlushAwake() {
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
+        if (c->destroyed_ || c->awoken_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyed_) continue;
+        if (c->enabled_ && c->owner_->ActiveInHierarchy()) c->OnEnable();
+        pendingStart_.push_back(c);
+    }
+    pendingAwake_.clear();
+}
+
+void Engine::RunStarts() {
+    // A component whose object is hidden starts when it is first live.
+    size_t kept = 0;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->enabled_ || !c->owner_->ActiveInHierarchy()) {
+            pendingStart_[kept++] = c;
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.resize(kept);
+}
+
+void Engine::FixedSteps(float seconds) {
+    fixedAccumulator_ += seconds;
+    while (fixedAccumulator_ + 1e-7 >= Time::kFixedStep) {
+        fixedAccumulator_ -= Time::kFixedStep;
+        time.inFixedStep = true;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        physics.Step(Time::kFixedStep);
+        time.inFixedStep = false;
+        FlushAwake();
+    }
+}
+
+void Engine::Step(float seconds) {
+    if (paused_) return;
+    time.deltaTime = seconds;
+    time.time += seconds;
+    ++time.frameCount;
+    routines.SetClock(time.time, time.frameCount);
+    input.BeginFrame();
+    FlushAwake();
+    RunStarts();
+    FixedSteps(seconds);
+    ForEachLive([](Component& c) { c.Update(); });
+    FlushAwake();
+    routines.Tick(time.time, time.frameCount);
+    tweens.Advance(seconds);
+    FlushAwake();
+    BuildFrame();
+    EndOfFrame();
+}
+
+void Engine::BuildFrame() {
+    drawList_.Clear();
+    drawList_.screenSize = {input.ScreenWidth(), input.ScreenHeight()};
+    if (mainCamera_) {
+        drawList_.cameraCenter = mainCamera_->gameObject().Position().xy();
+        drawList_.cameraSize = mainCamera_->orthographicSize;
+        drawList_.clearColor = mainCamera_->background;
+        audio.listener = mainCamera_->gameObject().Position();
+    }
+    for (ShapeRenderer* renderer : renderers_)
+        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
+            renderer->Emit(drawList_);
+    gui.BeginFrame(input, drawList_);
+    ForEachLive([this](Component& c) {
+        gui.BeginComponent();
+        c.OnGUI();
+    });
+    gui.EndFrame();
+    drawList_.Sort();
+}
+
+void Engine::EndOfFrame() {
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        if (pendingDestroy_[i].due > time.time + 1e-9) continue;
+        if (auto object = pendingDestroy_[i].object.lock()) DestroyNow(*object);
+        pendingDestroy_[i].object.reset();
+    }
+    std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return p.object.expired(); });
+    Compact();
+    LoadPending();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) DestroyNow(*child);
+    tweens.Stop(object);
+    for (auto& component : object.components_) {
+        Component* c = component.get();
+        routines.StopAll(c);
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(renderers_.begin(), renderers_.end(), dynamic_cast<ShapeRenderer*>(c),
+                     static_cast<ShapeRenderer*>(nullptr));
+        if (mainCamera_ == c) mainCamera_ = nullptr;
+    }
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    needsCompact_ = true;
+}
+
+void Engine::Compact() {
+    if (!needsCompact_) return;
+    std::erase(components_, nullptr);
+    std::erase(renderers_, nullptr);
+    std::erase_if(pendingAwake_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+    needsCompact_ = false;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (Component* c : components_)
+        if (c && c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
+}
+
+bool Engine::OpenURL(std::string_view url) {
+    const bool opened = platform_.OpenURL(url);
+    if (!opened) Log::Warning("Could not open " + std::string(url));
+    return opened;
+}
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+// The engine a scene runs in: owns the objects and every service, and runs one frame at a time
+// in a fixed order (input, fixed steps with physics, per-frame hooks, routines, tweens, GUI, draw).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/Platform.h"
+#include "engine/Routine.h"
+#include "engine/Settings.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace eng {
+
+class Engine {
+public:
+    using Template = std::function<GameObject&(Engine&)>;
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time time;
+    Input input;
+    Routines routines;
+    Tweens tweens{routines};
+    Physics physics;
+    Gui gui;
+    Audio audio;
+    Settings settings;
+
+    Platform& platform() { return platform_; }
+
+    // Objects.
+    GameObject& CreateObject(std::string name, std::string tag = "Untagged", GameObject* parent = nullptr);
+    GameObject& Instantiate(const Template& from, Vec3 position);
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void DontDestroyOnLoad(GameObject& object);
+    // Active objects with the tag, in the order they were made.
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& object : objects_)
+            if (!object->IsDestroyed())
+                if (T* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    int ObjectCount() const { return static_cast<int>(objects_.size()); }
+
+    // Scenes: registered by name, loaded at the end of the frame that asks.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    void LoadScene(std::string_view name);
+    // Loads at once, for start-up and tests.
+    void LoadSceneNow(std::string_view name);
+    const std::string& SceneName() const { return sceneName_; }
+    int SceneLoads() const { return sceneLoads_; }
+
+    Camera* MainCamera() const { return mainCamera_; }
+    void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+    // One frame of the given length.
+    void Step(float seconds);
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    const DrawList& Frame() const { return drawList_; }
+
+    bool OpenURL(std::string_view url);
+    void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
+
+    // For GameObject and Component.
+    uint64_t NextObjectId() { return nextObjectId_++; }
+    void RegisterComponent(Component* component);
+    void RequestStart(Component* component);
+
+private:
+    struct PendingDestroy {
+        std::weak_ptr<GameObject> object;
+        double due;
+    };
+    template <class Hook>
+    void ForEachLive(Hook hook);
+    void FlushAwake();
+    void RunStarts();
+    void FixedSteps(float seconds);
+    void BuildFrame();
+    void EndOfFrame();
+    void DestroyNow(GameObject& object);
+    void Compact();
+    void LoadPending();
+
+    Platform& platform_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> pendingStart_;
+    std::vector<ShapeRenderer*> renderers_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    int sceneLoads_ = 0;
+    Camera* mainCamera_ = nullptr;
+    DrawList drawList_;
+    double fixedAccumulator_ = 0;
+    uint64_t nextObjectId_ = 1;
+    bool paused_ = false;
+    bool needsCompact_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+// The immediate-mode GUI: labels, boxes and buttons in pixel rectangles, recorded to the frame's list.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+struct GuiBackground {
+    Color fill = Color::Clear();
+    Color pressedFill = Color::Clear();
+    Color border = Color::Clear();
+    float borderWidth = 0;   // pixels
+    float cornerRadius = 0;  // fraction of the shorter side (0.5 gives a pill)
+    Color shadow = Color::Clear();  // drawn a few pixels below, for raised buttons
+};
+
+struct GuiStyle {
+    int fontSize = 0;  // 0 takes the default size
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color textColor = Color::White();
+    Color pressedTextColor = Color::White();
+    GuiBackground background;
+    bool wordWrap = false;
+    bool richText = true;
+};
+
+struct GuiSkin {
+    GuiStyle label;
+    GuiStyle box;
+    GuiStyle button;
+};
+
+class Gui {
+public:
+    static constexpr int kDefaultFontSize = 14;
+
+    Gui();
+
+    // State a component sets for the items it draws; reset before each component's pass.
+    GuiSkin* skin = nullptr;
+    Color color = Color::White();
+    int depth = 0;
+
+    void Label(Rect rect, std::string_view text);
+    void Label(Rect rect, std::string_view text, const GuiStyle& style);
+    void Box(Rect rect, std::string_view text);
+    // True in the pass in which a touch that went down on the button is released inside it.
+    bool Button(Rect rect, std::string_view text);
+    void DrawTexture(Rect rect, Color fill);
+
+    // Engine side.
+    void BeginFrame(const Input& input, DrawList& list);
+    void BeginComponent();
+    void EndFrame();
+    GuiSkin& DefaultSkin() { return defaultSkin_; }
+
+private:
+    void Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pressed);
+    uint32_t ControlId(Rect rect, std::string_view text) const;
+    Vec2 ToGui(Vec2 touch) const { return {touch.x, screenHeight_ - touch.y}; }
+
+    struct Hot {
+        int fingerId;
+        uint32_t control;
+    };
+    GuiSkin defaultSkin_;
+    const Input* input_ = nullptr;
+    DrawList* list_ = nullptr;
+    float screenHeight_ = 0;
+    std::vector<Hot> hot_;      // buttons held down, by finger
+    std::vector<Hot> seen_;     // buttons drawn this frame
+};
+
+}  // namespace eng

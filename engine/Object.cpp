@@ -1,0 +1,123 @@
+#include "engine/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float SafeDivide(float a, float b) { return b != 0 ? a / b : 0.f; }
+}  // namespace
+
+GameObject::GameObject(Engine& engine, std::string name_, std::string tag_)
+    : name(std::move(name_)), tag(std::move(tag_)), engine_(engine), id_(engine.NextObjectId()) {}
+
+GameObject::~GameObject() = default;
+
+Vec3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void GameObject::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float GameObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+
+Vec3 GameObject::LossyScale() const {
+    if (!parent_) return localScale;
+    const Vec3 p = parent_->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+    const Vec3 scale = LossyScale();
+    const Vec2 v = Rotate({local.x * scale.x, local.y * scale.y}, Rotation());
+    const Vec3 origin = Position();
+    return {origin.x + v.x, origin.y + v.y, origin.z + local.z * scale.z};
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+    const Vec3 scale = LossyScale();
+    const Vec3 origin = Position();
+    const Vec2 v = Rotate({world.x - origin.x, world.y - origin.y}, -Rotation());
+    return {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(world.z - origin.z, scale.z)};
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("Cannot make '" + name + "' a child of its own descendant '" + parent->name + "'");
+            return;
+        }
+    const bool wasActive = ActiveInHierarchy();
+    const Vec3 worldPosition = Position();
+    const float worldRotation = Rotation();
+    const Vec3 worldScale = LossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+        SetPosition(worldPosition);
+        localRotation = worldRotation - (parent_ ? parent_->Rotation() : 0.f);
+        localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                      SafeDivide(worldScale.z, parentScale.z)};
+    }
+    NotifyActiveChanged(wasActive);
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+    const auto slash = childName.find('/');
+    const std::string_view head = childName.substr(0, slash);
+    for (GameObject* child : children_) {
+        if (child->name != head) continue;
+        if (slash == std::string_view::npos) return child;
+        return child->FindChild(childName.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+bool GameObject::ActiveInHierarchy() const { return active_ && (!parent_ || parent_->ActiveInHierarchy()); }
+
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    const bool wasActive = ActiveInHierarchy();
+    active_ = active;
+    NotifyActiveChanged(wasActive);
+}
+
+void GameObject::NotifyActiveChanged(bool wasActive) {
+    const bool isActive = ActiveInHierarchy();
+    if (isActive == wasActive || destroyed_) return;
+    for (auto& component : components_) {
+        if (!component->awoken_ || !component->enabled_) continue;
+        if (isActive) {
+            component->OnEnable();
+        } else {
+            component->StopAllRoutines();  // a hidden object's sequences end, as they would on a device
+            component->OnDisable();
+        }
+    }
+    for (GameObject* child : children_)
+        if (child->active_) child->NotifyActiveChanged(wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    engine_.RegisterComponent(raw);
+}
+
+}  // namespace eng

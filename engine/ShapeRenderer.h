@@ -1,0 +1,37 @@
+// A sprite drawn from shapes: parts placed in its object's frame, tinted and drawn in order.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+struct ShapePart {
+    ShapeKind kind = ShapeKind::Circle;
+    Vec2 offset;          // in the object's frame
+    Vec2 size{1, 1};      // full width and height in the object's frame
+    float rotation = 0;   // degrees, added to the object's
+    Color color;
+    float thickness = 0;  // 0 fills
+    float corner = 0;
+    int order = 0;        // added to the renderer's sorting order
+    bool tinted = true;   // multiplied by the renderer's tint and material colours
+    std::vector<Vec2> points;  // polygon or line, in the object's frame
+};
+
+class ShapeRenderer : public Component {
+public:
+    std::vector<ShapePart> parts;
+    Color color = Color::White();          // sprite tint
+    Color materialColor = Color::White();  // material colour, multiplied too
+    int sortingOrder = 0;
+
+    ShapePart& Add(ShapePart part) { return parts.emplace_back(std::move(part)); }
+    // Appends this sprite's shapes, placed in the world, to the frame's list.
+    void Emit(DrawList& list) const;
+};
+
+}  // namespace eng
