@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,23 @@ TEST_F(TextLayoutTest, UnknownAndBrokenCharactersDrawAsQuestionMarks) {
     ASSERT_EQ(quads.size(), 6u);  // euro sign, two stray bytes, then a real e-acute
     for (int i : {0, 2, 3}) EXPECT_EQ(quads[i].source, question);
     EXPECT_EQ(quads[5].source, font->GetGlyph(U'\u00E9', 20).atlas);
+}
+
+// Scrambled tags, breaks and broken UTF-8 never crash and never draw more glyphs than bytes.
+TEST_F(TextLayoutTest, ScrambledInputNeverCrashes) {
+    const char* pieces[] = {"<color=#", "FF00FF", "ff>", "</color>", "<size=", "30>", "0>", "</size>", "\n", "\t",
+                            " ",        "Ab",     "\xC3", "\xA9",     "\xFF",   "<",   ">",  "\r"};
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+    std::vector<GlyphQuad> quads;
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) text += pieces[pick(random)];
+        const TextStyle style = Style(12 + round % 30, static_cast<TextAnchor>(round % 9), round % 2 == 0);
+        layout->Layout(text, style, {0, 0, 60, 60}, quads);
+        EXPECT_LE(quads.size(), text.size());
+        EXPECT_GT(layout->Measure(text, style, 60).y, 0.f);
+    }
 }
 
 TEST_F(TextLayoutTest, WarmLayoutAllocatesNothing) {
