@@ -107,18 +107,23 @@ void Collider::OnDestroy() { engine().physics.Remove(*this); }
 void Collider::OnEnable() { engine().physics.Add(*this); }
 void Collider::OnDisable() { engine().physics.Add(*this); }
 
+void Collider::AttachFixture(b2Body& body, const b2Shape& shape) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = isTrigger || pickOnly;
+    def.density = 1;
+    def.friction = 0;
+    if (pickOnly) def.filter.maskBits = 0;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixture_ = body.CreateFixture(&def);
+}
+
 void CircleCollider::AddShape(b2Body& body, Vec3 scale) {
     b2CircleShape shape;
     const float s = std::max(std::abs(scale.x), std::abs(scale.y));
     shape.m_radius = std::max(radius * s, 0.001f);
     shape.m_p = {offset.x * scale.x, offset.y * scale.y};
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = isTrigger;
-    def.density = 1;
-    def.friction = 0;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Collider*>(this));
-    fixture_ = body.CreateFixture(&def);
+    AttachFixture(body, shape);
 }
 
 void BoxCollider::AddShape(b2Body& body, Vec3 scale) {
@@ -126,13 +131,7 @@ void BoxCollider::AddShape(b2Body& body, Vec3 scale) {
     shape.SetAsBox(std::max(std::abs(size.x * scale.x) * 0.5f, 0.001f),
                    std::max(std::abs(size.y * scale.y) * 0.5f, 0.001f),
                    {offset.x * scale.x, offset.y * scale.y}, 0);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = isTrigger;
-    def.density = 1;
-    def.friction = 0;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Collider*>(this));
-    fixture_ = body.CreateFixture(&def);
+    AttachFixture(body, shape);
 }
 
 // --- world ------------------------------------------------------------------------------------

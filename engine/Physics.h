@@ -9,6 +9,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 class b2World;
 
 namespace eng {
@@ -41,6 +42,8 @@ private:
 class Collider : public Component {
 public:
     bool isTrigger = false;
+    // Found by taps (Pick) but touches nothing: a tap marker, not a body.
+    bool pickOnly = false;
     Vec2 offset;
 
     void Awake() override;
@@ -51,6 +54,7 @@ public:
 protected:
     friend class Physics;
     virtual void AddShape(b2Body& body, Vec3 scale) = 0;
+    void AttachFixture(b2Body& body, const b2Shape& shape);
     b2Fixture* fixture_ = nullptr;
 };
 
