@@ -1,0 +1,81 @@
+#include "scenes/HudSkins.h"
+
+namespace tryvaro {
+
+namespace {
+
+using eng::Color;
+using eng::GuiBackground;
+using eng::GuiSkin;
+using eng::GuiStyle;
+using eng::TextAnchor;
+
+const Color kGlass{0.06f, 0.09f, 0.14f, 0.72f};
+const Color kGlassPressed{0.03f, 0.05f, 0.08f, 0.85f};
+const Color kEdge{1, 1, 1, 0.35f};
+const Color kShadow{0, 0, 0, 0.35f};
+const Color kRed{0.86f, 0.13f, 0.15f, 0.92f};
+const Color kRedPressed{0.62f, 0.06f, 0.08f, 0.95f};
+const Color kGold{1.0f, 0.78f, 0.2f, 1};
+
+GuiStyle Text(TextAnchor alignment, Color color = Color::White()) {
+    GuiStyle style;
+    style.alignment = alignment;
+    style.textColor = color;
+    style.pressedTextColor = color;
+    style.wordWrap = false;
+    return style;
+}
+
+GuiStyle Panel(TextAnchor alignment, GuiBackground background) {
+    GuiStyle style = Text(alignment);
+    style.background = background;
+    return style;
+}
+
+GuiSkin MakeCustomSkin() {
+    GuiSkin skin;
+    skin.label = Text(TextAnchor::MiddleCenter);
+    skin.box = Panel(TextAnchor::MiddleCenter, {kGlass, kGlass, kEdge, 2, 0.22f, kShadow});
+    skin.box.textColor = kGold;
+    skin.button = Panel(TextAnchor::MiddleCenter, {kGlass, kGlassPressed, kEdge, 3, 0.22f, kShadow});
+    return skin;
+}
+
+GuiSkin MakeButtonSkin() {
+    GuiSkin skin;
+    skin.label = Text(TextAnchor::MiddleCenter, Color(1, 1, 1, 0.95f));
+    skin.box = Panel(TextAnchor::MiddleCenter, {Color(0.04f, 0.07f, 0.12f, 0.6f), Color(0.04f, 0.07f, 0.12f, 0.6f),
+                                               Color(1, 1, 1, 0.18f), 1.5f, 0.25f, Color::Clear()});
+    skin.button = Panel(TextAnchor::MiddleCenter, {kRed, kRedPressed, Color(1, 1, 1, 0.75f), 3, 0.5f, kShadow});
+    return skin;
+}
+
+GuiSkin MakeFullTimeSkin() {
+    GuiSkin skin;
+    skin.label = Text(TextAnchor::MiddleCenter);
+    skin.box = Panel(TextAnchor::MiddleCenter, {kGlass, kGlass, kEdge, 2, 0.08f, kShadow});
+    skin.button = Panel(TextAnchor::MiddleCenter, {Color(0.05f, 0.35f, 0.18f, 0.94f), Color(0.03f, 0.22f, 0.11f, 0.97f),
+                                                  Color(1, 1, 1, 0.6f), 3, 0.1f, kShadow});
+    skin.button.wordWrap = true;
+    return skin;
+}
+
+}  // namespace
+
+GuiSkin& CustomSkin() {
+    static GuiSkin skin = MakeCustomSkin();
+    return skin;
+}
+
+GuiSkin& ButtonSkin() {
+    static GuiSkin skin = MakeButtonSkin();
+    return skin;
+}
+
+GuiSkin& FullTimeSkin() {
+    static GuiSkin skin = MakeFullTimeSkin();
+    return skin;
+}
+
+}  // namespace tryvaro

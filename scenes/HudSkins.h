@@ -1,0 +1,15 @@
+// The look of the match HUD: the three GUI skins the match controller draws with.
+#pragma once
+
+#include "engine/Gui.h"
+
+namespace tryvaro {
+
+// In-play buttons and labels: white bold text on dark glass.
+eng::GuiSkin& CustomSkin();
+// The red sideways buttons and the coaching hints.
+eng::GuiSkin& ButtonSkin();
+// The big full-time and half-time buttons.
+eng::GuiSkin& FullTimeSkin();
+
+}  // namespace tryvaro

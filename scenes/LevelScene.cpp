@@ -1,0 +1,116 @@
+#include "scenes/LevelScene.h"
+
+#include <string>
+
+#include "ball/Ball.h"
+#include "engine/Engine.h"
+#include "match/GameManager.h"
+#include "runners/Enemy.h"
+#include "runners/Player.h"
+#include "scenes/PitchArt.h"
+#include "scenes/PitchGeometry.h"
+#include "scenes/RunnerArt.h"
+
+namespace tryvaro {
+
+namespace {
+
+using eng::Color;
+using eng::ShapeKind;
+using namespace pitch;
+
+eng::GameObject& BuildCamera(eng::Engine& engine) {
+    auto& object = engine.CreateObject("Main Camera", "MainCamera");
+    object.localPosition = {0, 0, -20};
+    auto& camera = object.AddComponent<eng::Camera>();
+    camera.background = {0.16f, 0.36f, 0.17f, 1};
+    object.AddComponent<GameManager>();
+    return object;
+}
+
+eng::GameObject& BuildBall(eng::Engine& engine) {
+    auto& ball = engine.CreateObject("Ball", "ballOb");
+    auto& body = ball.AddComponent<eng::RigidBody>();
+    body.isKinematic = true;
+    auto& collider = ball.AddComponent<eng::CircleCollider>();
+    collider.radius = 0.3f;
+    collider.isTrigger = true;
+
+    auto& look = engine.CreateObject("ball", "ballArt", &ball);
+    auto& art = look.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 20;
+    art.Add({.kind = ShapeKind::Ellipse, .offset = {0.05f, -0.05f}, .size = {0.44f, 0.3f}, .color = {0, 0, 0, 0.3f},
+             .order = -1, .tinted = false});
+    art.Add({.kind = ShapeKind::Ellipse, .size = {0.44f, 0.3f}, .color = {0.55f, 0.31f, 0.14f, 1}});
+    art.Add({.kind = ShapeKind::Ellipse, .size = {0.44f, 0.3f}, .color = {0.25f, 0.12f, 0.04f, 1},
+             .thickness = 0.03f, .order = 1, .tinted = false});
+    art.Add({.kind = ShapeKind::RoundedRect, .size = {0.18f, 0.035f}, .color = {0.98f, 0.96f, 0.9f, 1}, .order = 2,
+             .tinted = false});
+
+    auto& kickHit = engine.CreateObject("kickhit", "ballHit", &ball);
+    auto& hit = kickHit.AddComponent<eng::CircleCollider>();
+    hit.radius = 0.35f;
+    hit.isTrigger = true;
+    kickHit.SetActive(false);
+
+    ball.AddComponent<Ball>();
+    return ball;
+}
+
+void BuildPostsTriggers(eng::Engine& engine) {
+    for (int end : {-1, 1}) {
+        auto& posts = engine.CreateObject("posts", "posts");
+        posts.localPosition = {(kLeftUprightX + kRightUprightX) * 0.5f, end * kPostsY, 0};
+        auto& box = posts.AddComponent<eng::BoxCollider>();
+        box.size = {kRightUprightX - kLeftUprightX, 0.4f};
+        box.isTrigger = true;
+    }
+}
+
+void BuildTryZones(eng::Engine& engine) {
+    for (int end : {-1, 1}) {
+        auto& zone = engine.CreateObject(end > 0 ? "TryZoneFar" : "TryZoneNear", "tryZone");
+        zone.localPosition = {0, end * (kTryLineY + kDeadBallY) * 0.5f, 0};
+        auto& box = zone.AddComponent<eng::BoxCollider>();
+        box.size = {2 * kHalfWidth + 1, kDeadBallY - kTryLineY};
+        box.isTrigger = true;
+    }
+}
+
+void BuildTeams(eng::Engine& engine) {
+    // Both sides start on their kick-off spots; the first-frame moves take them from there.
+    const float xs[5] = {-5.5f, -2.75f, 0, 2.75f, 5.5f};
+    for (int i = 0; i < 5; ++i) {
+        auto& player = BuildRunner(engine, {"player" + std::to_string(i), "teamPlayer", "hitOb", 1, false},
+                                   {xs[i], i % 2 ? -4.f : -8.f});
+        player.AddComponent<Player>();
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto& enemy = BuildRunner(engine, {"enemy" + std::to_string(i), "teamEnemy", "hitObEn", -1, true},
+                                  {xs[i], i == 2 ? 0.f : 1.f});
+        enemy.AddComponent<Enemy>();
+    }
+}
+
+void BuildSelectCircle(eng::Engine& engine) {
+    auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
+    auto& art = circle.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 5;
+    // Red sprite: a white tint shows it red, a dark tint greys it out.
+    art.Add({.kind = ShapeKind::Ring, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.95f}, .thickness = 0.09f});
+    art.Add({.kind = ShapeKind::Circle, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.18f}, .order = -1});
+}
+
+}  // namespace
+
+void BuildLevelScene(eng::Engine& engine) {
+    BuildCamera(engine);
+    BuildPitch(engine);
+    BuildPostsTriggers(engine);
+    BuildTryZones(engine);
+    BuildSelectCircle(engine);
+    BuildTeams(engine);
+    BuildBall(engine);
+}
+
+}  // namespace tryvaro

@@ -1,0 +1,29 @@
+// Builds a runner as seen from above: shoulders in the team colour, head, two hands, a shadow,
+// a physics body, and a tap marker child.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+}
+
+namespace tryvaro {
+
+struct RunnerLook {
+    std::string name;
+    std::string tag;         // "teamPlayer" or "teamEnemy"
+    std::string markerName;  // "hitOb" or "hitObEn"
+    float facing = 1;        // +1 runs up the pitch, -1 down
+    bool triggerBody = false;
+};
+
+// Runner objects have uniform scale 0.2: offsets in a carrier's frame are five times world units.
+constexpr float kRunnerScale = 0.2f;
+
+eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::Vec2 position);
+
+}  // namespace tryvaro
