@@ -58,6 +58,9 @@ public:
     void BeginComponent();
     void EndFrame();
     GuiSkin& DefaultSkin() { return defaultSkin_; }
+    // The list this frame's GUI items go to; null outside the GUI pass.
+    DrawList* Target() const { return list_; }
+    const Input* CurrentInput() const { return input_; }
 
 private:
     void Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pressed);
