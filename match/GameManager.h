@@ -8,6 +8,7 @@
 class GameManager : public eng::Component {
 public:
     static inline MatchState matchState;
+    bool newKickReady = false;  // the user's runner may take the conversion kick (set at a try)
 
     // Switches phase: 0-7 set that phase's flag alone; any other number clears seven of them
     // and leaves isEnemyKickRePos as it was.
