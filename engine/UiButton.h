@@ -1,0 +1,26 @@
+// A tappable box: calls its handler when a tap that went down on it is released inside it.
+// Its object's images darken while it is held.
+#pragma once
+
+#include <functional>
+
+#include "engine/UiElement.h"
+
+namespace eng {
+
+class UiButton : public UiElement {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    Color pressedTint{0.75f, 0.75f, 0.75f, 1};
+
+    bool IsPressed() const { return pressed_; }
+    void SetPressed(bool pressed) { pressed_ = pressed; }
+    void Click();
+    void Emit(const UiCanvas&, DrawList&) const override {}
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace eng

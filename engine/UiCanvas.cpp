@@ -1,0 +1,101 @@
+#include "engine/UiCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/UiButton.h"
+#include "engine/UiScrollStrip.h"
+
+namespace eng {
+
+float UiCanvas::Scale() const { return std::max(engine().input.ScreenWidth(), 1.f) / kReferenceWidth; }
+
+float UiCanvas::Height() const { return engine().input.ScreenHeight() / Scale(); }
+
+Rect UiCanvas::ToScreen(Vec2 centre, Vec2 size) const {
+    const float s = Scale();
+    const Input& input = engine().input;
+    const float cx = input.ScreenWidth() * 0.5f + centre.x * s;
+    const float cy = input.ScreenHeight() * 0.5f - centre.y * s;
+    return {cx - size.x * s * 0.5f, cy - size.y * s * 0.5f, size.x * s, size.y * s};
+}
+
+Vec2 UiCanvas::ToCanvas(Vec2 touch) const {
+    const float s = Scale();
+    const Input& input = engine().input;
+    return {(touch.x - input.ScreenWidth() * 0.5f) / s, (touch.y - input.ScreenHeight() * 0.5f) / s};
+}
+
+void UiCanvas::Collect(GameObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components())
+        if (auto* element = dynamic_cast<UiElement*>(component.get()); element && element->Enabled())
+            drawOrder_.push_back(element);
+    for (GameObject* child : object.Children()) Collect(*child);
+}
+
+UiButton* UiCanvas::ButtonAt(Vec2 p) const {
+    // The last drawn is on top.
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
+        if (auto* button = dynamic_cast<UiButton*>(*it); button && button->interactable && button->Contains(p))
+            return button;
+    return nullptr;
+}
+
+UiScrollStrip* UiCanvas::StripAt(Vec2 p) const {
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
+        if (auto* strip = dynamic_cast<UiScrollStrip*>(*it); strip && strip->Contains(p)) return strip;
+    return nullptr;
+}
+
+void UiCanvas::Update() {
+    drawOrder_.clear();
+    Collect(gameObject());
+    // Presses whose finger is gone (or whose button went with its panel) are dropped.
+    std::erase_if(presses_, [this](const Press& press) { return !engine().input.FindTouch(press.fingerId); });
+    for (const Touch& touch : engine().input.Touches()) {
+        const Vec2 p = ToCanvas(touch.position);
+        auto press = std::find_if(presses_.begin(), presses_.end(),
+                                  [&](const Press& pr) { return pr.fingerId == touch.fingerId; });
+        if (touch.phase == TouchPhase::Began) {
+            UiButton* button = ButtonAt(p);
+            if (button) button->SetPressed(true);
+            presses_.push_back({touch.fingerId, button, StripAt(p), p, false});
+            continue;
+        }
+        if (press == presses_.end()) continue;
+        const bool buttonLive = press->button && std::find(drawOrder_.begin(), drawOrder_.end(),
+                                                           static_cast<UiElement*>(press->button)) != drawOrder_.end();
+        const bool stripLive = press->strip && std::find(drawOrder_.begin(), drawOrder_.end(),
+                                                         static_cast<UiElement*>(press->strip)) != drawOrder_.end();
+        if (!buttonLive) press->button = nullptr;
+        if (!stripLive) press->strip = nullptr;
+        if (press->strip && !press->dragging && std::abs(p.x - press->start.x) > press->strip->dragThreshold) {
+            press->dragging = true;
+            press->strip->SetDragging(true);
+            if (press->button) press->button->SetPressed(false);
+            press->button = nullptr;  // a drag is not a tap
+        }
+        if (press->dragging && press->strip) press->strip->Drag(touch.deltaPosition.x / Scale());
+        if (press->button) press->button->SetPressed(press->button->Contains(p));
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            // Every drag ends with its event, wherever and however the finger leaves.
+            if (press->dragging && press->strip) press->strip->EndDrag();
+            if (press->button) {
+                press->button->SetPressed(false);
+                if (touch.phase == TouchPhase::Ended && press->button->Contains(p)) press->button->Click();
+            }
+            presses_.erase(press);
+        }
+    }
+}
+
+void UiCanvas::OnGUI() {
+    DrawList* list = engine().gui.Target();
+    if (!list) return;
+    for (const UiElement* element : drawOrder_)
+        if (!element->gameObject().IsDestroyed()) element->Emit(*this, *list);
+}
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/UiButton.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiImage.h"
+#include "engine/UiScrollStrip.h"
+#include "engine/UiText.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+using eng::PointerAction;
+using eng::Vec2;
+
+// A 540x960 screen shows the 800-unit canvas at 0.675 pixels per unit.
+struct UiFixture : ::testing::Test {
+    eng::HeadlessPlatform platform{540, 960};
+    eng::Engine engine{platform};
+    eng::GameObject* root = nullptr;
+    eng::UiCanvas* canvas = nullptr;
+
+    void SetUp() override {
+        root = &engine.CreateObject("Canvas");
+        canvas = &root->AddComponent<eng::UiCanvas>();
+        Frame();
+    }
+    void Frame() {
+        platform.PumpEvents(engine);
+        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+    }
+    // A canvas point as touch pixels (origin bottom-left).
+    Vec2 Pixels(Vec2 canvasPoint) const { return {270 + canvasPoint.x * 0.675f, 480 + canvasPoint.y * 0.675f}; }
+    void Touch(PointerAction action, Vec2 canvasPoint, int id = 0) { engine.input.Push({id, action, Pixels(canvasPoint)}); }
+    eng::UiButton& AddButton(eng::GameObject& parent, Vec2 at, int& clicks) {
+        auto& object = engine.CreateObject("button", "Untagged", &parent);
+        object.localPosition = eng::Vec3(at);
+        auto& image = object.AddComponent<eng::UiImage>();
+        image.size = {200, 100};
+        auto& button = object.AddComponent<eng::UiButton>();
+        button.size = {200, 100};
+        button.onClick = [&clicks] { ++clicks; };
+        Frame();
+        return button;
+    }
+};
+
+TEST_F(UiFixture, CanvasScalesTheReferenceWidthToTheScreen) {
+    EXPECT_FLOAT_EQ(canvas->Scale(), 0.675f);
+    EXPECT_NEAR(canvas->Height(), 960 / 0.675f, 1e-3);
+    const eng::Rect r = canvas->ToScreen({0, 0}, {800, 100});
+    EXPECT_FLOAT_EQ(r.x, 0);
+    EXPECT_FLOAT_EQ(r.width, 540);
+    EXPECT_FLOAT_EQ(r.y, 480 - 33.75f);
+}
+
+TEST_F(UiFixture, ButtonClicksOnReleaseInsideOnly) {
+    int clicks = 0;
+    auto& button = AddButton(*root, {0, 200}, clicks);
+    Touch(PointerAction::Down, {10, 210});
+    Frame();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(clicks, 0);
+    Touch(PointerAction::Up, {10, 210});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.IsPressed());
+
+    // Pressed on the button, released outside: no click.
+    Touch(PointerAction::Down, {0, 200});
+    Frame();
+    Touch(PointerAction::Move, {0, -300});
+    Frame();
+    Touch(PointerAction::Up, {0, -300});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    // Pressed elsewhere, released on it: no click.
+    Touch(PointerAction::Down, {0, -300});
+    Frame();
+    Touch(PointerAction::Move, {0, 200});
+    Frame();
+    Touch(PointerAction::Up, {0, 200});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, HiddenPanelsTakeNoTaps) {
+    int clicks = 0;
+    auto& panel = engine.CreateObject("panel", "Untagged", root);
+    AddButton(panel, {0, 0}, clicks);
+    panel.SetActive(false);
+    Frame();
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Up, {0, 0});
+    Frame();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, ButtonFollowsItsSlidingPanel) {
+    int clicks = 0;
+    auto& panel = engine.CreateObject("panel", "Untagged", root);
+    AddButton(panel, {0, 0}, clicks);
+    panel.localPosition = {-800, 0, 0};  // slid out to the left
+    Frame();
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Up, {0, 0});
+    Frame();
+    EXPECT_EQ(clicks, 0);
+}
+
+struct StripFixture : UiFixture {
+    eng::GameObject* content = nullptr;
+    eng::UiScrollStrip* strip = nullptr;
+    int endDrags = 0, clicks = 0;
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto& object = engine.CreateObject("strip", "Untagged", root);
+        strip = &object.AddComponent<eng::UiScrollStrip>();
+        strip->size = {800, 400};
+        content = &engine.CreateObject("content", "Untagged", &object);
+        strip->content = content;
+        strip->onEndDrag = [this] { ++endDrags; };
+        AddButton(*content, {0, 0}, clicks);
+    }
+};
+
+TEST_F(StripFixture, DragMovesContentAndIsNotATap) {
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Move, {-100, 0});
+    Frame();
+    EXPECT_NEAR(content->localPosition.x, -100, 0.5f);
+    EXPECT_TRUE(strip->IsDragging());
+    Touch(PointerAction::Up, {-100, 0});
+    Frame();
+    EXPECT_EQ(endDrags, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(strip->IsDragging());
+}
+
+TEST_F(StripFixture, DragEndsWhereverAndHoweverTheFingerLeaves) {
+    for (PointerAction release : {PointerAction::Up, PointerAction::Cancel}) {
+        Touch(PointerAction::Down, {0, 0});
+        Frame();
+        Touch(PointerAction::Move, {300, -900});  // far outside the strip
+        Frame();
+        Touch(release, {300, -900});
+        Frame();
+    }
+    EXPECT_EQ(endDrags, 2);
+}
+
+TEST_F(StripFixture, SmallWobbleStillTaps) {
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Move, {5, 3});
+    Frame();
+    Touch(PointerAction::Up, {5, 3});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(endDrags, 0);
+}
+
+TEST_F(UiFixture, ElementsDrawBelowTheImmediateGuiInHierarchyOrder) {
+    auto& panel = engine.CreateObject("panel", "Untagged", root);
+    auto& back = panel.AddComponent<eng::UiImage>();
+    back.size = {400, 400};
+    back.color = {0, 0, 1, 1};
+    auto& label = engine.CreateObject("label", "Untagged", &panel);
+    auto& text = label.AddComponent<eng::UiText>();
+    text.text = "PLAY";
+    text.fontSize = 40;
+    Frame();
+    Frame();
+    const auto& screen = engine.Frame().screen;
+    ASSERT_EQ(screen.size(), 2u);
+    EXPECT_EQ(screen[0].kind, eng::ScreenItem::Kind::Shape);
+    EXPECT_EQ(screen[1].kind, eng::ScreenItem::Kind::Text);
+    EXPECT_EQ(screen[1].depth, eng::UiCanvas::kDepth);
+    EXPECT_EQ(screen[1].text.fontSize, 27);  // 40 units at 0.675 px per unit
+    EXPECT_NE(engine.Frame().FindText("PLAY"), nullptr);
+}
+
+}  // namespace
