@@ -1,0 +1,87 @@
+#include "engine/Particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Random.h"
+#include "engine/ShapeRenderer.h"
+
+namespace eng {
+
+namespace {
+
+Vec2 RandomDirection(Random& random) {
+    const float angle = random.Range(0.f, 2 * std::numbers::pi_v<float>);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+float RandomIn(Random& random, Vec2 range) { return random.Range(range.x, range.y); }
+
+Color Mix(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+Engine::Template ParticleSystem::Template(ParticleBurst burst) {
+    return [burst = std::move(burst)](Engine& engine) -> GameObject& {
+        GameObject& object = engine.CreateObject(burst.name, "Untagged");
+        object.localRotation = burst.rotation;
+        object.AddComponent<ParticleSystem>().burst = burst;
+        return object;
+    };
+}
+
+void ParticleSystem::Awake() {
+    renderer_ = gameObject().GetComponent<ShapeRenderer>();
+    if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
+    renderer_->sortingOrder = burst.sortingOrder;
+    Emit();
+    Show();
+    engine().Destroy(gameObject(), burst.startLifetime);
+}
+
+void ParticleSystem::Update() {
+    if (!IsAlive()) return;
+    Advance(engine().time.DeltaTime());
+    Show();
+}
+
+void ParticleSystem::Emit() {
+    Random& random = Random::Shared();
+    particles_.clear();
+    particles_.reserve(static_cast<size_t>(std::max(burst.count, 0)));
+    for (int i = 0; i < burst.count; ++i) {
+        const Vec2 start = RandomDirection(random) * (burst.spawnRadius * std::sqrt(random.Value()));
+        const Vec2 velocity = RandomDirection(random) * RandomIn(random, burst.startSpeed);
+        const float size = RandomIn(random, burst.startSize);
+        particles_.push_back({start, velocity, size, Mix(burst.colorA, burst.colorB, random.Value())});
+    }
+    renderer_->parts.assign(particles_.size(), ShapePart{.kind = ShapeKind::Circle, .tinted = false});
+}
+
+void ParticleSystem::Advance(float seconds) {
+    age_ += seconds;
+    const float keep = std::max(0.f, 1 - burst.drag * seconds);
+    for (Particle& p : particles_) {
+        p.position += p.velocity * seconds;
+        p.velocity = p.velocity * keep;
+    }
+}
+
+void ParticleSystem::Show() {
+    const float life = burst.startLifetime > 0 ? Clamp01(age_ / burst.startLifetime) : 1.f;
+    const float sizeFactor = Lerp(1.f, burst.endSizeFactor, life);
+    const float alphaFactor = burst.fadeOut ? 1 - life : 1.f;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        ShapePart& part = renderer_->parts[i];
+        part.offset = p.position;
+        part.size = {p.size * sizeFactor, p.size * sizeFactor};
+        part.color = p.color.WithAlpha(p.color.a * alphaFactor);
+    }
+    renderer_->SetEnabled(IsAlive());
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+// A one-shot particle burst: emits its particles once with random speeds, sizes and colours,
+// draws them through a ShapeRenderer on its object, and removes the object after their lifetime.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class ShapeRenderer;
+
+// The template a burst is made from; ranges are (min, max) and drawn uniformly per particle.
+struct ParticleBurst {
+    std::string name = "Particles";
+    int count = 10;
+    float startLifetime = 1;    // seconds every particle lives; the object goes with them
+    float rotation = 0;         // degrees, the placement of a copy
+    float spawnRadius = 0;      // particles start inside this disc around the object
+    Vec2 startSpeed{0.5f, 1};   // world units per second, in a random direction
+    Vec2 startSize{0.2f, 0.4f}; // diameter
+    Color colorA = Color::White();  // each particle takes a random mix of the two colours
+    Color colorB = Color::White();
+    float drag = 0;             // share of the speed lost per second
+    float endSizeFactor = 1;    // size at the end of life relative to the start size
+    bool fadeOut = true;        // alpha falls to zero over the lifetime
+    int sortingOrder = 0;
+};
+
+class ParticleSystem : public Component {
+public:
+    ParticleBurst burst;
+
+    // A template for Engine::Instantiate: an object carrying a system with this burst.
+    static Engine::Template Template(ParticleBurst burst);
+
+    float Age() const { return age_; }
+    bool IsAlive() const { return age_ < burst.startLifetime; }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Particle {
+        Vec2 position;  // in the object's frame
+        Vec2 velocity;
+        float size;
+        Color color;
+    };
+    void Emit();
+    void Advance(float seconds);
+    void Show();
+
+    std::vector<Particle> particles_;
+    ShapeRenderer* renderer_ = nullptr;
+    float age_ = 0;
+};
+
+}  // namespace eng
