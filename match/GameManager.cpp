@@ -1,5 +1,64 @@
 #include "match/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ball/Ball.h"
+#include "effects/SoundEffectsHelper.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "teams/ColourCode.h"
+#include "teams/Competitions.h"
+#include "teams/ListIndex.h"
+#include "teams/Teams.h"
+
+namespace {
+
+// Kick-off views: the opponent's kick-off (Restart) and the user's (KickReStart).
+constexpr eng::Vec3 kRestartView{0, 1, -20};
+constexpr eng::Vec3 kKickReStartView{0, 5, -20};
+constexpr float kConversionViewY = 10;
+// A fixed share per frame, not scaled by frame time: the glide the game was tuned with.
+constexpr float kFollowRate = 0.02f;
+// Visible width in world units, whatever the aspect ratio (the pitch is 16.5 wide).
+constexpr float kViewWidth = 19.25f;
+// The reference aspect of the HUD layout.
+constexpr float kLayoutAspect = 1.5f;
+constexpr int kReceiverCount = 5;
+constexpr eng::Vec2 kReceiverOffset{0.2f, 0.2f};
+// Written in grey so that England's white does not vanish on the light score box.
+constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
+
+constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
+constexpr const char* kPassHint = "TAP ANOTHER PLAYER TO PASS";
+constexpr const char* kSidewaysHint = "HOLD EITHER RED BUTTON TO MOVE SIDEWAYS";
+constexpr const char* kTackleHint = "TAP ANYWHERE TO ATTEMPT A TACKLE";
+constexpr const char* kTackleWhenHint = "WHEN PLAYER CIRCLE IS RED";
+constexpr const char* kConversionHint = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO KICK";
+constexpr const char* kWindHint = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
+constexpr const char* kStartPrompt = "TAP HERE\nTO START";
+constexpr const char* kKickOffPrompt = "\n\n\n\nTAP OPPONENT TO RESTART";
+
+// The knock-out stage a tournament-path match number stands for; null for pool matches.
+const char* StageTitle(int32_t matchNumber) {
+    switch (matchNumber) {
+        case 4: return "QUARTERFINAL";
+        case 5: return "SEMIFINAL";
+        case 6: return "THE FINAL";
+        default: return nullptr;
+    }
+}
+
+bool ClockRuns(const MatchState& m) { return m.isBallInHand || m.isDefending || m.isKickRePos || m.isEnemyKickRePos; }
+
+std::string ScoreColour(const std::string& name, eng::Color32 colour) {
+    return ColourCode::colorToHex(name == "ENG" ? kEnglandGrey : colour);
+}
+
+}  // namespace
+
 void GameManager::GameState(int counter) {
     MatchState& m = matchState;
     m.isRestart = counter == 0;
@@ -11,4 +70,300 @@ void GameManager::GameState(int counter) {
     m.isKickReStart = counter == 6;
     // A stop leaves a user kick in flight to land; only 0-7 touch this flag.
     if (counter >= 0 && counter <= 7) m.isEnemyKickRePos = counter == 7;
+}
+
+// --- creation, clock, camera ------------------------------------------------------------------
+
+void GameManager::Awake() {
+    MatchState& m = matchState;
+    m.instance = this;
+    nat6Tap = 0;
+    isAnimating = false;
+    blowOnce = false;
+    isOkToEnd = false;
+    m.isLastTackle = false;
+    isGameEnd = false;
+    m.isKickedGUI = false;
+    isReadyGUI = false;
+    m.isReadyGUIEnemy = false;
+    m.guiOnce = false;
+    timer = kHalfSeconds;
+    niceTime = "1:20";
+    // The first half opens with the opponent's kick-off, the second with the user's.
+    GameState(m.isHalfTime ? static_cast<int>(MatchPhase::KickReStart) : static_cast<int>(MatchPhase::Restart));
+}
+
+void GameManager::Update() {
+    RunClock(engine().time.DeltaTime());
+    EndHalfIfDue();
+    FollowCamera();
+}
+
+void GameManager::RunClock(float deltaTime) {
+    if (!ClockRuns(matchState)) return;
+    // Once at or below zero the clock stands still, so it dips below zero at most once.
+    if (timer > 0 && !matchState.isPractice) timer -= deltaTime;
+    UpdateNiceTime();
+}
+
+void GameManager::UpdateNiceTime() {
+    if (timer > 1) {
+        minutes = static_cast<int32_t>(std::floor(timer / 60));
+        seconds = static_cast<int32_t>(std::floor(timer - minutes * 60));
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "%d:%02d", minutes, seconds);
+        niceTime.assign(text, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+    } else {
+        // The last second already reads 0:00.
+        niceTime = "0:00";
+    }
+}
+
+void GameManager::EndHalfIfDue() {
+    if (timer <= 1 && matchState.isLastTackle) isOkToEnd = true;
+    if (isOkToEnd) GameState(static_cast<int>(MatchPhase::Stop));
+}
+
+void GameManager::FollowCamera() {
+    MatchState& m = matchState;
+    if (m.isRestart || m.isKickReStart) {
+        if (!isAnimating && !m.guiOnce) {
+            StartRoutine(CamMove(m.isRestart ? kRestartView : kKickReStartView));
+            m.guiOnce = true;
+        }
+        m.tackleCount = 0;
+        return;
+    }
+    const eng::Vec3 position = _thisTrans->Position();
+    if (m.isConversion) {
+        tempCamPos = {position.x, kConversionViewY, position.z};
+    } else {
+        camDir = m.isDefending ? -1.f : 1.f;
+        tempCamPos = {position.x, Ball::ballState.ballPos.y + camDir, position.z};
+    }
+    _thisTrans->SetPosition(eng::Lerp(position, tempCamPos, kFollowRate));
+}
+
+eng::Routine GameManager::CamMove(eng::Vec3 newCamPos) {
+    isAnimating = true;
+    co_await engine().tweens.Move(gameObject(), newCamPos, kCamMoveSeconds, eng::Ease::Linear);
+    if (newCamPos.y == kRestartView.y)
+        isReadyGUI = true;
+    else if (newCamPos.y == kKickReStartView.y)
+        matchState.isReadyGUIEnemy = true;
+    isAnimating = false;
+}
+
+// --- set-up before the first frame ------------------------------------------------------------
+
+void GameManager::Start() {
+    _thisTrans = &gameObject();
+    MeasureScreen();
+    ftText2.clear();
+    fullTime = Competitions::competitionState.isTourn ? "" : kAdBreakNote;
+    isGameEnd = matchState.isHalfTime;
+    if (auto* camera = gameObject().GetComponent<eng::Camera>())
+        camera->orthographicSize = kViewWidth / ((ScW / ScH) * 2);
+    const float r = (ScW / ScH) / kLayoutAspect;
+    GUIadjustX = std::max(r, 1.f);
+    GUIadjustY = std::min(r, 1.f);
+    buttonWidth = ScW / GUIadjustX * 0.5f;
+    buttonHeight = ScH * GUIadjustY / 3;
+    scoreSize = static_cast<int32_t>(ScW * 0.03f / GUIadjustX);
+    LayOutHud();
+    guiEnemyName = Teams::teamSelection.enemyName;
+    PickScoreColours();
+    SilenceMusicIfSoundOff();
+    FillMissingSkins();
+}
+
+void GameManager::MeasureScreen() {
+    ScW = engine().input.ScreenWidth();
+    ScH = engine().input.ScreenHeight();
+}
+
+void GameManager::LayOutHud() {
+    const float W = ScW, H = ScH, bw = buttonWidth, bh = buttonHeight;
+    ftButton = {W * 0.5f - bw * 0.5f, H * 0.5f - (bh * 3) * 0.5f, bw, bh * 3};
+    centreButton = {W * 0.5f - bw * 0.5f, H * 0.5f - bh * 0.5f, bw, bh};
+    topLeftButton = {W * 1.35f / 6 - bw * 0.5f, H * 0.5f / 6 - bh * 0.5f, bw, bh};
+    topRightButton = {W * 1.35f / 6 - bw * 0.5f, H * 0.85f / 6 - bh * 0.5f, bw, bh};
+    topRightButton1 = {W * 0.8f / 6 - bw * 0.5f, H * 0.85f / 6 - bh * 0.5f, bw, bh};
+    topRightButton2 = {W * 1.9f / 6 - bw * 0.5f, H * 0.85f / 6 - bh * 0.5f, bw, bh};
+    botLeftButton = {W * 0.65f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
+    botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
+    topRightLabel = {W * 1.35f / 6 - bw / 2.6f, H * 0.65f / 6 - bh * 0.25f, bw / 1.3f, bh * 0.5f};
+    pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
+    passLabel = {W * 3 / 6 - bw * 0.5f, H * 3 / 6 - bh * 0.25f, bw, bh * 0.5f};
+    stepLabel = {W * 3 / 6 - bw * 0.5f, H * 3.3f / 6 - bh * 0.25f, bw, bh * 0.5f};
+    kickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.5f / 6 - bh * 0.25f, bw, bh * 0.5f};
+    newKickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.8f / 6 - bh * 0.25f, bw, bh * 0.5f};
+    newPassLabel = {W * 4 / 6 - bw * 0.5f, H * 0.7f / 6 - bh * 0.25f, bw, bh * 0.5f};
+    newStepLabel = {W * 4 / 6 - bw * 0.5f, H / 6 - bh * 0.25f, bw, bh * 0.5f};
+    table1 = {W * 0.5f - bw / 3, H * 4 / 12 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
+    // The six table rows, one fourteenth of the height apart.
+    struct Row {
+        eng::Rect GameManager::*rect;
+        float k;
+    };
+    constexpr Row kRows[] = {{&GameManager::table2, 5.5f},  {&GameManager::table3, 6.5f},
+                             {&GameManager::table4, 7.5f},  {&GameManager::table5, 8.5f},
+                             {&GameManager::table6, 9.5f},  {&GameManager::table7, 10.5f}};
+    for (const Row& row : kRows) this->*row.rect = {W * 0.5f - bw / 3, H * row.k / 14 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
+}
+
+void GameManager::PickScoreColours() {
+    const TeamSelection& s = Teams::teamSelection;
+    scoreColorTeam = ScoreColour(s.teamName, s.teamColour);
+    scoreColorEnemy = ScoreColour(s.enemyName, s.enemyColour);
+}
+
+void GameManager::SilenceMusicIfSoundOff() {
+    if (musicOb && !SoundEffectsHelper::isSoundOn) musicOb->SetEnabled(false);
+}
+
+void GameManager::FillMissingSkins() {
+    // A skin the scene left unset draws in the engine's default look rather than not at all.
+    fallbackSkin_ = engine().gui.DefaultSkin();
+    for (eng::GuiSkin** skin : {&ftSkin, &customSkin, &buttonSkin})
+        if (!*skin) *skin = &fallbackSkin_;
+}
+
+// --- in-play HUD ------------------------------------------------------------------------------
+
+void GameManager::OnGUI() { DrawInPlayHud(); }
+
+int GameManager::Font(float fractionOfWidth) const { return static_cast<int>(ScW * fractionOfWidth); }
+
+int GameManager::FontAdjusted(float fractionOfWidth) const {
+    return static_cast<int>(ScW * fractionOfWidth / GUIadjustX);
+}
+
+eng::GuiSkin& GameManager::UseSkin(eng::GuiSkin* skin) {
+    engine().gui.skin = skin;
+    return *skin;
+}
+
+void GameManager::DrawInPlayHud() {
+    const MatchState& m = matchState;
+    auto& gui = engine().gui;
+    eng::GuiSkin& buttons = UseSkin(buttonSkin);
+    buttons.box.fontSize = FontAdjusted(0.04f);
+    if (m.isBallInHand) {
+        // Empty on purpose: they only mark the corners the steering touches use.
+        gui.Button(botLeftButton, "");
+        gui.Button(botRightButton, "");
+    }
+    DrawHintsAndTitle(buttons);
+    if (m.isPractice)
+        DrawPracticeExit();
+    else if (!(isGameEnd && isOkToEnd))
+        DrawScoreAndClock();
+    if (m.isRestart && isReadyGUI) DrawStartButton();
+    if (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0) {
+        gui.skin->label.fontSize = Font(0.045f);
+        gui.Label(centreButton, kKickOffPrompt);
+    }
+    if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion)) {
+        gui.skin->box.fontSize = FontAdjusted(0.04f);
+        gui.Box(centreButton, "TRY!");
+    }
+}
+
+bool GameManager::IsCoachingOn() const {
+    const CompetitionState& c = Competitions::competitionState;
+    const bool isQuickOrLions = !c.isTourn && !c.is6Nat && !c.isRC;
+    return !matchState.isHalfTime && (isQuickOrLions || c.matchNumber == 0);
+}
+
+void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
+    const MatchState& m = matchState;
+    auto& gui = engine().gui;
+    skin.label.fontSize = Font(0.025f);
+    if (m.isPractice) {
+        if (m.isBallInHand) {
+            gui.Label(newPassLabel, kPassHint);
+            gui.Label(newStepLabel, kSidewaysHint);
+        } else if (m.isConversion) {
+            DrawConversionHints();
+        }
+    } else if (IsCoachingOn()) {
+        if (m.isBallInHand) {
+            gui.Label(kickLabel, kPassHint);
+            gui.Label(newKickLabel, kSidewaysHint);
+        } else if (m.isDefending) {
+            gui.Label(newKickLabel, kTackleHint);
+            gui.Label(kickLabel, kTackleWhenHint);
+        } else if (m.isConversion) {
+            DrawConversionHints();
+        }
+    } else if (Competitions::competitionState.isTourn && timer > 1) {
+        if (const char* title = StageTitle(Competitions::competitionState.matchNumber)) {
+            skin.label.fontSize = Font(0.035f);
+            gui.Label(kickLabel, title);
+        }
+    }
+}
+
+void GameManager::DrawConversionHints() {
+    auto& gui = engine().gui;
+    gui.Label(passLabel, kConversionHint);
+    gui.Label(stepLabel, kWindHint);
+}
+
+void GameManager::DrawPracticeExit() {
+    eng::GuiSkin& skin = UseSkin(customSkin);
+    skin.button.fontSize = FontAdjusted(0.0275f);
+    if (engine().gui.Button(pracButton, "BACK TO MENU")) {
+        Competitions::competitionState.isMenu = true;
+        GoToMenu();
+    }
+}
+
+void GameManager::GoToMenu() { engine().LoadScene("menu"); }
+
+void GameManager::DrawScoreAndClock() {
+    auto& gui = engine().gui;
+    gui.Box(topRightLabel, "");  // the backing box, in the button skin
+    eng::GuiSkin& skin = UseSkin(customSkin);
+    skin.button.fontSize = FontAdjusted(0.04f);
+    skin.box.fontSize = FontAdjusted(0.04f);
+    skin.label.fontSize = Font(0.04f);
+    gui.Label(topLeftButton, ScoreLine());
+    gui.Label(topRightButton, niceTime);
+    skin.label.fontSize = Font(0.03f);
+    if (matchState.isHalfTime)
+        gui.Label(topRightButton2, "(2nd)");
+    else
+        gui.Label(topRightButton1, "(1st)");
+}
+
+const std::string& GameManager::ScoreLine() {
+    const MatchState& m = matchState;
+    if (m.score == scoreLineScore_ && m.scoreEnemy == scoreLineEnemy_) return scoreLine_;
+    scoreLineScore_ = m.score;
+    scoreLineEnemy_ = m.scoreEnemy;
+    scoreLine_ = "<color=#" + scoreColorTeam + "ff>" + Teams::teamSelection.teamName + " " + std::to_string(m.score) +
+                 "</color> - <color=#" + scoreColorEnemy + "ff>" + std::to_string(m.scoreEnemy) + " " +
+                 guiEnemyName + "</color>";
+    return scoreLine_;
+}
+
+void GameManager::DrawStartButton() {
+    auto& gui = engine().gui;
+    gui.skin->button.fontSize = FontAdjusted(0.04f);
+    if (gui.Button(centreButton, kStartPrompt)) StartPlay();
+}
+
+void GameManager::StartPlay() {
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+    BallState& ball = Ball::ballState;
+    ball.ballPlayer = nullptr;
+    ball.kickRand = eng::Random::Shared().Range(0, kReceiverCount);
+    // The opponent's kick-off flies just beside the drawn runner's start spot.
+    if (ListIndex::Valid(ball.startPlayerPos, ball.kickRand))
+        ball.kickReciever = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)] + kReceiverOffset;
+    matchState.isLastTackle = false;
+    GameState(static_cast<int>(MatchPhase::KickRePos));
+    isReadyGUI = false;
 }

@@ -2,15 +2,111 @@
 // match phase, runs the half clock and the camera, and draws the HUD.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Gui.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "match/MatchState.h"
 
 class GameManager : public eng::Component {
 public:
     static inline MatchState matchState;
+
+    static constexpr float kHalfSeconds = 80;
+    static constexpr float kCamMoveSeconds = 2;
+
+    // Set by the scene.
+    eng::AudioSource* musicOb = nullptr;
+    eng::GuiSkin* ftSkin = nullptr;      // the full-time button
+    eng::GuiSkin* customSkin = nullptr;  // in-play buttons and labels
+    eng::GuiSkin* buttonSkin = nullptr;  // sideways buttons and hint labels
+
+    // The half clock and its end; reset when the controller is created.
+    float timer = kHalfSeconds;  // seconds left in the half
+    int32_t minutes = 1;
+    int32_t seconds = 20;
+    std::string niceTime = "1:20";
+    bool isOkToEnd = false;  // the half is over; sticky for the scene
+    bool isGameEnd = false;  // this is the second half
+    bool isReadyGUI = false;  // the camera reached the opponent's kick-off view
+    bool isAnimating = false;  // CamMove is running
+    bool blowOnce = false;     // the end-of-half whistle has sounded
     bool newKickReady = false;  // the user's runner may take the conversion kick (set at a try)
+    int32_t nat6Tap = 0;        // presses of the full-time button
+    eng::Vec3 tempCamPos;       // camera follow target
+    float camDir = 1;           // the side of the ball the camera leads to
+    eng::GameObject* _thisTrans = nullptr;  // own object: the camera's placement
+
+    // Screen geometry and HUD rectangles, fixed before the first frame.
+    float ScW = 0;
+    float ScH = 0;
+    float GUIadjustX = 1;  // shrinks widths on screens wider than 3:2
+    float GUIadjustY = 1;  // shrinks heights on screens narrower than 3:2
+    float buttonWidth = 0;
+    float buttonHeight = 0;
+    int32_t scoreSize = 0;  // font of the other matches' results at full time
+    eng::Rect ftButton, centreButton, topLeftButton, topRightButton, topRightButton1, topRightButton2;
+    eng::Rect botLeftButton, botRightButton, topRightLabel, pracButton;
+    eng::Rect passLabel, stepLabel, kickLabel, newKickLabel, newPassLabel, newStepLabel;
+    eng::Rect table1, table2, table3, table4, table5, table6, table7;
+
+    std::string guiEnemyName;     // this match's opponent, kept while the record moves on
+    std::string scoreColorTeam;   // six hex digits
+    std::string scoreColorEnemy;  // six hex digits
+    std::string fullTime;         // text under the full-time result
+    std::string ftText2;          // second text under the full-time result
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
 
     // Switches phase: 0-7 set that phase's flag alone; any other number clears seven of them
     // and leaves isEnemyKickRePos as it was.
     void GameState(int counter);
+
+    // Glides the camera to a kick-off view in 2 s, then unlocks that kick-off's controls.
+    eng::Routine CamMove(eng::Vec3 newCamPos);
+
+    // The half this scene plays is over: the first (half-time screen) or the second (full time).
+    bool IsFirstHalfOver() const { return isOkToEnd && !isGameEnd; }
+    bool IsSecondHalfOver() const { return isOkToEnd && isGameEnd; }
+
+    // Leaves a practice match for the menu.
+    void GoToMenu();
+
+private:
+    void RunClock(float deltaTime);
+    void UpdateNiceTime();
+    void EndHalfIfDue();
+    void FollowCamera();
+
+    void MeasureScreen();
+    void LayOutHud();
+    void PickScoreColours();
+    void SilenceMusicIfSoundOff();
+    void FillMissingSkins();
+
+    void DrawInPlayHud();
+    void DrawHintsAndTitle(eng::GuiSkin& skin);
+    void DrawConversionHints();
+    void DrawPracticeExit();
+    void DrawScoreAndClock();
+    const std::string& ScoreLine();
+    void DrawStartButton();
+    void StartPlay();
+    bool IsCoachingOn() const;
+    eng::GuiSkin& UseSkin(eng::GuiSkin* skin);
+    int Font(float fractionOfWidth) const;
+    int FontAdjusted(float fractionOfWidth) const;
+
+    eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
+    std::string scoreLine_;
+    int32_t scoreLineScore_ = -1;  // the scores scoreLine_ was built for
+    int32_t scoreLineEnemy_ = -1;
 };

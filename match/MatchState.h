@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
+
 class GameManager;
 
 // The numbers GameState accepts; 10 stops play.
@@ -20,7 +22,7 @@ enum class MatchPhase : int32_t {
 };
 
 struct MatchState {
-    GameManager* instance = nullptr;  // the controller of the current match scene
+    eng::Ref<GameManager> instance;  // the controller of the current match scene; none once it is gone
     bool isPractice = false;
     int32_t score = 0;
     int32_t scoreEnemy = 0;
@@ -45,4 +47,6 @@ struct MatchState {
         return isRestart + isConversion + isBallInHand + isDefending + isKickRePos + isKickReStart +
                isEnemyConversion + isEnemyKickRePos;
     }
+
+    bool operator==(const MatchState&) const = default;
 };

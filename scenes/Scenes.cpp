@@ -1,8 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "ball/Ball.h"
 #include "engine/Engine.h"
+#include "input/PlayInput.h"
+#include "match/GameManager.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
 
 namespace tryvaro {
 
@@ -13,10 +18,22 @@ void RegisterScenes(eng::Engine& engine) {
 
 std::string FirstScene(const eng::Engine&) { return "sandbox"; }
 
-bool ReachedEvent(std::string_view) { return false; }
+bool ReachedEvent(std::string_view event) {
+    const GameManager* match = GameManager::matchState.instance.get();
+    if (!match) return false;
+    if (event == "halftime") return match->IsFirstHalfOver();
+    if (event == "fulltime") return match->IsSecondHalfOver();
+    return false;
+}
 
 void AddGameSummary(SummaryLine&) {}
 
-void ResetRecords() {}
+void ResetRecords() {
+    GameManager::matchState = MatchState{};
+    Ball::ballState = BallState{};
+    PlayInput::inputState = InputState{};
+    Teams::ResetRecord();
+    Competitions::ResetRecord();
+}
 
 }  // namespace tryvaro
