@@ -1,0 +1,279 @@
+#include "input/PlayInput.h"
+
+#include "ball/Ball.h"
+#include "effects/SoundEffectsHelper.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "input/TouchRules.h"
+#include "match/GameManager.h"
+#include "runners/Enemy.h"
+#include "runners/Player.h"
+#include "teams/ListIndex.h"
+#include "teams/Teams.h"
+
+namespace {
+
+constexpr int kKickSpots = 5;
+constexpr int kWindDraws = 7;
+
+MatchState& Match() { return GameManager::matchState; }
+BallState& BallRecord() { return Ball::ballState; }
+
+void SetPhase(MatchPhase phase) {
+    if (GameManager* controller = Match().instance.get())
+        controller->GameState(static_cast<int>(phase));
+    else
+        eng::Log::Error("No match controller to change the phase");
+}
+
+GameManager* Controller() { return Match().instance.get(); }
+
+bool Lifted(const eng::Touch& touch) {
+    return touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
+}
+
+void KickSound() {
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeKickSound();
+}
+
+}  // namespace
+
+// --- lifecycle ----------------------------------------------------------------------------------
+
+void PlayInput::Awake() {
+    InputState& s = inputState;
+    isFirstKick = false;
+    s.isClearance = false;
+    colourChangeOnce = false;
+    s.touchLeft = false;
+    s.touchRight = false;
+    s.windDirOnce = false;
+    s.isPass = false;
+    s.isKick = false;
+    s.isHit = false;
+    s.playerOkToTackle = true;
+    s.playerDir = 0;
+}
+
+// --- every frame --------------------------------------------------------------------------------
+
+void PlayInput::Update() {
+    const MatchState& match = Match();
+    if (match.isRestart) {
+        ParkCircle();
+        DrawWind();
+    } else if (match.isKickRePos && colourChangeOnce) {
+        colourChangeOnce = false;
+    } else if (match.isKickReStart) {
+        ParkCircle();
+        if (selectCircle) selectCircle->localScale = {1, 1, 1};
+        DrawWind();
+        KickOffTap();
+    }
+
+    if (match.isBallInHand)
+        AttackStep();
+    else if (match.isConversion && !match.isKickedGUI)
+        ConversionStep();
+    else if (match.isDefending)
+        DefenceStep();
+}
+
+void PlayInput::DrawWind() {
+    if (inputState.windDirOnce) return;
+    const int draw = eng::Random::Shared().Range(0, kWindDraws);
+    inputState.windDir = TouchRules::Wind(draw, Teams::teamSelection.teamKick);
+    inputState.windDirOnce = true;
+}
+
+void PlayInput::KickOffTap() {
+    const eng::Input& input = engine().input;
+    if (input.TouchCount() < 1) return;
+    eng::GameObject* marker = MarkerAt(input.GetTouch(0).position);
+    if (!marker || marker->name != kEnemyMarker) return;
+    eng::GameObject* runner = marker->Parent();
+    const Enemy* enemy = runner ? runner->GetComponent<Enemy>() : nullptr;
+    MatchState& match = Match();
+    BallState& ball = BallRecord();
+    if (!enemy || !match.isReadyGUIEnemy || !ball.isballReady) return;
+    match.isLastTackle = false;
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+    ball.kickReciever = TouchRules::LandingAtOpponent(runner->Position().xy());
+    ball.kickRand = enemy->enemyOrder;
+    ball.ballPlayer = nullptr;
+    match.isReadyGUIEnemy = false;
+    SetPhase(MatchPhase::EnemyKickRePos);
+}
+
+// --- attack -------------------------------------------------------------------------------------
+
+void PlayInput::AttackStep() {
+    if (!colourChangeOnce) {
+        if (eng::GameObject* carrier = BallRecord().ballPlayer.get()) {
+            TintCircle(kCircleRed);
+            CircleUnder(*carrier, true);
+            colourChangeOnce = true;
+        }
+    }
+    const eng::Input& input = engine().input;
+    if (input.TouchCount() == 2)
+        TryClearance();
+    else if (input.TouchCount() == 1)
+        OneTouch(input.GetTouch(0));
+    else if (input.TouchCount() == 0)
+        ReleaseSteering();  // no finger is down, so nothing can still be holding a corner
+}
+
+void PlayInput::TryClearance() {
+    BallState& ball = BallRecord();
+    if (!TouchRules::ClearanceAllowed(Match(), ball, inputState)) return;
+    const int spot = eng::Random::Shared().Range(0, kKickSpots);
+    if (!ListIndex::Valid(ball.kickEnemyPos, spot)) return;
+    ball.kickRand = spot;
+    ball.kickReciever = TouchRules::LandingAtOpponent(ball.kickEnemyPos[static_cast<size_t>(spot)]);
+    ball.ballPlayer = nullptr;
+    SetPhase(MatchPhase::EnemyKickRePos);
+    KickSound();
+    inputState.isClearance = true;
+    ParkCircle();
+}
+
+void PlayInput::OneTouch(const eng::Touch& touch) {
+    // A marker under the finger takes precedence over the corners, whatever the touch phase.
+    if (eng::GameObject* marker = MarkerAt(touch.position)) {
+        if (marker->name == kPlayerMarker) TryPass(*marker);
+    } else if (touch.phase == eng::TouchPhase::Stationary || touch.phase == eng::TouchPhase::Moved) {
+        HoldCorner(touch.position);
+    }
+    if (Lifted(touch)) ReleaseSteering();
+}
+
+void PlayInput::TryPass(eng::GameObject& marker) {
+    eng::GameObject* runner = marker.Parent();
+    const Player* receiver = runner ? runner->GetComponent<Player>() : nullptr;
+    if (!receiver) return;
+    BallState& ball = BallRecord();
+    const eng::Vec2 at = marker.Position().xy();
+    if (!TouchRules::PassAllowed(ball.ballPlayer == runner, ball.isPassCompleted, at, ball.ballPos)) return;
+    Match().isTackle = false;  // a held carrier gets the ball away
+    ball.ballPlayer = runner;
+    passAdjust = TouchRules::PassLead(receiver->actSpeed);
+    passAdjust2 = TouchRules::PassLead(receiver->actSpeedX);
+    ball.passPos = {at.x + passAdjust2, at.y + passAdjust};
+    CircleUnder(*runner, false);
+    inputState.isPass = true;
+}
+
+void PlayInput::HoldCorner(eng::Vec2 touch) {
+    const eng::Input& input = engine().input;
+    const auto corner = TouchRules::SteeringCorner(touch, static_cast<int>(input.ScreenWidth()),
+                                                   static_cast<int>(input.ScreenHeight()));
+    if (corner == TouchRules::Corner::None) return;
+    const bool right = corner == TouchRules::Corner::Right;
+    inputState.playerDir = right ? TouchRules::kSteer : -TouchRules::kSteer;
+    inputState.touchRight = right;
+    inputState.touchLeft = !right;
+}
+
+void PlayInput::ReleaseSteering() {
+    inputState.playerDir = 0;
+    inputState.touchLeft = false;
+    inputState.touchRight = false;
+}
+
+// --- conversion ---------------------------------------------------------------------------------
+
+void PlayInput::ConversionStep() {
+    GameManager* controller = Controller();
+    const eng::Input& input = engine().input;
+    if (!controller || !controller->newKickReady || input.TouchCount() < 1) return;
+    const eng::Touch& touch = input.GetTouch(0);
+    eng::Vec2 world;
+    if (touch.phase == eng::TouchPhase::Canceled) {
+        isFirstKick = false;  // the system took the finger: that swipe is void
+    } else if (!ScreenToWorld(touch.position, world)) {
+        return;
+    } else if (touch.phase == eng::TouchPhase::Began) {
+        inputState.kickPos1 = world;
+        isFirstKick = true;
+    } else if (touch.phase == eng::TouchPhase::Ended && !inputState.isKick && isFirstKick) {
+        inputState.windDirOnce = false;
+        inputState.kickPos = world;
+        inputState.kickPos2 = TouchRules::ConversionEnd(world, inputState.windDir);
+        isFirstKick = false;
+        inputState.isKick = true;
+        controller->newKickReady = false;
+    }
+}
+
+// --- defence ------------------------------------------------------------------------------------
+
+void PlayInput::DefenceStep() {
+    const MatchState& match = Match();
+    const BallState& ball = BallRecord();
+    if (inputState.isClearance && !match.isTackle && !inputState.isPass && !ball.isPassCompleted)
+        OpponentClearance();
+    eng::GameObject* defender = ball.defPlayer.get();
+    if (defender && selectCircle && selectCircle->Parent() != defender) {
+        colourChangeOnce = false;
+        CircleUnder(*defender, true);
+    }
+    TintCircle(inputState.playerOkToTackle ? kCircleRed : kCircleBlue);
+    const eng::Input& input = engine().input;
+    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && inputState.playerOkToTackle)
+        inputState.isHit = true;
+}
+
+void PlayInput::OpponentClearance() {
+    BallState& ball = BallRecord();
+    const int spot = eng::Random::Shared().Range(0, kKickSpots);
+    if (!ListIndex::Valid(ball.startPlayerPos, spot)) return;
+    ball.kickRand = spot;
+    ball.kickReciever = TouchRules::LandingAtUser(ball.startPlayerPos[static_cast<size_t>(spot)]);
+    ball.ballPlayer = nullptr;
+    SetPhase(MatchPhase::KickRePos);
+    KickSound();
+    ParkCircle();
+}
+
+// --- tap ray and circle -------------------------------------------------------------------------
+
+bool PlayInput::ScreenToWorld(eng::Vec2 screen, eng::Vec2& world) const {
+    const eng::Camera* camera = engine().MainCamera();
+    if (!camera) return false;
+    world = camera->ScreenToWorld(screen);
+    return true;
+}
+
+eng::GameObject* PlayInput::MarkerAt(eng::Vec2 screen) const {
+    eng::Vec2 world;
+    if (!ScreenToWorld(screen, world)) return nullptr;
+    eng::Collider* hit = engine().physics.Pick(world);
+    if (!hit) return nullptr;
+    eng::GameObject& object = hit->gameObject();
+    if (object.name == kPlayerMarker || object.name == kEnemyMarker) return &object;
+    // A runner's body lies inside its marker: a ray that meets the body meets the marker too.
+    for (const char* name : {kPlayerMarker, kEnemyMarker})
+        if (eng::GameObject* marker = object.FindChild(name); marker && marker->ActiveInHierarchy()) return marker;
+    return nullptr;
+}
+
+void PlayInput::ParkCircle() {
+    if (!selectCircle) return;
+    selectCircle->SetParent(nullptr);
+    TintCircle(kCircleRed);
+    selectCircle->SetPosition(kParkedCircle);
+}
+
+void PlayInput::CircleUnder(eng::GameObject& runner, bool resetScale) {
+    if (!selectCircle) return;
+    selectCircle->SetParent(&runner, false);
+    selectCircle->localPosition = {0, 0, 0};
+    if (resetScale) selectCircle->localScale = {1, 1, 1};
+}
+
+void PlayInput::TintCircle(eng::Color tint) {
+    if (!selectCircle) return;
+    if (auto* sprite = selectCircle->GetComponent<eng::ShapeRenderer>()) sprite->materialColor = tint;
+}
