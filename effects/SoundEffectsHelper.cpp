@@ -1,0 +1,57 @@
+#include "effects/SoundEffectsHelper.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+const SoundSynth::Bank& SoundEffectsHelper::Clips() {
+    static const SoundSynth::Bank bank = SoundSynth::BuildAll();
+    return bank;
+}
+
+SoundEffectsHelper& SoundEffectsHelper::Ensure(eng::Engine& engine) {
+    if (Instance && &Instance->engine() == &engine) return *Instance;
+    // One made earlier in this scene build has not woken yet, so Instance does not know it.
+    if (auto* waiting = engine.FindObjectOfType<SoundEffectsHelper>()) return *waiting;
+    auto& player = engine.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>();
+    const SoundSynth::Bank& clips = Clips();
+    player.hitSound = &clips.hit;
+    player.cheerSound = &clips.cheer;
+    player.whistleSound = &clips.whistle;
+    player.kickSound = &clips.kick;
+    player.winSound = &clips.win;
+    player.clickSound = &clips.click;
+    return player;
+}
+
+void SoundEffectsHelper::ResetRecord() {
+    Instance = nullptr;
+    isSoundOn = true;
+    isMusicOn = true;
+}
+
+void SoundEffectsHelper::Awake() {
+    if (Instance && Instance.get() != this) eng::Log::Error("Multiple instances of SoundEffectsHelper!");
+    isSoundOn = true;
+    isMusicOn = true;
+    Instance = this;
+    // The switches must survive scene changes, so the player does too.
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void SoundEffectsHelper::MakeHitSound() { PlayIfOn(hitSound, kHitVol); }
+void SoundEffectsHelper::MakeCheerSound() { PlayIfOn(cheerSound, kCheerVol); }
+void SoundEffectsHelper::MakeWhistleSound() { PlayIfOn(whistleSound, kWhistleVol); }
+void SoundEffectsHelper::MakeWinSound() { PlayIfOn(winSound, kWinVol); }
+void SoundEffectsHelper::MakeKickSound() { PlayIfOn(kickSound, kKickVol); }
+void SoundEffectsHelper::MakeClickSound() { PlayIfOn(clickSound, kClickVol); }
+
+void SoundEffectsHelper::PlayIfOn(const eng::AudioClip* clip, float vol) {
+    if (isSoundOn && clip) MakeSound(*clip, vol);
+}
+
+void SoundEffectsHelper::MakeSound(const eng::AudioClip& clip, float vol) {
+    eng::Engine& e = engine();
+    const eng::Camera* camera = e.MainCamera();
+    const eng::Vec2 view = camera ? camera->gameObject().Position().xy() : e.audio.listener.xy();
+    e.audio.PlayClipAtPoint(clip, eng::Vec3(view, vol), 1);
+}

@@ -1,0 +1,27 @@
+// The game's one particle-effect spawner: raises the dust cloud of a tackle.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Particles.h"
+
+class SpecialEffectsHelper : public eng::Component {
+public:
+    static inline eng::Ref<SpecialEffectsHelper> Instance;
+
+    // Small brown and grey puffs, as boots kick up from dry grass.
+    static eng::ParticleBurst DustCloud();
+
+    eng::ParticleBurst cloudEffect = DustCloud();
+    float rot = 0;  // degrees, taken from cloudEffect before the first frame
+
+    // A dust cloud just above a tackle at this point.
+    void Clouds(eng::Vec2 position);
+    // A copy of the effect at the position, turned by rot; it removes itself after its lifetime.
+    eng::GameObject& instantiate(const eng::ParticleBurst& effect, eng::Vec3 position);
+    static void ResetRecord();
+
+    void Awake() override;
+    void Start() override;
+};

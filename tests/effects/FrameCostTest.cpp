@@ -1,0 +1,40 @@
+// A tackle's frames: the runner's clips and the dust cloud run without touching the heap.
+#include <gtest/gtest.h>
+
+#include "effects/SpecialEffectsHelper.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tests/effects/AllocationCounter.h"
+
+namespace {
+
+TEST(FrameCost, RunningAndTackleClipsAndADustCloudAllocateNothingPerFrame) {
+    eng::HeadlessPlatform platform;
+    eng::Engine engine(platform);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            platform.PumpEvents(engine);
+            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        }
+    };
+    auto& runner = engine.CreateObject("runner");
+    auto& animator = runner.AddComponent<eng::Animator>();
+    animator.BindLoop("isRunning", 0.4f, [](eng::GameObject& o, float phase) { o.localRotation = 10 * phase; });
+    animator.BindTrigger("tackle", 0.3f, [](eng::GameObject& o, float phase) { o.localScale.x = 1 + phase; });
+    auto& effects = engine.CreateObject("Effects").AddComponent<SpecialEffectsHelper>();
+    animator.SetBool("isRunning", false);  // names the flags before counting
+    animator.SetTrigger("tackle");
+    frames(2);
+    effects.Clouds({0, 0});
+    frames(2);
+
+    const long before = effectstest::AllocationCount();
+    animator.SetBool("isRunning", true);
+    animator.SetTrigger("tackle");
+    frames(30);
+    EXPECT_EQ(effectstest::AllocationCount() - before, 0);
+    EXPECT_NE(engine.FindObjectOfType<eng::ParticleSystem>(), nullptr);  // the cloud was drawn all along
+}
+
+}  // namespace

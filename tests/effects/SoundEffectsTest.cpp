@@ -1,0 +1,174 @@
+// The sound player: each effect's clip and place, the sound switch, the single instance and its
+// life across scene loads.
+#include "effects/SoundEffectsHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+class SoundEffectsTest : public testing::Test {
+protected:
+    SoundEffectsTest() {
+        SoundEffectsHelper::ResetRecord();
+        eng::Log::Clear();
+        engine.RegisterScene("level", [](eng::Engine& e) {
+            auto& camera = e.CreateObject("Main Camera", "MainCamera");
+            camera.localPosition = {3, 4, -10};
+            camera.AddComponent<eng::Camera>();
+        });
+        engine.LoadSceneNow("level");
+        player = &SoundEffectsHelper::Ensure(engine);
+        Frames(1);
+        // Beyond one unit every distance gives its own loudness, so the gain tells the point.
+        engine.audio.fullVolumeDistance = 1;
+    }
+    ~SoundEffectsTest() override { SoundEffectsHelper::ResetRecord(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            platform.PumpEvents(engine);
+            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        }
+    }
+    eng::GameObject& Camera() { return engine.MainCamera()->gameObject(); }
+    const std::vector<eng::HeadlessAudio::Played>& Played() { return platform.Audio().OneShots(); }
+
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    SoundEffectsHelper* player = nullptr;
+};
+
+struct EffectCase {
+    const char* label;
+    void (SoundEffectsHelper::*make)();
+    const char* clip;
+    float vol;
+};
+
+const EffectCase kEffects[] = {
+    {"hit", &SoundEffectsHelper::MakeHitSound, "hit", 15},
+    {"cheer", &SoundEffectsHelper::MakeCheerSound, "cheer", 10},
+    {"whistle", &SoundEffectsHelper::MakeWhistleSound, "whistle", 7.5f},
+    {"win", &SoundEffectsHelper::MakeWinSound, "win", -17},
+    {"kick", &SoundEffectsHelper::MakeKickSound, "kick", -18.5f},
+    {"click", &SoundEffectsHelper::MakeClickSound, "click", -20},
+};
+
+TEST_F(SoundEffectsTest, EachEffectPlaysItsClipOnceAtTheCameraWithItsOwnDepth) {
+    for (const EffectCase& effect : kEffects) {
+        SCOPED_TRACE(effect.label);
+        platform.Audio().Clear();
+        (player->*effect.make)();
+        ASSERT_EQ(Played().size(), 1u);
+        EXPECT_EQ(Played()[0].clip, effect.clip);
+        EXPECT_FLOAT_EQ(Played()[0].gain, engine.audio.GainAt({3, 4, effect.vol}));
+    }
+}
+
+TEST_F(SoundEffectsTest, SoundsFollowTheCameraNotTheListener) {
+    // Moved since the last frame: the listener still stands where the camera was.
+    Camera().localPosition = {-2, 9, -10};
+    for (const EffectCase& effect : kEffects) {
+        SCOPED_TRACE(effect.label);
+        platform.Audio().Clear();
+        (player->*effect.make)();
+        ASSERT_EQ(Played().size(), 1u);
+        EXPECT_FLOAT_EQ(Played()[0].gain, engine.audio.GainAt({-2, 9, effect.vol}));
+    }
+}
+
+TEST_F(SoundEffectsTest, TheDepthsGiveEachEffectItsOwnLoudness) {
+    for (const EffectCase& effect : kEffects) (player->*effect.make)();
+    ASSERT_EQ(Played().size(), 6u);
+    for (size_t i = 0; i < Played().size(); ++i)
+        for (size_t j = i + 1; j < Played().size(); ++j) EXPECT_NE(Played()[i].gain, Played()[j].gain);
+}
+
+TEST_F(SoundEffectsTest, WithTheSoundSwitchOffNoEffectPlays) {
+    SoundEffectsHelper::isSoundOn = false;
+    for (const EffectCase& effect : kEffects) (player->*effect.make)();
+    EXPECT_TRUE(Played().empty());
+    SoundEffectsHelper::isSoundOn = true;
+    player->MakeKickSound();
+    EXPECT_EQ(platform.Audio().CountOneShots("kick"), 1);
+}
+
+TEST_F(SoundEffectsTest, MakeSoundPlaysAnyClipAtFullVolume) {
+    engine.audio.listener = {3, 4, 0};
+    const eng::AudioClip& music = SoundEffectsHelper::Clips().music;
+    player->MakeSound(music, 0);
+    ASSERT_EQ(Played().size(), 1u);
+    EXPECT_EQ(Played()[0].clip, "music");
+    EXPECT_FLOAT_EQ(Played()[0].gain, 1);
+}
+
+TEST_F(SoundEffectsTest, BothSwitchesAreOnWhenThePlayerIsMade) {
+    engine.Destroy(player->gameObject());
+    Frames(1);
+    EXPECT_EQ(SoundEffectsHelper::Instance.get(), nullptr);
+    SoundEffectsHelper::isSoundOn = false;
+    SoundEffectsHelper::isMusicOn = false;
+    SoundEffectsHelper::Ensure(engine);
+    Frames(1);
+    EXPECT_TRUE(SoundEffectsHelper::isSoundOn);
+    EXPECT_TRUE(SoundEffectsHelper::isMusicOn);
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+}
+
+TEST_F(SoundEffectsTest, TheFirstPlayerLogsNothingAndIsTheInstance) {
+    EXPECT_EQ(SoundEffectsHelper::Instance.get(), player);
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+}
+
+TEST_F(SoundEffectsTest, ASecondPlayerIsReportedAndTakesOver) {
+    auto& second = engine.CreateObject("SoundEffects2").AddComponent<SoundEffectsHelper>();
+    second.hitSound = player->hitSound;
+    Frames(1);
+    EXPECT_EQ(eng::Log::Count("Multiple instances of SoundEffectsHelper!"), 1);
+    EXPECT_EQ(SoundEffectsHelper::Instance.get(), &second);
+    SoundEffectsHelper::Instance->MakeHitSound();
+    EXPECT_EQ(platform.Audio().CountOneShots("hit"), 1);
+}
+
+TEST_F(SoundEffectsTest, ThePlayerAndItsSwitchesOutliveSceneLoads) {
+    SoundEffectsHelper::isSoundOn = false;
+    SoundEffectsHelper::isMusicOn = false;
+    engine.LoadSceneNow("level");
+    Frames(1);
+    EXPECT_EQ(SoundEffectsHelper::Instance.get(), player);
+    EXPECT_EQ(&SoundEffectsHelper::Ensure(engine), player);
+    Frames(1);
+    EXPECT_FALSE(SoundEffectsHelper::isSoundOn);
+    EXPECT_FALSE(SoundEffectsHelper::isMusicOn);
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+}
+
+TEST_F(SoundEffectsTest, EnsureTwiceInOneSceneBuildMakesOnePlayer) {
+    SoundEffectsHelper::ResetRecord();
+    eng::HeadlessPlatform otherPlatform;
+    eng::Engine other(otherPlatform);
+    other.RegisterScene("menu", [](eng::Engine& e) {
+        SoundEffectsHelper& first = SoundEffectsHelper::Ensure(e);
+        EXPECT_EQ(&SoundEffectsHelper::Ensure(e), &first);
+    });
+    other.LoadSceneNow("menu");
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+    EXPECT_NE(SoundEffectsHelper::Instance.get(), nullptr);
+}
+
+TEST_F(SoundEffectsTest, WithoutACameraSoundsPlayAtTheListener) {
+    engine.Destroy(Camera());
+    Frames(1);
+    engine.audio.listener = {5, 5, 0};
+    player->MakeWhistleSound();
+    ASSERT_EQ(Played().size(), 1u);
+    EXPECT_FLOAT_EQ(Played()[0].gain, engine.audio.GainAt({5, 5, 7.5f}));
+}
+
+}  // namespace
