@@ -46,25 +46,25 @@ protected:
 
 struct EffectCase {
     const char* label;
-    void (SoundEffectsHelper::*make)();
+    void (*make)(SoundEffectsHelper&);
     const char* clip;
     float vol;
 };
 
 const EffectCase kEffects[] = {
-    {"hit", &SoundEffectsHelper::MakeHitSound, "hit", 15},
-    {"cheer", &SoundEffectsHelper::MakeCheerSound, "cheer", 10},
-    {"whistle", &SoundEffectsHelper::MakeWhistleSound, "whistle", 7.5f},
-    {"win", &SoundEffectsHelper::MakeWinSound, "win", -17},
-    {"kick", &SoundEffectsHelper::MakeKickSound, "kick", -18.5f},
-    {"click", &SoundEffectsHelper::MakeClickSound, "click", -20},
+    {"hit", [](SoundEffectsHelper& p) { p.MakeHitSound(); }, "hit", 15},
+    {"cheer", [](SoundEffectsHelper& p) { p.MakeCheerSound(); }, "cheer", 10},
+    {"whistle", [](SoundEffectsHelper& p) { p.MakeWhistleSound(); }, "whistle", 7.5f},
+    {"win", [](SoundEffectsHelper& p) { p.MakeWinSound(); }, "win", -17},
+    {"kick", [](SoundEffectsHelper& p) { p.MakeKickSound(); }, "kick", -18.5f},
+    {"click", [](SoundEffectsHelper& p) { p.MakeClickSound(); }, "click", -20},
 };
 
 TEST_F(SoundEffectsTest, EachEffectPlaysItsClipOnceAtTheCameraWithItsOwnDepth) {
     for (const EffectCase& effect : kEffects) {
         SCOPED_TRACE(effect.label);
         platform.Audio().Clear();
-        (player->*effect.make)();
+        effect.make(*player);
         ASSERT_EQ(Played().size(), 1u);
         EXPECT_EQ(Played()[0].clip, effect.clip);
         EXPECT_FLOAT_EQ(Played()[0].gain, engine.audio.GainAt({3, 4, effect.vol}));
@@ -77,14 +77,14 @@ TEST_F(SoundEffectsTest, SoundsFollowTheCameraNotTheListener) {
     for (const EffectCase& effect : kEffects) {
         SCOPED_TRACE(effect.label);
         platform.Audio().Clear();
-        (player->*effect.make)();
+        effect.make(*player);
         ASSERT_EQ(Played().size(), 1u);
         EXPECT_FLOAT_EQ(Played()[0].gain, engine.audio.GainAt({-2, 9, effect.vol}));
     }
 }
 
 TEST_F(SoundEffectsTest, TheDepthsGiveEachEffectItsOwnLoudness) {
-    for (const EffectCase& effect : kEffects) (player->*effect.make)();
+    for (const EffectCase& effect : kEffects) effect.make(*player);
     ASSERT_EQ(Played().size(), 6u);
     for (size_t i = 0; i < Played().size(); ++i)
         for (size_t j = i + 1; j < Played().size(); ++j) EXPECT_NE(Played()[i].gain, Played()[j].gain);
@@ -92,7 +92,7 @@ TEST_F(SoundEffectsTest, TheDepthsGiveEachEffectItsOwnLoudness) {
 
 TEST_F(SoundEffectsTest, WithTheSoundSwitchOffNoEffectPlays) {
     SoundEffectsHelper::isSoundOn = false;
-    for (const EffectCase& effect : kEffects) (player->*effect.make)();
+    for (const EffectCase& effect : kEffects) effect.make(*player);
     EXPECT_TRUE(Played().empty());
     SoundEffectsHelper::isSoundOn = true;
     player->MakeKickSound();
