@@ -21,9 +21,9 @@ constexpr double kRate = SoundSynth::kSampleRate;
 // Harmonics above this are dropped so bright tones do not alias.
 constexpr double kHighestPartialHz = 18000.0;
 
-long SampleCount(double seconds) { return std::lround(seconds * kRate); }
 constexpr double kSamplePeriod = 1.0 / kRate;
 
+long SampleCount(double seconds) { return std::lround(seconds * kRate); }
 double TimeOf(long index) { return double(index) * kSamplePeriod; }
 double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
@@ -108,17 +108,15 @@ public:
     explicit Noise(uint64_t seed) : random_(seed) {}
     float Next() { return random_.Range(-1.f, 1.f); }
     float Range(float a, float b) { return random_.Range(a, b); }
-    double Phase() { return random_.Value(); }
+    double Phase() { return random_.Value(); }  // a starting phase, in turns
 
 private:
     eng::Random random_;
 };
 
-// Second-order section with the usual cookbook coefficients.
-struct Biquad {
-    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    double z1 = 0, z2 = 0;
-
+// Second-order filter section with the usual cookbook coefficients.
+class Biquad {
+public:
     enum class Kind { LowPass, HighPass, BandPass };
 
     Biquad(Kind kind, double hz, double q) {
@@ -148,6 +146,9 @@ private:
         b1 = c1 / a0;
         b2 = c2 / a0;
     }
+
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    double z1 = 0, z2 = 0;
 };
 
 Biquad LowPass(double hz, double q = 0.707) { return {Biquad::Kind::LowPass, hz, q}; }
@@ -301,9 +302,9 @@ public:
         const Key key{&timbre, hz, seconds};
         auto found = notes_.find(key);
         if (found == notes_.end()) {
-            const Samples note = Render(seconds + timbre.releaseSeconds,
-                                        [&](Track& t) { AddTone(t, 0, seconds, hz, timbre, 1.0); });
-            found = notes_.emplace(key, note).first;
+            Samples note = Render(seconds + timbre.releaseSeconds,
+                                  [&](Track& t) { AddTone(t, 0, seconds, hz, timbre, 1.0); });
+            found = notes_.emplace(key, std::move(note)).first;
         }
         track.Stamp(start, found->second, gain);
     }
@@ -449,15 +450,15 @@ struct BrassNote {
     double gain;
 };
 
-// A brass note: the pitch scoops up into tune and the tone brightens at the attack ("blat"),
-// with a second, softer player slightly out of tune for a section sound (equal levels would
-// beat right down to silence).
 // Partial k falls as brightness^(k-1) / k: duller when soft, brassier at the blat.
 void SetBrassPartials(std::span<float> amps, double brightness) {
     amps[0] = 1.f;
     for (size_t k = 1; k < amps.size(); ++k) amps[k] = amps[k - 1] * float(brightness * double(k) / double(k + 1));
 }
 
+// A brass note: the pitch scoops up into tune and the tone brightens at the attack ("blat"),
+// with a second, softer player slightly out of tune for a section sound (equal levels would
+// beat right down to silence).
 void AddBrassNote(Track& track, const BrassNote& note, double endSeconds, double releaseSeconds) {
     constexpr int kPartials = 10;
     // The spectrum changes slowly, so it is worked out once per this many samples.

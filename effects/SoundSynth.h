@@ -27,7 +27,7 @@ public:
         const eng::AudioClip* Find(std::string_view name) const;
     };
 
-    // Builds every clip; the clips are independent, so they are made in parallel.
+    // Builds every clip, on the calling thread; meant to run once at start-up.
     static Bank BuildAll();
 
     // Referee's pea whistle: a trilling tone near 3 kHz, about 0.75 s.
