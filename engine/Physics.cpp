@@ -19,6 +19,13 @@ constexpr int kPositionIterations = 3;
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
+
+// The object a collider moves with: the nearest one up from its own that has a RigidBody.
+const GameObject& Attachment(const Collider& collider) {
+    for (const GameObject* o = &collider.gameObject(); o; o = o->Parent())
+        if (o->GetComponent<RigidBody>()) return *o;
+    return collider.gameObject();
+}
 }  // namespace
 
 struct Physics::Body {
@@ -68,6 +75,8 @@ public:
         const Collider* ca = ColliderOf(a);
         const Collider* cb = ColliderOf(b);
         if (ca && cb && physics_.IsIgnored(*ca, *cb)) return false;
+        // A runner's own child colliders (its reach, its markers) are part of it, not things it meets.
+        if (ca && cb && &Attachment(*ca) == &Attachment(*cb)) return false;
         return b2ContactFilter::ShouldCollide(a, b);
     }
 
@@ -80,12 +89,8 @@ private:
 void RigidBody::Awake() { engine().physics.Add(*this); }
 void RigidBody::OnDestroy() { engine().physics.Remove(*this); }
 
-void RigidBody::AddForce(Vec2 force) {
-    if (body_)
-        body_->ApplyForceToCenter({force.x, force.y}, true);
-    else
-        pendingForce_ += force;
-}
+// Forces gather until the next step, so a body rebuilt meanwhile still gets them.
+void RigidBody::AddForce(Vec2 force) { pendingForce_ += force; }
 
 Vec2 RigidBody::Velocity() const {
     if (!body_) return pendingVelocity_;
@@ -140,6 +145,8 @@ Physics::Physics()
     : world_(std::make_unique<b2World>(b2Vec2{0, 0})),
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
+    // Bodies placed by tweens have no speed and would doze off, missing the triggers they are moved through.
+    world_->SetAllowSleeping(false);
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     events_.reserve(64);
@@ -206,6 +213,12 @@ void Physics::DestroyBody(Body& body) {
 }
 
 void Physics::Rebuild(Body& body) {
+    // A rebuilt body (a collider added, enabled or rescaled) keeps moving as it did.
+    if (body.rigid && body.body && !body.rigid->hasPendingVelocity_) {
+        const b2Vec2 v = body.body->GetLinearVelocity();
+        body.rigid->pendingVelocity_ = {v.x, v.y};
+        body.rigid->hasPendingVelocity_ = true;
+    }
     DestroyBody(body);
     if (body.colliders.empty() && !body.rigid) {
         std::erase_if(bodies_, [&](const auto& b) { return b.get() == &body; });
@@ -248,9 +261,6 @@ void Physics::Rebuild(Body& body) {
         RigidBody& rigid = *body.rigid;
         rigid.body_ = body.body;
         if (rigid.hasPendingVelocity_) body.body->SetLinearVelocity({rigid.pendingVelocity_.x, rigid.pendingVelocity_.y});
-        if (rigid.pendingForce_.x != 0 || rigid.pendingForce_.y != 0)
-            body.body->ApplyForceToCenter({rigid.pendingForce_.x, rigid.pendingForce_.y}, true);
-        rigid.pendingForce_ = {};
         rigid.hasPendingVelocity_ = false;
     }
 }
@@ -262,11 +272,14 @@ void Physics::SyncBeforeStep(Body& body) {
     if (body.body->IsEnabled() != active) body.body->SetEnabled(active);
     if (!active) return;
     const Vec3 scale = object->LossyScale();
-    if (!(scale == body.builtScale)) {
-        Rebuild(body);
-        return;
+    if (!(scale == body.builtScale)) Rebuild(body);
+    if (body.rigid) {
+        RigidBody& rigid = *body.rigid;
+        body.body->SetLinearDamping(rigid.linearDamping);
+        if (rigid.pendingForce_.x != 0 || rigid.pendingForce_.y != 0)
+            body.body->ApplyForceToCenter({rigid.pendingForce_.x, rigid.pendingForce_.y}, true);
+        rigid.pendingForce_ = {};
     }
-    if (body.rigid) body.body->SetLinearDamping(body.rigid->linearDamping);
     const Vec3 position = object->Position();
     const float rotation = object->Rotation();
     if (!(position.xy() == body.writtenPosition.xy()) || rotation != body.writtenRotation) {
@@ -314,7 +327,8 @@ void Physics::Deliver(GameObject& receiver, GameObject& other, Collider& own, Co
     const Contact contact{other, otherCollider, own};
     auto notify = [&](GameObject& target) {
         if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
-        for (size_t i = 0; i < target.Components().size(); ++i) {
+        // A handler may destroy the object (a scene loaded at once); its other components then hear nothing.
+        for (size_t i = 0; i < target.Components().size() && !target.IsDestroyed(); ++i) {
             Component& c = *target.Components()[i];
             if (!c.Enabled()) continue;
             if (trigger)
