@@ -10,7 +10,8 @@ void Camera::Awake() {
 }
 
 void Camera::OnDestroy() {
-    if (engine().MainCamera() == this) engine().SetMainCamera(nullptr);
+    // Another camera still in the scene takes over, so the game never finds itself without one.
+    if (engine().MainCamera() == this) engine().SetMainCamera(engine().FindObjectOfType<Camera>());
 }
 
 float Camera::PixelsPerUnit() const {

@@ -7,6 +7,13 @@
 
 namespace eng {
 
+namespace {
+bool HasEventFor(const std::vector<PointerEvent>& events, int fingerId) {
+    return std::any_of(events.begin(), events.end(), [fingerId](const PointerEvent& e) { return e.id == fingerId; });
+}
+bool IsReleased(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+}  // namespace
+
 Input::Input() {
     queue_.reserve(32);
     deferred_.reserve(32);
@@ -51,9 +58,19 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const PointerEvent& event) {
+    // A finger's events keep their order: those behind a deferred one wait with it.
+    if (HasEventFor(deferred_, event.id)) {
+        deferred_.push_back(event);
+        return;
+    }
     Touch* touch = Find(event.id);
+    const bool released = touch && IsReleased(*touch);
     switch (event.action) {
     case PointerAction::Down:
+        if (released) {
+            deferred_.push_back(event);  // pressed again in the frame it was lifted: a new touch next frame
+            return;
+        }
         if (touch) {
             Log::Warning("Touch " + std::to_string(event.id) + " began twice; treated as a move");
             touch->deltaPosition = event.position - touch->position;
@@ -64,7 +81,7 @@ void Input::Apply(const PointerEvent& event) {
         touches_.push_back({event.id, event.position, {}, TouchPhase::Began});
         return;
     case PointerAction::Move:
-        if (!touch) {
+        if (!touch || released) {
             Log::Warning("Move for unknown touch " + std::to_string(event.id) + " ignored");
             return;
         }
@@ -74,7 +91,7 @@ void Input::Apply(const PointerEvent& event) {
         return;
     case PointerAction::Up:
     case PointerAction::Cancel:
-        if (!touch) {
+        if (!touch || released) {
             Log::Warning("Release for unknown touch " + std::to_string(event.id) + " ignored");
             return;
         }

@@ -65,6 +65,11 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 bool Settings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Settings::SetInt(std::string_view key, int value) {
+    // Such a key would make the file unreadable on the next start, losing every value in it.
+    if (key.empty() || key.find_first_of("=\r\n") != std::string_view::npos) {
+        Log::Warning("Setting key '" + std::string(key) + "' cannot be stored");
+        return;
+    }
     values_[std::string(key)] = value;
     Save();
 }
@@ -90,6 +95,7 @@ bool Settings::Save() const {
     std::filesystem::rename(temp, path_, ec);
     if (ec) {
         Log::Warning("Settings could not replace " + path_ + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
         return false;
     }
     return true;
