@@ -1,0 +1,59 @@
+// A small mass-spring cloth: a grid of points hung on a pole along its pinned edge, pushed by
+// gravity and a gusting random acceleration, drawn as shaded cells through a ShapeRenderer.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class ShapeRenderer;
+
+class Cloth : public Component {
+public:
+    static constexpr Vec3 kGravity{0, -9.81f, 0};  // world units per second squared, down the screen
+
+    // Set before the first frame.
+    int columns = 7;             // points from the pole (column 0, pinned) to the free end
+    int rows = 5;                // points along the pole
+    Vec2 size{0.8f, 0.5f};       // length out along the object's +x, and height along the pole (y)
+    Color color = Color::White();
+    int sortingOrder = 0;
+
+    // Every step each point gets a random share, 0 to 1 per axis, of this world acceleration: a
+    // gusting wind along it.
+    Vec3 randomAcceleration;
+    bool useGravity = true;
+    float damping = 1;           // share of the speed lost per second
+
+    // A point's place in the object's frame; column 0 is pinned.
+    Vec3 Point(int column, int row) const;
+    // The free end's middle, in the object's frame: where the cloth streams to.
+    Vec3 FreeEndCentre() const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    struct Spring {
+        int a, b;
+        float rest;
+    };
+    int Index(int column, int row) const { return row * columns + column; }
+    bool Pinned(size_t index) const { return index % static_cast<size_t>(columns) == 0; }
+    void LayOut();
+    void AddSpring(int a, int b);
+    void Integrate(float seconds);
+    void SatisfySprings();
+    void Show();
+
+    std::vector<Vec3> points_;
+    std::vector<Vec3> previous_;
+    std::vector<Spring> springs_;
+    ShapeRenderer* renderer_ = nullptr;
+    float restCellArea_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,135 @@
+// Cloth banners: their layout on the pole, gravity, gusts along the random acceleration, and drawing.
+#include "engine/Cloth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+constexpr int kOrder = 66;
+
+class ClothTest : public testing::Test {
+protected:
+    ClothTest() : object(engine.CreateObject("cloth1")), cloth(object.AddComponent<eng::Cloth>()) {
+        eng::Random::Shared().Seed(11);
+        cloth.sortingOrder = kOrder;
+        cloth.useGravity = false;
+    }
+
+    void Seconds(float seconds) {
+        const int frames = static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds);
+        for (int i = 0; i < frames; ++i) {
+            platform.PumpEvents(engine);
+            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        }
+    }
+    // Where the free end points, in degrees below the cloth's +x (negative: above it).
+    float DroopDegrees() const {
+        const eng::Vec3 end = cloth.FreeEndCentre();
+        return -std::atan2(end.y, end.x) * 180.f / 3.14159265f;
+    }
+
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    eng::GameObject& object;
+    eng::Cloth& cloth;
+};
+
+TEST_F(ClothTest, TheBannerStartsFlatOutFromItsPole) {
+    Seconds(0.02f);
+    EXPECT_EQ(cloth.Point(0, 0), eng::Vec3(0, 0.25f, 0));
+    EXPECT_EQ(cloth.Point(0, 4), eng::Vec3(0, -0.25f, 0));
+    EXPECT_NEAR(cloth.FreeEndCentre().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(cloth.FreeEndCentre().y, 0, 1e-5f);
+}
+
+TEST_F(ClothTest, WithNothingPushingItTheBannerStaysAsItIs) {
+    Seconds(2);
+    EXPECT_NEAR(cloth.FreeEndCentre().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(cloth.FreeEndCentre().y, 0, 1e-4f);
+}
+
+TEST_F(ClothTest, UnderGravityItHangsDownThePole) {
+    cloth.useGravity = true;
+    Seconds(4);
+    EXPECT_GT(DroopDegrees(), 70);
+    EXPECT_LT(cloth.FreeEndCentre().y, -0.5f);
+}
+
+TEST_F(ClothTest, ThePoleEdgeNeverMoves) {
+    cloth.useGravity = true;
+    cloth.randomAcceleration = {8, -8, 3};
+    Seconds(1);
+    for (int row = 0; row < cloth.rows; ++row) {
+        EXPECT_EQ(cloth.Point(0, row).x, 0);
+        EXPECT_FLOAT_EQ(cloth.Point(0, row).y, 0.25f - 0.125f * row);
+    }
+}
+
+TEST_F(ClothTest, GustsBlowTheBannerTheirWayAndHarderGustsFurther) {
+    struct Case {
+        float windY;
+        float minDegrees, maxDegrees;
+    };
+    // A steady breeze out from the pole meets the wind along the pitch.
+    const Case cases[] = {{-10, 50, 85}, {-5, 30, 65}, {5, -65, -30}, {10, -85, -50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windY);
+        eng::HeadlessPlatform ownPlatform;
+        eng::Engine own(ownPlatform);
+        auto& banner = own.CreateObject("banner").AddComponent<eng::Cloth>();
+        banner.useGravity = false;
+        banner.randomAcceleration = {4, c.windY, 0};
+        for (int i = 0; i < 240; ++i) own.Step(eng::HeadlessPlatform::kFrameSeconds);
+        const eng::Vec3 end = banner.FreeEndCentre();
+        const float droop = -std::atan2(end.y, end.x) * 180.f / 3.14159265f;
+        EXPECT_GT(droop, c.minDegrees);
+        EXPECT_LT(droop, c.maxDegrees);
+    }
+}
+
+TEST_F(ClothTest, TheSpringsKeepTheClothFromStretching) {
+    cloth.randomAcceleration = {20, -20, 5};
+    Seconds(2);
+    const float cellLength = 0.8f / 6, cellHeight = 0.5f / 4;
+    for (int row = 0; row < cloth.rows; ++row)
+        for (int column = 1; column < cloth.columns; ++column) {
+            EXPECT_NEAR(eng::Distance(cloth.Point(column, row), cloth.Point(column - 1, row)), cellLength, 0.1f * cellLength);
+            if (row > 0) {
+                EXPECT_NEAR(eng::Distance(cloth.Point(column, row), cloth.Point(column, row - 1)), cellHeight,
+                            0.1f * cellHeight);
+            }
+        }
+}
+
+TEST_F(ClothTest, GravityAndGustsActInTheWorldWhateverWayTheClothFaces) {
+    object.localRotation = 180;  // the cloth's +x now points to the world's -x
+    cloth.randomAcceleration = {0, 10, 0};
+    Seconds(3);
+    const eng::Vec3 end = object.TransformPoint(cloth.FreeEndCentre());
+    EXPECT_GT(end.y, 0.5f);
+}
+
+TEST_F(ClothTest, EveryCellIsDrawnShadedInTheClothsColour) {
+    cloth.color = {1, 0.8f, 0, 1};
+    cloth.randomAcceleration = {0, 0, 12};  // pushes the cloth off the view plane, so cells turn
+    Seconds(0.5f);
+    int cells = 0;
+    for (const auto& item : engine.Frame().world) {
+        if (item.order != kOrder) continue;
+        ++cells;
+        EXPECT_EQ(item.shape.kind, eng::ShapeKind::Polygon);
+        EXPECT_EQ(item.shape.pointCount, 4u);
+        EXPECT_LE(item.shape.color.r, 1);
+        EXPECT_GE(item.shape.color.r, 0.6f);
+        EXPECT_NEAR(item.shape.color.g / item.shape.color.r, 0.8f, 1e-4f);
+    }
+    EXPECT_EQ(cells, 6 * 4);
+}
+
+}  // namespace
