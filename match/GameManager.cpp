@@ -89,6 +89,7 @@ void GameManager::Awake() {
     m.guiOnce = false;
     timer = kHalfSeconds;
     niceTime = "1:20";
+    SilenceMusicIfSoundOff();
     // The first half opens with the opponent's kick-off, the second with the user's.
     GameState(m.isHalfTime ? static_cast<int>(MatchPhase::KickReStart) : static_cast<int>(MatchPhase::Restart));
 }
@@ -173,7 +174,6 @@ void GameManager::Start() {
     LayOutHud();
     guiEnemyName = Teams::teamSelection.enemyName;
     PickScoreColours();
-    SilenceMusicIfSoundOff();
     FillMissingSkins();
 }
 
@@ -218,6 +218,8 @@ void GameManager::PickScoreColours() {
     scoreColorEnemy = ScoreColour(s.enemyName, s.enemyColour);
 }
 
+// Done at creation rather than before the first frame: a looping source starts as soon as it is
+// enabled, and with sound off the music must not start at all.
 void GameManager::SilenceMusicIfSoundOff() {
     if (musicOb && !SoundEffectsHelper::isSoundOn) musicOb->SetEnabled(false);
 }

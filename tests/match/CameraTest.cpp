@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+using matchtest::MatchTest;
+
+class CameraTest : public MatchTest {
+protected:
+    eng::Vec3 CameraAt() const { return match->gameObject().Position(); }
+    void ExpectCameraAt(eng::Vec3 expected) const {
+        const eng::Vec3 at = CameraAt();
+        EXPECT_NEAR(at.x, expected.x, 1e-4f);
+        EXPECT_NEAR(at.y, expected.y, 1e-4f);
+        EXPECT_NEAR(at.z, expected.z, 1e-4f);
+    }
+    MatchState& m = GameManager::matchState;
+};
+
+TEST_F(CameraTest, GlideSetsTheReadyFlagOfItsKickOffView) {
+    struct Case {
+        float y;
+        bool readyGui;
+        bool readyGuiEnemy;
+    };
+    const Case cases[] = {{1, true, false}, {5, false, true}, {3, false, false}, {1.5f, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        GameManager& gm = SetUpWithoutGlide();
+        gm.GameState(static_cast<int>(MatchPhase::Stop));
+        gm.StartRoutine(gm.CamMove({0, c.y, -20}));
+        EXPECT_TRUE(gm.isAnimating);
+        FinishGlide();
+        EXPECT_FALSE(gm.isAnimating);
+        EXPECT_EQ(gm.isReadyGUI, c.readyGui);
+        EXPECT_EQ(m.isReadyGUIEnemy, c.readyGuiEnemy);
+    }
+}
+
+TEST_F(CameraTest, GlideIsAStraightTwoSecondLinearMove) {
+    GameManager& gm = SetUpWithoutGlide();
+    gm.GameState(static_cast<int>(MatchPhase::Stop));
+    gm.gameObject().localPosition = {2, -3, -10};
+    gm.StartRoutine(gm.CamMove({0, 5, -20}));
+    Frames(60);  // one second: halfway
+    const eng::Vec3 half = CameraAt();
+    EXPECT_NEAR(half.x, 1, 0.02f);
+    EXPECT_NEAR(half.y, 1, 0.1f);
+    EXPECT_NEAR(half.z, -15, 0.1f);
+    Frames(59);
+    EXPECT_FALSE(m.isReadyGUIEnemy);  // not before the two seconds are over
+    Frames(2);
+    EXPECT_TRUE(m.isReadyGUIEnemy);
+}
+
+TEST_F(CameraTest, FirstHalfGlidesToTheOpponentsKickOffAndOffersTheStartButton) {
+    GameManager& gm = LoadAndSetUp();
+    EXPECT_TRUE(m.isRestart);
+    EXPECT_TRUE(m.guiOnce);
+    Frames(100);
+    EXPECT_FALSE(gm.isReadyGUI);
+    EXPECT_FALSE(Shows("TAP HERE\nTO START"));
+    FinishGlide();
+    EXPECT_TRUE(gm.isReadyGUI);
+    EXPECT_FALSE(m.isReadyGUIEnemy);
+    ExpectCameraAt({0, 1, -20});
+    EXPECT_TRUE(Shows("TAP HERE\nTO START"));
+}
+
+TEST_F(CameraTest, SecondHalfGlidesToTheUsersKickOff) {
+    m.isHalfTime = true;
+    GameManager& gm = LoadAndSetUp();
+    EXPECT_TRUE(m.isKickReStart);
+    FinishGlide();
+    EXPECT_TRUE(m.isReadyGUIEnemy);
+    EXPECT_FALSE(gm.isReadyGUI);
+    ExpectCameraAt({0, 5, -20});
+}
+
+TEST_F(CameraTest, ASecondRestartGlidesOnlyAfterATryClearedGuiOnce) {
+    GameManager& gm = LoadAndSetUp();
+    FinishGlide();
+    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+    gm.GameState(static_cast<int>(MatchPhase::Restart));
+    gm.isReadyGUI = false;
+    Frames(150);
+    EXPECT_FALSE(gm.isAnimating);
+    EXPECT_FALSE(gm.isReadyGUI);
+
+    m.guiOnce = false;  // a try
+    Frame();
+    EXPECT_TRUE(gm.isAnimating);
+    FinishGlide();
+    EXPECT_TRUE(gm.isReadyGUI);
+}
+
+TEST_F(CameraTest, KickOffPhasesHoldTheTackleCountAtZero) {
+    for (int phase : {0, 6}) {
+        LoadAndSetUp();
+        match->GameState(phase);
+        m.tackleCount = 3;
+        Frame();
+        EXPECT_EQ(m.tackleCount, 0) << phase;
+    }
+    LoadAndSetUp();
+    match->GameState(static_cast<int>(MatchPhase::BallInHand));
+    m.tackleCount = 3;
+    Frame();
+    EXPECT_EQ(m.tackleCount, 3);
+}
+
+TEST_F(CameraTest, FollowsTheBallAlongThePitchOnly) {
+    struct Case {
+        int phase;
+        float ballY;
+        float targetY;
+    };
+    const Case cases[] = {
+        {static_cast<int>(MatchPhase::BallInHand), 10, 11},
+        {static_cast<int>(MatchPhase::Defending), 10, 9},
+        {static_cast<int>(MatchPhase::KickRePos), -6, -5},
+        {static_cast<int>(MatchPhase::EnemyKickRePos), -6, -5},
+        {static_cast<int>(MatchPhase::Conversion), -6, 10},
+        {static_cast<int>(MatchPhase::Stop), 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        GameManager& gm = SetUpWithoutGlide();
+        gm.GameState(c.phase);
+        gm.gameObject().localPosition = {0.5f, 2, -20};
+        Ball::ballState.ballPos = {3, c.ballY};
+        Frame();
+        EXPECT_NEAR(CameraAt().y, 2 + (c.targetY - 2) * 0.02f, 1e-4f);
+        EXPECT_FLOAT_EQ(CameraAt().x, 0.5f);
+        EXPECT_FLOAT_EQ(CameraAt().z, -20);
+        // The same share of the way on every frame, whatever the frame's length.
+        Frame(0.1f);
+        const float afterOne = 2 + (c.targetY - 2) * 0.02f;
+        EXPECT_NEAR(CameraAt().y, afterOne + (c.targetY - afterOne) * 0.02f, 1e-4f);
+    }
+}
+
+}  // namespace

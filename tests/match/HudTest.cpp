@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+using matchtest::MatchTest;
+
+constexpr std::string_view kPass = "TAP ANOTHER PLAYER TO PASS";
+constexpr std::string_view kSideways = "HOLD EITHER RED BUTTON TO MOVE SIDEWAYS";
+constexpr std::string_view kTackle = "TAP ANYWHERE TO ATTEMPT A TACKLE";
+constexpr std::string_view kTackleWhen = "WHEN PLAYER CIRCLE IS RED";
+constexpr std::string_view kSwipe = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO KICK";
+constexpr std::string_view kWind = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
+constexpr std::string_view kStart = "TAP HERE\nTO START";
+constexpr std::string_view kTapOpponent = "\n\n\n\nTAP OPPONENT TO RESTART";
+constexpr std::string_view kScoreJoin = "</color> - <color=#";
+// The start-up pair: NZL (50, 50, 50) against JPN (227, 25, 121).
+constexpr std::string_view kStartUpScoreLine = "<color=#323232ff>NZL 0</color> - <color=#E31979ff>0 JPN</color>";
+
+struct Placement {
+    std::string_view text;
+    eng::Rect GameManager::*rect;
+    int fontSize;  // on a 1920 x 1080 screen
+};
+
+struct HudCase {
+    const char* name;
+    std::function<void(GameManager&, MatchState&, CompetitionState&)> arrange;
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> hidden;
+    std::vector<Placement> placed;
+};
+
+void Phase(GameManager& gm, MatchPhase phase) { gm.GameState(static_cast<int>(phase)); }
+
+const std::vector<HudCase>& HudCases() {
+    using P = MatchPhase;
+    using GM = GameManager;
+    static const std::vector<HudCase> cases = {
+        {"quick match attack is coached",
+         [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::BallInHand); },
+         {kStartUpScoreLine, "1:20", "(1st)"},
+         {kTackle, kTackleWhen, kSwipe, "(2nd)", "BACK TO MENU"},
+         {{kPass, &GM::kickLabel, 48},
+          {kSideways, &GM::newKickLabel, 48},
+          {kStartUpScoreLine, &GM::topLeftButton, 76},
+          {"1:20", &GM::topRightButton, 76},
+          {"(1st)", &GM::topRightButton1, 57}}},
+        {"quick match defence is coached",
+         [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Defending); },
+         {},
+         {kPass, kSideways, kSwipe},
+         {{kTackle, &GM::newKickLabel, 48}, {kTackleWhen, &GM::kickLabel, 48}}},
+        {"quick match conversion is coached",
+         [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Conversion); },
+         {},
+         {kPass, kTackle},
+         {{kSwipe, &GM::passLabel, 48}, {kWind, &GM::stepLabel, 48}}},
+        {"no coaching in a second half",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             m.isHalfTime = true;
+             Phase(gm, P::BallInHand);
+         },
+         {"(2nd)"},
+         {kPass, kSideways, "(1st)"},
+         {{"(2nd)", &GM::topRightButton2, 57}}},
+        {"a later Lions test is coached",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isLions = true;
+             c.matchNumber = 2;
+             Phase(gm, P::BallInHand);
+         },
+         {kPass, kSideways},
+         {}},
+        {"the first tournament match is coached",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isTourn = true;
+             Phase(gm, P::BallInHand);
+         },
+         {kPass, kSideways},
+         {}},
+        {"later pool match: no coaching, no title",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 3;
+             Phase(gm, P::BallInHand);
+         },
+         {},
+         {kPass, kSideways, "QUARTERFINAL", "SEMIFINAL", "THE FINAL"}},
+        {"later Six Nations match is not coached",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.is6Nat = true;
+             c.matchNumber = 2;
+             Phase(gm, P::Defending);
+         },
+         {},
+         {kTackle, kTackleWhen}},
+        {"later Rugby Championship match is not coached",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isRC = true;
+             c.matchNumber = 1;
+             Phase(gm, P::Conversion);
+         },
+         {},
+         {kSwipe, kWind}},
+        {"quarterfinal title",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 4;
+             Phase(gm, P::BallInHand);
+         },
+         {},
+         {kPass, "SEMIFINAL"},
+         {{"QUARTERFINAL", &GM::kickLabel, 67}}},
+        {"semifinal title in a second half",
+         [](GM& gm, MatchState& m, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 5;
+             m.isHalfTime = true;
+             Phase(gm, P::Defending);
+         },
+         {"SEMIFINAL"},
+         {}},
+        {"final title",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 6;
+             Phase(gm, P::KickRePos);
+         },
+         {"THE FINAL"},
+         {}},
+        {"title gone once the clock shows 0:00",
+         [](GM& gm, MatchState&, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 6;
+             gm.timer = 1;
+             Phase(gm, P::BallInHand);
+         },
+         {"0:00"},
+         {"THE FINAL"}},
+        {"title gone in a level second half past 0:00",
+         [](GM& gm, MatchState& m, CompetitionState& c) {
+             c.isTourn = true;
+             c.matchNumber = 5;
+             m.isHalfTime = true;
+             gm.timer = -0.005f;
+             Phase(gm, P::BallInHand);
+         },
+         {},
+         {"SEMIFINAL"}},
+        {"practice: hints and the way back only",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             m.isPractice = true;
+             Phase(gm, P::BallInHand);
+         },
+         {},
+         {kScoreJoin, "1:20", "(1st)", "(2nd)"},
+         {{kPass, &GM::newPassLabel, 48}, {kSideways, &GM::newStepLabel, 48}, {"BACK TO MENU", &GM::pracButton, 44}}},
+        {"practice conversion",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             m.isPractice = true;
+             Phase(gm, P::Conversion);
+         },
+         {kSwipe, kWind, "BACK TO MENU"},
+         {kPass}},
+        {"practice in a second half is still coached",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             m.isPractice = true;
+             m.isHalfTime = true;
+             Phase(gm, P::BallInHand);
+         },
+         {kPass},
+         {}},
+        {"half time keeps the score line and clock",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             gm.timer = 0.5f;
+             m.isLastTackle = true;
+             Phase(gm, P::BallInHand);
+         },
+         {kStartUpScoreLine, "0:00", "(1st)"},
+         {kPass}},
+        {"full time hides the score line and clock",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             m.isHalfTime = true;
+             gm.isGameEnd = true;
+             gm.timer = 0.5f;
+             m.isLastTackle = true;
+             Phase(gm, P::BallInHand);
+         },
+         {},
+         {kScoreJoin, "0:00", "(2nd)"}},
+        {"start button once the camera is there",
+         [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
+         {},
+         {kTapOpponent},
+         {{kStart, &GM::centreButton, 64}}},
+        {"no start button during the glide",
+         [](GM&, MatchState&, CompetitionState&) {},
+         {},
+         {kStart}},
+        {"tap-opponent prompt",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::KickReStart);
+             m.isReadyGUIEnemy = true;
+         },
+         {},
+         {kStart},
+         {{kTapOpponent, &GM::centreButton, 86}}},
+        {"no tap-opponent prompt before the ball is on the spot",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::KickReStart);
+             m.isReadyGUIEnemy = true;
+             Ball::ballState.isballReady = false;
+         },
+         {},
+         {kTapOpponent}},
+        {"no tap-opponent prompt with the clock below zero",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::KickReStart);
+             m.isReadyGUIEnemy = true;
+             gm.timer = -0.01f;
+         },
+         {},
+         {kTapOpponent}},
+        {"no tap-opponent prompt during the glide",
+         [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::KickReStart); },
+         {},
+         {kTapOpponent}},
+        {"TRY! for the user's try",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             m.isKickedGUI = true;
+         },
+         {kSwipe},
+         {},
+         {{"TRY!", &GM::centreButton, 64}}},
+        {"TRY! for the opponent's try",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::EnemyConversion);
+             m.isKickedGUI = true;
+         },
+         {"TRY!"},
+         {kSwipe}},
+        {"no TRY! outside a conversion",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Restart);
+             m.isKickedGUI = true;
+         },
+         {},
+         {"TRY!"}},
+        {"no TRY! once the runners are in place",
+         [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Conversion); },
+         {},
+         {"TRY!"}},
+    };
+    return cases;
+}
+
+class HudTest : public MatchTest {
+protected:
+    void Arrange(const HudCase& c) {
+        tryvaro::ResetRecords();
+        Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+        platform.SetScreen(1920, 1080);
+        GameManager& gm = LoadAndSetUp();
+        c.arrange(gm, GameManager::matchState, Competitions::competitionState);
+        Frame(0);
+    }
+};
+
+TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
+    for (const HudCase& c : HudCases()) {
+        SCOPED_TRACE(c.name);
+        Arrange(c);
+        for (std::string_view text : c.shown) EXPECT_TRUE(Shows(text)) << "missing: " << text;
+        for (std::string_view text : c.hidden) EXPECT_FALSE(Shows(text)) << "unexpected: " << text;
+        for (const Placement& p : c.placed) {
+            SCOPED_TRACE(p.text);
+            const eng::ScreenItem* item = Text(p.text);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text.rect, match->*p.rect);
+            EXPECT_EQ(item->text.fontSize, p.fontSize);
+        }
+    }
+}
+
+TEST_F(HudTest, ScoreLineFollowsTheScore) {
+    Teams::teamSelection.teamName = "ENG";
+    Teams::teamSelection.enemyName = "NZL";
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::BallInHand);
+    Frame();
+    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 0</color> - <color=#E31979ff>0 NZL</color>"));
+    GameManager::matchState.score = 12;
+    GameManager::matchState.scoreEnemy = 7;
+    Frame();
+    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 12</color> - <color=#E31979ff>7 NZL</color>"));
+    EXPECT_FALSE(Shows("ENG 0"));
+}
+
+TEST_F(HudTest, SidewaysButtonsMarkTheBottomCornersWhileTheUserHasTheBall) {
+    const auto buttonsAt = [this](eng::Rect rect) {
+        int count = 0;
+        for (const eng::ScreenItem& item : engine.Frame().screen)
+            if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.center == rect.Center() &&
+                item.shape.size == eng::Vec2(rect.width, rect.height))
+                ++count;
+        return count;
+    };
+    GameManager& gm = LoadAndSetUp();
+    for (auto [phase, shown] : {std::pair{MatchPhase::BallInHand, true}, {MatchPhase::Defending, false}}) {
+        Phase(gm, phase);
+        Frame();
+        EXPECT_EQ(buttonsAt(gm.botLeftButton), shown ? 1 : 0);
+        EXPECT_EQ(buttonsAt(gm.botRightButton), shown ? 1 : 0);
+    }
+}
+
+class StartOfPlayTest : public MatchTest {
+protected:
+    StartOfPlayTest() { withSoundPlayer = true; }
+    GameManager& ReadyToStart() {
+        GameManager& gm = LoadAndSetUp();
+        FinishGlide();
+        EXPECT_TRUE(gm.isReadyGUI);
+        GameManager::matchState.isLastTackle = true;
+        Ball::ballState.ballPlayer = &gm.gameObject();
+        return gm;
+    }
+};
+
+TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
+    GameManager& gm = ReadyToStart();
+    TapOn(gm.centreButton);
+    const MatchState& m = GameManager::matchState;
+    const BallState& ball = Ball::ballState;
+    EXPECT_TRUE(m.isKickRePos);
+    EXPECT_EQ(m.PhaseFlagCount(), 1);
+    EXPECT_FALSE(m.isLastTackle);
+    EXPECT_FALSE(gm.isReadyGUI);
+    EXPECT_FALSE(ball.ballPlayer);
+    ASSERT_GE(ball.kickRand, 0);
+    ASSERT_LT(ball.kickRand, 5);
+    const eng::Vec2 spot = matchtest::kStartSpots[static_cast<size_t>(ball.kickRand)];
+    EXPECT_FLOAT_EQ(ball.kickReciever.x, spot.x + 0.2f);
+    EXPECT_FLOAT_EQ(ball.kickReciever.y, spot.y + 0.2f);
+    EXPECT_EQ(platform.Audio().CountOneShots("whistle"), 1);
+    Frame();
+    EXPECT_FALSE(Shows(kStart));
+}
+
+TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
+    std::set<int> receivers;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        eng::Random::Shared().Seed(seed);
+        GameManager& gm = ReadyToStart();
+        TapOn(gm.centreButton);
+        ASSERT_TRUE(GameManager::matchState.isKickRePos) << seed;
+        receivers.insert(Ball::ballState.kickRand);
+    }
+    EXPECT_EQ(receivers, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
+    GameManager& gm = ReadyToStart();
+    eng::Rect beside = gm.centreButton;
+    beside.y += gm.centreButton.height + 5;  // just below it on screen
+    TapOn(beside);
+    EXPECT_TRUE(GameManager::matchState.isRestart);
+    EXPECT_TRUE(gm.isReadyGUI);
+    EXPECT_EQ(platform.Audio().CountOneShots("whistle"), 0);
+}
+
+TEST_F(HudTest, BackToMenuLeavesPractice) {
+    GameManager::matchState.isPractice = true;
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::BallInHand);
+    TapOn(gm.pracButton);
+    EXPECT_TRUE(Competitions::competitionState.isMenu);
+    EXPECT_EQ(engine.SceneName(), "menu");
+}
+
+}  // namespace

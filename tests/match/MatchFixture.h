@@ -1,0 +1,106 @@
+// A headless match scene with just the camera and its controller (plus an optional sound player
+// and music source), the records at their start-of-run values and a seeded random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "ball/Ball.h"
+#include "effects/SoundEffectsHelper.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "match/GameManager.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+
+namespace matchtest {
+
+inline const std::vector<eng::Vec2> kStartSpots = {{-5.5f, -8}, {-2.75f, -4}, {0, -8}, {2.75f, -4}, {5.5f, -8}};
+
+class MatchTest : public testing::Test {
+protected:
+    MatchTest() {
+        tryvaro::ResetRecords();
+        SoundEffectsHelper::ResetRecord();
+        eng::Log::Clear();
+        eng::Random::Shared().Seed(7);
+        Ball::ballState.startPlayerPos = kStartSpots;
+        engine.RegisterScene("level", [this](eng::Engine& e) { BuildLevel(e); });
+        engine.RegisterScene("menu", [](eng::Engine&) {});
+        // A visible fill lets a test find the empty sideways buttons among the screen shapes.
+        buttonSkin.button.background.fill = eng::Color(1, 0, 0, 1);
+    }
+    ~MatchTest() override { SoundEffectsHelper::ResetRecord(); }
+
+    // Builds the scene; the controller's creation step has run when this returns.
+    GameManager& Load() {
+        engine.LoadSceneNow("level");
+        return *match;
+    }
+    // Loads the scene and runs one frame of no length: the set-up has run, the clock has not moved.
+    GameManager& LoadAndSetUp() {
+        Load();
+        Frame(0);
+        return *match;
+    }
+    // Set up, with the kick-off glide cut short and its ready flag cleared.
+    GameManager& SetUpWithoutGlide() {
+        LoadAndSetUp();
+        engine.tweens.Stop(match->gameObject());
+        match->isReadyGUI = false;
+        GameManager::matchState.isReadyGUIEnemy = false;
+        return *match;
+    }
+    void Frame(float seconds = eng::HeadlessPlatform::kFrameSeconds) {
+        platform.PumpEvents(engine);
+        engine.Step(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Frames until the kick-off glide of the camera is over.
+    void FinishGlide() { Frames(static_cast<int>(GameManager::kCamMoveSeconds * 60) + 2); }
+
+    // Taps the middle of a HUD rectangle: GUI rectangles are top-left, touches bottom-left.
+    void TapOn(eng::Rect rect) {
+        const eng::Vec2 centre = rect.Center();
+        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
+        Frames(2);
+    }
+
+    const eng::ScreenItem* Text(std::string_view text) const { return engine.Frame().FindText(text); }
+    bool Shows(std::string_view text) const { return Text(text) != nullptr; }
+
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    eng::GuiSkin customSkin, buttonSkin, ftSkin;
+    eng::AudioClip musicClip{"music", 8000, {0.f}};
+    eng::AudioClip whistleClip{"whistle", 8000, {0.f}};
+    bool withMusic = false;
+    bool withSoundPlayer = false;
+    GameManager* match = nullptr;
+
+private:
+    void BuildLevel(eng::Engine& e) {
+        auto& camera = e.CreateObject("Main Camera", "MainCamera");
+        camera.localPosition = {0, 0, -20};
+        camera.AddComponent<eng::Camera>();
+        match = &camera.AddComponent<GameManager>();
+        match->customSkin = &customSkin;
+        match->buttonSkin = &buttonSkin;
+        match->ftSkin = &ftSkin;
+        if (withMusic) {
+            auto& music = e.CreateObject("Music").AddComponent<eng::AudioSource>();
+            music.clip = &musicClip;
+            match->musicOb = &music;
+        }
+        // The sound player lives across scene loads, as the game's own does.
+        if (withSoundPlayer && !SoundEffectsHelper::Instance)
+            e.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>().whistleSound = &whistleClip;
+    }
+};
+
+}  // namespace matchtest

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+using matchtest::MatchTest;
+
+class SetUpTest : public MatchTest {
+protected:
+    GameManager& SetUpOn(int width, int height) {
+        platform.SetScreen(width, height);
+        return LoadAndSetUp();
+    }
+    float CameraSize() const { return match->gameObject().GetComponent<eng::Camera>()->orthographicSize; }
+};
+
+TEST_F(SetUpTest, ScalesTheLayoutFromTheAspectRatio) {
+    struct Case {
+        int width, height;
+        float adjustX, adjustY, buttonWidth, buttonHeight;
+        int scoreSize;
+        float cameraSize;
+    };
+    const Case cases[] = {
+        {1500, 1000, 1, 1, 750, 333.3333f, 45, 6.4167f},           // 3:2
+        {1920, 1080, 1.1852f, 1, 810, 360, 48, 5.4141f},           // 16:9 landscape
+        {1024, 768, 1, 0.8889f, 512, 227.5556f, 30, 7.21875f},     // 4:3
+        {540, 960, 1, 0.375f, 270, 120, 16, 17.1111f},             // phone, portrait
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        GameManager& gm = SetUpOn(c.width, c.height);
+        EXPECT_FLOAT_EQ(gm.ScW, c.width);
+        EXPECT_FLOAT_EQ(gm.ScH, c.height);
+        EXPECT_NEAR(gm.GUIadjustX, c.adjustX, 5e-5f);
+        EXPECT_NEAR(gm.GUIadjustY, c.adjustY, 5e-5f);
+        EXPECT_NEAR(gm.buttonWidth, c.buttonWidth, 1e-3f);
+        EXPECT_NEAR(gm.buttonHeight, c.buttonHeight, 1e-3f);
+        EXPECT_EQ(gm.scoreSize, c.scoreSize);
+        EXPECT_NEAR(CameraSize(), c.cameraSize, 5e-5f);
+    }
+}
+
+TEST_F(SetUpTest, LaysOutEveryHudRectangleOnAWideScreen) {
+    // 1920 x 1080: button width 810, button height 360.
+    struct Case {
+        const char* name;
+        eng::Rect GameManager::*rect;
+        eng::Rect expected;
+    };
+    const Case cases[] = {
+        {"ftButton", &GameManager::ftButton, {555, 0, 810, 1080}},
+        {"centreButton", &GameManager::centreButton, {555, 360, 810, 360}},
+        {"topLeftButton", &GameManager::topLeftButton, {27, -90, 810, 360}},
+        {"topRightButton", &GameManager::topRightButton, {27, -27, 810, 360}},
+        {"topRightButton1", &GameManager::topRightButton1, {-149, -27, 810, 360}},
+        {"topRightButton2", &GameManager::topRightButton2, {203, -27, 810, 360}},
+        {"botLeftButton", &GameManager::botLeftButton, {92.2857f, 842.1429f, 231.4286f, 205.7143f}},
+        {"botRightButton", &GameManager::botRightButton, {1596.2857f, 842.1429f, 231.4286f, 205.7143f}},
+        {"topRightLabel", &GameManager::topRightLabel, {120.4615f, 27, 623.0769f, 180}},
+        {"pracButton", &GameManager::pracButton, {200.5714f, 50.1429f, 462.8571f, 205.7143f}},
+        {"passLabel", &GameManager::passLabel, {555, 450, 810, 180}},
+        {"stepLabel", &GameManager::stepLabel, {555, 504, 810, 180}},
+        {"kickLabel", &GameManager::kickLabel, {955, 0, 810, 180}},
+        {"newKickLabel", &GameManager::newKickLabel, {955, 54, 810, 180}},
+        {"newPassLabel", &GameManager::newPassLabel, {875, 36, 810, 180}},
+        {"newStepLabel", &GameManager::newStepLabel, {875, 90, 810, 180}},
+        {"table1", &GameManager::table1, {690, 270, 540, 180}},
+        {"table2", &GameManager::table2, {690, 334.2857f, 540, 180}},
+        {"table3", &GameManager::table3, {690, 411.4286f, 540, 180}},
+        {"table4", &GameManager::table4, {690, 488.5714f, 540, 180}},
+        {"table5", &GameManager::table5, {690, 565.7143f, 540, 180}},
+        {"table6", &GameManager::table6, {690, 642.8571f, 540, 180}},
+        {"table7", &GameManager::table7, {690, 720, 540, 180}},
+    };
+    GameManager& gm = SetUpOn(1920, 1080);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::Rect& r = gm.*c.rect;
+        EXPECT_NEAR(r.x, c.expected.x, 2e-3f);
+        EXPECT_NEAR(r.y, c.expected.y, 2e-3f);
+        EXPECT_NEAR(r.width, c.expected.width, 2e-3f);
+        EXPECT_NEAR(r.height, c.expected.height, 2e-3f);
+    }
+}
+
+TEST_F(SetUpTest, WritesEachTeamNameInItsColourAndEnglandInGrey) {
+    struct Case {
+        const char* name;
+        eng::Color32 colour;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"WAL", {234, 28, 28, 0}, "EA1C1C"},
+        {"NZL", {255, 255, 255, 0}, "CCCCCC"},  // white would vanish: grey
+        {"FJI", {255, 255, 254, 255}, "FFFFFE"},
+        {"ENG", {23, 95, 236, 0}, "CCCCCC"},  // England is grey whatever its colour
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamSelection& s = Teams::teamSelection;
+        s.teamName = s.enemyName = c.name;
+        s.teamColour = s.enemyColour = c.colour;
+        GameManager& gm = LoadAndSetUp();
+        EXPECT_EQ(gm.scoreColorTeam, c.code);
+        EXPECT_EQ(gm.scoreColorEnemy, c.code);
+    }
+}
+
+TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
+    Teams::teamSelection.enemyName = "SAM";
+    GameManager& gm = LoadAndSetUp();
+    Teams::teamSelection.enemyName = "TGA";  // the full-time bookkeeping picks the next opponent
+    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+    Frame();
+    EXPECT_EQ(gm.guiEnemyName, "SAM");
+    EXPECT_TRUE(Shows("0 SAM</color>"));
+    EXPECT_FALSE(Shows("TGA"));
+}
+
+TEST_F(SetUpTest, FullTimeNoteMentionsTheAdBreakOutsideTheTournamentPath) {
+    for (bool tournament : {false, true}) {
+        Competitions::competitionState.isTourn = tournament;
+        GameManager& gm = LoadAndSetUp();
+        EXPECT_EQ(gm.fullTime, tournament ? "" : "\nWe'll be right back after\nthe short ad break!");
+        EXPECT_EQ(gm.ftText2, "");
+    }
+}
+
+TEST_F(SetUpTest, SecondHalfIsKnownBeforeTheFirstFrame) {
+    for (bool halfTime : {false, true}) {
+        GameManager::matchState.isHalfTime = halfTime;
+        GameManager& gm = Load();
+        EXPECT_FALSE(gm.isGameEnd);  // cleared at creation
+        Frame(0);
+        EXPECT_EQ(gm.isGameEnd, halfTime);
+    }
+}
+
+TEST_F(SetUpTest, MatchMusicPlaysOnlyWithSoundOn) {
+    withMusic = true;
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        SoundEffectsHelper::isSoundOn = soundOn;
+        Load();
+        EXPECT_EQ(platform.Audio().PlayingLoops().size(), soundOn ? 1u : 0u);  // never started with sound off
+        Frames(3);
+        EXPECT_EQ(platform.Audio().PlayingLoops().size(), soundOn ? 1u : 0u);
+    }
+}
+
+TEST_F(SetUpTest, UnsetSkinsDrawInTheDefaultLook) {
+    GameManager& gm = Load();
+    gm.customSkin = gm.buttonSkin = gm.ftSkin = nullptr;
+    Frame(0);
+    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+    Frame();
+    EXPECT_TRUE(Shows("1:19"));
+}
+
+}  // namespace
