@@ -19,7 +19,13 @@ struct FreeFrame {
 };
 std::array<FreeFrame*, kClasses> freeFrames{};
 
-std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // the sanitizer then sees a frame used after its routine ended
+#else
+constexpr bool kPooled = true;
+#endif
+
+std::size_t ClassOf(std::size_t size) { return kPooled ? (size + kClassBytes - 1) / kClassBytes - 1 : kClasses; }
 
 }  // namespace
 
@@ -72,7 +78,7 @@ RoutineId Routines::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
     const RoutineId id = nextId_++;
-    entries_.push_back({id, handle, owner, false});
+    entries_.push_back({id, handle, owner, false, false});
     Resume(entries_.size() - 1);
     return id;
 }
@@ -83,14 +89,16 @@ void Routines::Resume(size_t index) {
     const RoutineId previousRunning = running_;
     Entry& entry = entries_[index];
     running_ = entry.id;
+    entry.resuming = true;
     Routine::Handle handle = entry.handle;
     handle.promise().wait = {};
     handle.resume();
     running_ = previousRunning;
     current_ = previous;
-    // The entry may have moved if the routine started others; find it again by id.
+    // The entry may have moved if the routine started others; find it again by its handle.
     for (auto& e : entries_) {
         if (e.handle != handle) continue;
+        e.resuming = false;
         if (handle.done() || e.stopRequested) {
             handle.destroy();
             e.handle = {};
@@ -103,7 +111,7 @@ void Routines::Resume(size_t index) {
 void Routines::Stop(RoutineId id) {
     for (auto& entry : entries_) {
         if (entry.id != id || !entry.handle) continue;
-        if (entry.id == running_) {
+        if (entry.resuming) {
             entry.stopRequested = true;  // destroyed once it suspends
         } else {
             entry.handle.destroy();

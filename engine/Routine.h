@@ -88,6 +88,7 @@ private:
         Routine::Handle handle;
         Component* owner = nullptr;
         bool stopRequested = false;
+        bool resuming = false;  // on the stack now, perhaps under a routine it started
     };
     void Resume(std::size_t index);
     void Compact();
