@@ -111,9 +111,9 @@ void GameManager::UpdateNiceTime() {
     if (timer > 1) {
         minutes = static_cast<int32_t>(std::floor(timer / 60));
         seconds = static_cast<int32_t>(std::floor(timer - minutes * 60));
-        char text[16];
+        char text[16];  // room for any two 32-bit parts; short enough to stay off the heap
         const int length = std::snprintf(text, sizeof text, "%d:%02d", minutes, seconds);
-        niceTime.assign(text, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+        niceTime.assign(text, static_cast<size_t>(std::max(length, 0)));
     } else {
         // The last second already reads 0:00.
         niceTime = "0:00";
@@ -163,14 +163,8 @@ void GameManager::Start() {
     ftText2.clear();
     fullTime = Competitions::competitionState.isTourn ? "" : kAdBreakNote;
     isGameEnd = matchState.isHalfTime;
-    if (auto* camera = gameObject().GetComponent<eng::Camera>())
-        camera->orthographicSize = kViewWidth / ((ScW / ScH) * 2);
-    const float r = (ScW / ScH) / kLayoutAspect;
-    GUIadjustX = std::max(r, 1.f);
-    GUIadjustY = std::min(r, 1.f);
-    buttonWidth = ScW / GUIadjustX * 0.5f;
-    buttonHeight = ScH * GUIadjustY / 3;
-    scoreSize = static_cast<int32_t>(ScW * 0.03f / GUIadjustX);
+    ZoomCamera();
+    ScaleHud();
     LayOutHud();
     guiEnemyName = Teams::teamSelection.enemyName;
     PickScoreColours();
@@ -180,6 +174,20 @@ void GameManager::Start() {
 void GameManager::MeasureScreen() {
     ScW = engine().input.ScreenWidth();
     ScH = engine().input.ScreenHeight();
+}
+
+void GameManager::ZoomCamera() {
+    if (auto* camera = gameObject().GetComponent<eng::Camera>())
+        camera->orthographicSize = kViewWidth / ((ScW / ScH) * 2);
+}
+
+void GameManager::ScaleHud() {
+    const float r = (ScW / ScH) / kLayoutAspect;
+    GUIadjustX = std::max(r, 1.f);
+    GUIadjustY = std::min(r, 1.f);
+    buttonWidth = ScW / GUIadjustX * 0.5f;
+    buttonHeight = ScH * GUIadjustY / 3;
+    scoreSize = static_cast<int32_t>(ScW * 0.03f / GUIadjustX);
 }
 
 void GameManager::LayOutHud() {

@@ -64,7 +64,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnGUI() override;
+    void OnGUI() override;  // the HUD, laid out afresh from the current state on every pass
 
     // Switches phase: 0-7 set that phase's flag alone; any other number clears seven of them
     // and leaves isEnemyKickRePos as it was.
@@ -87,6 +87,8 @@ private:
     void FollowCamera();
 
     void MeasureScreen();
+    void ZoomCamera();
+    void ScaleHud();
     void LayOutHud();
     void PickScoreColours();
     void SilenceMusicIfSoundOff();
