@@ -1,0 +1,69 @@
+#include "ball/Boundaries.h"
+
+#include <cassert>
+
+#include "ball/Ball.h"
+#include "effects/SoundEffectsHelper.h"
+#include "engine/Object.h"
+#include "match/GameManager.h"
+#include "runners/Enemy.h"
+#include "runners/Player.h"
+
+namespace {
+constexpr int32_t kTryPoints = 5;
+}
+
+const Boundaries::TryAward Boundaries::kUserTry{&MatchState::score, MatchPhase::Conversion, false};
+const Boundaries::TryAward Boundaries::kEnemyTry{&MatchState::scoreEnemy, MatchPhase::EnemyConversion, true};
+
+void Boundaries::Awake() { scoreOnce = false; }
+
+void Boundaries::Update() {
+    // Re-armed at every kick-off: after the user's conversion and at every user kick.
+    const MatchState& m = GameManager::matchState;
+    if (m.isRestart || m.isEnemyKickRePos) scoreOnce = false;
+}
+
+void Boundaries::OnTriggerEnter(const eng::Contact& contact) {
+    const MatchState& m = GameManager::matchState;
+    const BallState& ball = Ball::ballState;
+    if (scoreOnce || ball.isPassCompleted) return;
+    // The ball's end of the pitch tells which line was crossed: the user scores only at +y.
+    if (IsUserCarrier(contact.other) && m.isBallInHand && ball.ballPos.y > 0)
+        AwardTry(contact.other, kUserTry);
+    else if (IsEnemyCarrier(contact.other) && m.isDefending && ball.ballPos.y < 0)
+        AwardTry(contact.other, kEnemyTry);
+}
+
+bool Boundaries::IsUserCarrier(const eng::GameObject& runner) {
+    if (runner.tag != "teamPlayer" && runner.name != "player") return false;
+    const Player* player = runner.GetComponent<Player>();
+    return player && player->isClosestPlayer;
+}
+
+bool Boundaries::IsEnemyCarrier(const eng::GameObject& runner) {
+    if (runner.tag != "teamEnemy" && runner.name != "enemy") return false;
+    const Enemy* enemy = runner.GetComponent<Enemy>();
+    return enemy && enemy->isClosestEnemy;
+}
+
+void Boundaries::AwardTry(eng::GameObject& scorer, const TryAward& award) {
+    MatchState& m = GameManager::matchState;
+    GameManager* controller = m.instance.get();
+    assert(controller && "the match scene has no controller");
+    m.*award.points += kTryPoints;
+    MakeCheerSound();
+    scoreOnce = true;
+    m.isKickedGUI = true;
+    Ball::ballState.kickPlayer = &scorer;
+    m.guiOnce = false;  // the camera glides to the next kick-off once the conversion is over
+    if (controller) controller->GameState(static_cast<int>(award.conversion));
+    m.isTackle = false;
+    Ball::ballState.isEnemyorPlayerScore = award.enemyScored;
+    // The user's kicker may take the conversion at once; the opponent's kicks on its own.
+    if (controller && !award.enemyScored) controller->newKickReady = true;
+}
+
+void Boundaries::MakeCheerSound() {
+    if (SoundEffectsHelper::Instance) SoundEffectsHelper::Instance->MakeCheerSound();
+}

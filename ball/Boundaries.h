@@ -1,0 +1,36 @@
+// One in-goal area: a trigger zone behind a try line that awards the try when the ball carrier
+// runs into it and sends the match to the scorer's conversion.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "match/MatchState.h"
+
+namespace eng {
+class GameObject;
+}
+
+class Boundaries : public eng::Component {
+public:
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(const eng::Contact& contact) override;
+
+private:
+    // What a try changes for the side that scores it.
+    struct TryAward {
+        int32_t MatchState::*points;
+        MatchPhase conversion;
+        bool enemyScored;
+    };
+    static const TryAward kUserTry;
+    static const TryAward kEnemyTry;
+
+    static bool IsUserCarrier(const eng::GameObject& runner);
+    static bool IsEnemyCarrier(const eng::GameObject& runner);
+    void AwardTry(eng::GameObject& scorer, const TryAward& award);
+    static void MakeCheerSound();
+
+    bool scoreOnce = false;  // a try has been given here since the last kick-off
+};
