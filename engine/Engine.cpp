@@ -54,8 +54,9 @@ Engine::Engine(Platform& platform)
 
 Engine::~Engine() {
     // Components may reach services while they go, so objects leave before the services do.
-    for (auto& object : objects_)
-        if (!object->Parent() && !object->IsDestroyed()) DestroyNow(*object);
+    // By index: an OnDestroy may still make objects, and those go too.
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (!objects_[i]->Parent() && !objects_[i]->IsDestroyed()) DestroyNow(*objects_[i]);
     Compact();
 }
 
@@ -152,9 +153,9 @@ void Engine::LoadPending() {
 
 template <class Hook>
 void Engine::ForEachLive(Hook hook) {
-    // Components added meanwhile wait for their first frame.
+    // Components added meanwhile wait for their first frame; a scene loaded at once shortens the list.
     const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->IsLive()) hook(*c);
     }
@@ -258,8 +259,8 @@ void Engine::DestroyNow(GameObject& object) {
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
     tweens.Stop(object);
-    for (auto& component : object.components_) {
-        Component* c = component.get();
+    for (size_t i = 0; i < object.components_.size(); ++i) {  // OnDestroy may add components
+        Component* c = object.components_[i].get();
         routines.StopAll(c);
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
@@ -286,8 +287,11 @@ void Engine::Compact() {
 void Engine::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    for (Component* c : components_)
+    // By index: a pause hook may create objects, growing the list.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
         if (c && c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
+    }
 }
 
 bool Engine::OpenURL(std::string_view url) {
