@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include "ball/Ball.h"
+#include "effects/SoundEffectsHelper.h"
+#include "effects/SpecialEffectsHelper.h"
 #include "engine/Engine.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
@@ -34,6 +36,8 @@ void ResetRecords() {
     PlayInput::inputState = InputState{};
     Teams::ResetRecord();
     Competitions::ResetRecord();
+    SoundEffectsHelper::ResetRecord();
+    SpecialEffectsHelper::ResetRecord();
 }
 
 }  // namespace tryvaro
