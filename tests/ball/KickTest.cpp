@@ -161,6 +161,21 @@ TEST_P(KickToNoSlot, AReceiverOutsideTheTeamIsAProgrammingErrorAndNeverRead) {
 
 INSTANTIATE_TEST_SUITE_P(BothSides, KickToNoSlot, ::testing::Values(-1, 5));
 
+TEST_F(KickTest, AConversionAskedForDuringAFlightWaitsForItToLand) {
+    Phase(MatchPhase::KickRePos);
+    ballState().kickRand = 2;
+    ballState().kickReciever = user(2).Position().xy();
+    Frames(10);
+    input().kickPos1 = {0, 2};
+    input().kickPos2 = {0, 4};
+    input().isKick = true;
+    FramesUntil([] { return match().isBallInHand; });
+    EXPECT_TRUE(input().isKick);
+    Frames(1);
+    EXPECT_FALSE(input().isKick);
+    EXPECT_EQ(ball().Parent(), nullptr);
+}
+
 TEST_F(KickTest, AKickCutShortByTheSceneUnloadingLeavesTheRecordsAlone) {
     Phase(MatchPhase::KickRePos);
     ballState().kickRand = 1;

@@ -156,6 +156,23 @@ TEST_F(ConversionScoring, AKickThroughThePostsScoresTwoOnceAndEndsTheConversion)
     EXPECT_EQ(match().scoreEnemy, 0);
 }
 
+TEST_F(ConversionScoring, ThePostsAreReArmedOnlyByTheNextKickOffFlight) {
+    Kick({0, 9}, {0.2f, 20});
+    ASSERT_EQ(match().score, 2);
+    Frames(1);  // a frame on the kick-off spot allows the next conversion kick
+    const int contacts = PostsContacts();
+    Kick({0, 9}, {0.2f, 20});
+    EXPECT_GT(PostsContacts(), contacts);
+    EXPECT_EQ(match().score, 2);
+    Frames(1);
+    Phase(MatchPhase::KickRePos);
+    ballState().kickRand = 0;
+    ballState().kickReciever = user(0).Position().xy();
+    ASSERT_LT(FramesUntil([] { return match().isBallInHand; }), 200);
+    Kick({0, 9}, {0.2f, 20});
+    EXPECT_EQ(match().score, 4);
+}
+
 TEST_F(ConversionScoring, AMissScoresNothingButStillEndsTheConversion) {
     match().score = 5;
     Kick({0, 9}, {7, 14});
