@@ -1,0 +1,161 @@
+// The immediate-mode GUI's buttons and the order in which a frame's shapes and texts are drawn.
+#include "tests/engine/EngineFixture.h"
+
+namespace {
+
+using enginetest::EngineTest;
+using enginetest::Probe;
+using eng::PointerAction;
+using eng::Rect;
+using eng::Vec2;
+
+// GUI pixels have y down; touches have y up on the 960-pixel-high screen.
+constexpr Rect kPlay{100, 100, 200, 80};
+constexpr Rect kQuit{100, 300, 200, 80};
+constexpr Vec2 kInsidePlay{200, 960 - 140};
+constexpr Vec2 kInsideQuit{200, 960 - 340};
+constexpr Vec2 kNowhere{450, 100};
+
+class Buttons : public EngineTest {
+protected:
+    Buttons() {
+        Probe& menu = AddProbe(engine.CreateObject("menu"), "menu");
+        menu.onGui = [this](Probe& p) {
+            if (p.engine().gui.Button(kPlay, "PLAY")) played.push_back(p.engine().time.frameCount);
+            if (p.engine().gui.Button(kQuit, "QUIT")) quit.push_back(p.engine().time.frameCount);
+        };
+    }
+    std::vector<long> played, quit;
+};
+
+TEST_F(Buttons, ClickOnlyOnTheReleasePassOfATouchThatWentDownOnTheButton) {
+    struct Step {
+        int frame;
+        PointerAction action;
+        Vec2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<long> expectedPlay;
+    };
+    const Case cases[] = {
+        {"tap", {{5, PointerAction::Down, kInsidePlay}, {6, PointerAction::Up, kInsidePlay}}, {7}},
+        {"long press", {{5, PointerAction::Down, kInsidePlay}, {20, PointerAction::Up, kInsidePlay}}, {21}},
+        {"press and release in one frame",
+         {{5, PointerAction::Down, kInsidePlay}, {5, PointerAction::Up, kInsidePlay}},
+         {7}},
+        {"released outside",
+         {{5, PointerAction::Down, kInsidePlay}, {6, PointerAction::Move, kNowhere}, {7, PointerAction::Up, kNowhere}},
+         {}},
+        {"pressed elsewhere, released inside",
+         {{5, PointerAction::Down, kNowhere}, {6, PointerAction::Move, kInsidePlay}, {7, PointerAction::Up, kInsidePlay}},
+         {}},
+        {"slid out and back in",
+         {{5, PointerAction::Down, kInsidePlay},
+          {6, PointerAction::Move, kNowhere},
+          {7, PointerAction::Move, kInsidePlay},
+          {8, PointerAction::Up, kInsidePlay}},
+         {9}},
+        {"cancelled", {{5, PointerAction::Down, kInsidePlay}, {6, PointerAction::Cancel, kInsidePlay}}, {}},
+        {"pressed on the other button", {{5, PointerAction::Down, kInsideQuit}, {6, PointerAction::Up, kInsidePlay}}, {}},
+    };
+    for (const Case& c : cases) {
+        const int base = platform.FrameIndex();
+        for (const Step& s : c.steps) platform.Script(base + s.frame, {0, s.action, s.at});
+        const long firstFrame = engine.time.frameCount;
+        played.clear();
+        Frames(30);
+        std::vector<long> relative;
+        for (long frame : played) relative.push_back(frame - firstFrame);
+        EXPECT_EQ(relative, c.expectedPlay) << c.name;
+        EXPECT_TRUE(quit.empty()) << c.name;
+    }
+}
+
+TEST_F(Buttons, TwoFingersOnTwoButtonsClickBoth) {
+    platform.Hold(2, 3, kInsidePlay, 0);
+    platform.Hold(2, 4, kInsideQuit, 1);
+    Frames(10);
+    EXPECT_EQ(played, (std::vector<long>{6}));
+    EXPECT_EQ(quit, (std::vector<long>{7}));
+}
+
+TEST_F(Buttons, AHeldButtonDrawsPressed) {
+    platform.Hold(0, 5, kInsidePlay);
+    Frames(1);
+    const eng::Color pressed = engine.gui.DefaultSkin().button.background.pressedFill;
+    int pressedShapes = 0;
+    for (const eng::ScreenItem& item : engine.Frame().screen)
+        if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.color == pressed) ++pressedShapes;
+    EXPECT_EQ(pressedShapes, 1);
+}
+
+using DrawOrder = EngineTest;
+
+TEST_F(DrawOrder, WorldShapesSortBySortingOrderPlusPartOrderThenBySubmission) {
+    const auto sprite = [&](const char* name, int sortingOrder, std::vector<std::pair<int, float>> parts) {
+        auto& renderer = engine.CreateObject(name).AddComponent<eng::ShapeRenderer>();
+        renderer.sortingOrder = sortingOrder;
+        for (const auto& [order, red] : parts) renderer.Add({.color = {red, 0, 0, 1}, .order = order});
+    };
+    sprite("pitch", -100, {{0, 0.1f}, {3, 0.2f}});
+    sprite("runner", 5, {{0, 0.5f}, {-10, 0.3f}});
+    sprite("ball", 0, {{0, 0.4f}});
+    sprite("marker", 5, {{0, 0.6f}});
+    Frames(1);
+    std::vector<float> reds;
+    for (const eng::WorldItem& item : engine.Frame().world) reds.push_back(item.shape.color.r);
+    EXPECT_EQ(reds, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}));
+}
+
+TEST_F(DrawOrder, ShapesFollowTheirObjectAndItsTint) {
+    auto& runner = engine.CreateObject("runner");
+    runner.localPosition = {2, 3, 0};
+    runner.localScale = {0.2f, 0.2f, 1};
+    auto& sprite = runner.AddComponent<eng::ShapeRenderer>();
+    sprite.Add({.kind = eng::ShapeKind::Ellipse, .offset = {5, 0}, .size = {10, 5}, .color = {1, 1, 1, 1}});
+    sprite.Add({.kind = eng::ShapeKind::Circle, .color = {0, 1, 0, 1}, .tinted = false});
+    sprite.color = {1, 0, 0, 1};
+    sprite.materialColor = {1, 1, 1, 0.5f};
+    Frames(1);
+    const auto& world = engine.Frame().world;
+    ASSERT_EQ(world.size(), 2u);
+    EXPECT_NEAR(world[0].shape.center.x, 3, 1e-5f);
+    EXPECT_NEAR(world[0].shape.center.y, 3, 1e-5f);
+    EXPECT_NEAR(world[0].shape.size.x, 2, 1e-5f);
+    EXPECT_NEAR(world[0].shape.size.y, 1, 1e-5f);
+    EXPECT_EQ(world[0].shape.color, eng::Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(world[1].shape.color, eng::Color(0, 1, 0, 1)) << "an untinted part keeps its colour";
+    runner.SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(engine.Frame().world.empty()) << "hidden objects draw nothing";
+}
+
+TEST_F(DrawOrder, GuiItemsWithLowerDepthDrawOnTopAndEachComponentStartsFresh) {
+    Probe& hud = AddProbe(engine.CreateObject("hud"), "hud");
+    hud.onGui = [](Probe& p) {
+        eng::Gui& gui = p.engine().gui;
+        gui.depth = 10;
+        gui.Label({0, 0, 100, 20}, "back row");
+        gui.depth = -5;
+        gui.color = {1, 1, 1, 0.5f};
+        gui.Label({0, 0, 100, 20}, "top row");
+    };
+    Probe& menu = AddProbe(engine.CreateObject("menu"), "menu");
+    menu.onGui = [](Probe& p) { p.engine().gui.Label({0, 0, 100, 20}, "middle"); };
+    Frames(1);
+    const eng::DrawList& frame = engine.Frame();
+    std::vector<std::string> texts;
+    for (const eng::ScreenItem& item : frame.screen)
+        if (item.kind == eng::ScreenItem::Kind::Text) texts.emplace_back(frame.TextOf(item.text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"back row", "middle", "top row"}));
+    ASSERT_NE(frame.FindText("middle"), nullptr);
+    EXPECT_EQ(frame.FindText("middle")->depth, 0) << "depth is reset for each component";
+    EXPECT_EQ(frame.FindText("middle")->text.color.a, 1) << "colour is reset for each component";
+    EXPECT_EQ(frame.FindText("top")->text.color.a, 0.5f);
+    EXPECT_EQ(frame.CountText("row"), 2);
+    EXPECT_EQ(frame.FindText("absent"), nullptr);
+}
+
+}  // namespace
