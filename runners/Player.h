@@ -21,9 +21,9 @@ public:
     // Tap markers sit this far nearer the viewer than the pitch, so a tap ray finds the marker
     // before a body, the ball or a try zone lying under the same point.
     static constexpr float kMarkerDepth = -1.0f;
-    // Drag of the runner's body (mass 1): a steady force F gives a top speed of about F units
-    // per second, so the carrier's push of 5 crosses the 27-unit pitch in 5-6 s.
-    static constexpr float kLinearDamping = 1.0f;
+    // Drag of the runner's body (mass 1): a steady force F gives a top speed of F / 0.8 units
+    // per second, so the carrier's push of 5 crosses the 27-unit pitch from rest in about 5.5 s.
+    static constexpr float kLinearDamping = 0.8f;
 
     int32_t playerOrder = 0;       // slot 0-4, given by the ball
     bool isClosestPlayer = false;  // elected by the ball every frame
