@@ -258,6 +258,8 @@ void Engine::DestroyNow(GameObject& object) {
     object.destroyed_ = true;
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
+    // Routines go before the tweens: ending a tween resumes whatever awaited it.
+    for (const auto& component : object.components_) routines.StopAll(component.get());
     tweens.Stop(object);
     for (size_t i = 0; i < object.components_.size(); ++i) {  // OnDestroy may add components
         Component* c = object.components_[i].get();
