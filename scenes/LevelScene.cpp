@@ -3,12 +3,21 @@
 #include <string>
 
 #include "ball/Ball.h"
+#include "ball/Boundaries.h"
+#include "effects/Flag.h"
+#include "effects/SoundEffectsHelper.h"
+#include "effects/SpecialEffectsHelper.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
+#include "scenes/BallAnimations.h"
+#include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
 #include "scenes/PitchGeometry.h"
+#include "scenes/RunnerAnimations.h"
 #include "scenes/RunnerArt.h"
 
 namespace tryvaro {
@@ -19,12 +28,24 @@ using eng::Color;
 using eng::ShapeKind;
 using namespace pitch;
 
+eng::AudioSource& BuildMusic(eng::Engine& engine) {
+    auto& object = engine.CreateObject("Music", "music");
+    auto& music = object.AddComponent<eng::AudioSource>();
+    music.clip = &SoundEffectsHelper::Clips().music;
+    music.volume = 0.35f;
+    return music;
+}
+
 eng::GameObject& BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
     object.localPosition = {0, 0, -20};
     auto& camera = object.AddComponent<eng::Camera>();
     camera.background = {0.16f, 0.36f, 0.17f, 1};
-    object.AddComponent<GameManager>();
+    auto& controller = object.AddComponent<GameManager>();
+    controller.customSkin = &CustomSkin();
+    controller.buttonSkin = &ButtonSkin();
+    controller.ftSkin = &FullTimeSkin();
+    controller.musicOb = &BuildMusic(engine);
     return object;
 }
 
@@ -47,12 +68,18 @@ eng::GameObject& BuildBall(eng::Engine& engine) {
     art.Add({.kind = ShapeKind::RoundedRect, .size = {0.18f, 0.035f}, .color = {0.98f, 0.96f, 0.9f, 1}, .order = 2,
              .tinted = false});
 
+    // The ball in the air during a conversion: its own look, scaled as it rises and falls.
     auto& kickHit = engine.CreateObject("kickhit", "ballHit", &ball);
     auto& hit = kickHit.AddComponent<eng::CircleCollider>();
     hit.radius = 0.35f;
     hit.isTrigger = true;
+    auto& flight = engine.CreateObject("flight", "ballArt", &kickHit);
+    auto& flightArt = flight.AddComponent<eng::ShapeRenderer>();
+    flightArt.parts = art.parts;
+    flightArt.sortingOrder = 45;  // above the posts: the ball is in the air
     kickHit.SetActive(false);
 
+    AddBallAnimations(ball.AddComponent<eng::Animator>());
     ball.AddComponent<Ball>();
     return ball;
 }
@@ -74,6 +101,7 @@ void BuildTryZones(eng::Engine& engine) {
         auto& box = zone.AddComponent<eng::BoxCollider>();
         box.size = {2 * kHalfWidth + 1, kDeadBallY - kTryLineY};
         box.isTrigger = true;
+        zone.AddComponent<Boundaries>();
     }
 }
 
@@ -83,32 +111,52 @@ void BuildTeams(eng::Engine& engine) {
     for (int i = 0; i < 5; ++i) {
         auto& player = BuildRunner(engine, {"player" + std::to_string(i), "teamPlayer", "hitOb", 1, false},
                                    {xs[i], i % 2 ? -4.f : -8.f});
+        AddRunnerAnimations(player.AddComponent<eng::Animator>(), {"isRunning", "tackle", 1});
         player.AddComponent<Player>();
     }
     for (int i = 0; i < 5; ++i) {
         auto& enemy = BuildRunner(engine, {"enemy" + std::to_string(i), "teamEnemy", "hitObEn", -1, true},
                                   {xs[i], i == 2 ? 0.f : 1.f});
+        AddRunnerAnimations(enemy.AddComponent<eng::Animator>(), {"isEnemyRunning", "enemy_tackle", -1});
         enemy.AddComponent<Enemy>();
     }
 }
 
-void BuildSelectCircle(eng::Engine& engine) {
+eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
     auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
     auto& art = circle.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 5;
     // Red sprite: a white tint shows it red, a dark tint greys it out.
     art.Add({.kind = ShapeKind::Ring, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.95f}, .thickness = 0.09f});
     art.Add({.kind = ShapeKind::Circle, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.18f}, .order = -1});
+    return circle;
+}
+
+void BuildInput(eng::Engine& engine, eng::GameObject& selectCircle) {
+    auto& object = engine.CreateObject("Input", "input");
+    object.AddComponent<PlayInput>().selectCircle = &selectCircle;
+}
+
+void BuildEffects(eng::Engine& engine) {
+    SoundEffectsHelper::Ensure(engine);
+    engine.CreateObject("Effects", "effects").AddComponent<SpecialEffectsHelper>();
+}
+
+void BuildFlags(eng::Engine& engine) {
+    for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
+        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
 }
 
 }  // namespace
 
 void BuildLevelScene(eng::Engine& engine) {
+    BuildEffects(engine);
     BuildCamera(engine);
     BuildPitch(engine);
+    BuildFlags(engine);
     BuildPostsTriggers(engine);
     BuildTryZones(engine);
-    BuildSelectCircle(engine);
+    BuildInput(engine, BuildSelectCircle(engine));
     BuildTeams(engine);
     BuildBall(engine);
 }

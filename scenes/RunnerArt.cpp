@@ -41,6 +41,15 @@ void AddHand(eng::Engine& engine, eng::GameObject& runner, const char* name, flo
              .thickness = L(0.025f), .order = 1, .tinted = false});
 }
 
+void AddFoot(eng::Engine& engine, eng::GameObject& runner, const char* name, float side) {
+    auto& foot = engine.CreateObject(name, "foot", &runner);
+    foot.localPosition = {side * L(0.13f), 0, 0};
+    auto& art = foot.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 9;
+    art.Add({.kind = ShapeKind::Ellipse, .size = {L(0.13f), L(0.22f)}, .color = {0.08f, 0.08f, 0.08f, 1},
+             .tinted = false});
+}
+
 void AddMarker(eng::Engine& engine, eng::GameObject& runner, const std::string& name) {
     auto& marker = engine.CreateObject(name, "marker", &runner);
     auto& collider = marker.AddComponent<eng::CircleCollider>();
@@ -62,6 +71,8 @@ eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::V
     collider.radius = L(kBodyRadius);
     collider.isTrigger = look.triggerBody;
     AddBodyArt(runner, look.facing);
+    AddFoot(engine, runner, "foot1", -1);
+    AddFoot(engine, runner, "foot2", 1);
     AddHand(engine, runner, "hand1", -1, look.facing);
     AddHand(engine, runner, "hand2", 1, look.facing);
     AddMarker(engine, runner, look.markerName);

@@ -1,0 +1,51 @@
+#include "scenes/RunnerAnimations.h"
+
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Object.h"
+#include "scenes/RunnerArt.h"
+
+namespace tryvaro {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kPi = 3.14159265f;
+constexpr float kRunCycleSeconds = 0.42f;
+constexpr float kTackleSeconds = 0.5f;
+
+// Rest places in the runner's frame (world size divided by the runner's scale).
+constexpr float kHandSide = 0.36f / kRunnerScale;
+constexpr float kHandAhead = 0.12f / kRunnerScale;
+constexpr float kFootSide = 0.13f / kRunnerScale;
+constexpr float kStride = 0.2f / kRunnerScale;
+constexpr float kArmSwing = 0.1f / kRunnerScale;
+
+void Place(eng::GameObject& runner, const char* child, float x, float y) {
+    if (eng::GameObject* part = runner.FindChild(child)) part->localPosition = {x, y, 0};
+}
+
+}  // namespace
+
+void AddRunnerAnimations(eng::Animator& animator, const RunnerAnimationNames& names) {
+    const float facing = names.facing;
+    animator.BindLoop(names.runningFlag, kRunCycleSeconds, [facing](eng::GameObject& runner, float phase) {
+        // Feet stride in turn; each hand swings with the opposite foot.
+        const float swing = std::sin(kTwoPi * phase);
+        Place(runner, "foot1", -kFootSide, swing * kStride * 0.5f * facing);
+        Place(runner, "foot2", kFootSide, -swing * kStride * 0.5f * facing);
+        Place(runner, "hand1", -kHandSide, (kHandAhead - swing * kArmSwing) * facing);
+        Place(runner, "hand2", kHandSide, (kHandAhead + swing * kArmSwing) * facing);
+    });
+    animator.BindTrigger(names.tackleTrigger, kTackleSeconds, [facing](eng::GameObject& runner, float phase) {
+        // Arms fly out and the feet splay as the hit lands, then settle.
+        const float jolt = std::sin(kPi * phase);
+        Place(runner, "hand1", -kHandSide * (1 + 0.7f * jolt), (kHandAhead - 0.8f * jolt * kHandAhead) * facing);
+        Place(runner, "hand2", kHandSide * (1 + 0.7f * jolt), (kHandAhead - 0.8f * jolt * kHandAhead) * facing);
+        Place(runner, "foot1", -kFootSide * (1 + jolt), -jolt * kStride * 0.4f * facing);
+        Place(runner, "foot2", kFootSide * (1 + jolt), -jolt * kStride * 0.4f * facing);
+    });
+}
+
+}  // namespace tryvaro
