@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
+#include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
 #include "teams/Competitions.h"
@@ -16,6 +17,7 @@ namespace tryvaro {
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("sandbox", BuildSandboxScene);
     engine.RegisterScene("level", BuildLevelScene);
+    engine.RegisterScene("demo", BuildDemoScene);
 }
 
 std::string FirstScene(const eng::Engine&) { return "sandbox"; }

@@ -1,0 +1,79 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include "platform/sdl/ViewMapping.h"
+
+namespace plat {
+
+namespace {
+
+// The engine's anchors and the layout's run in the same order.
+TextAnchor ToLayoutAnchor(eng::TextAnchor anchor) {
+    static_assert(static_cast<int>(eng::TextAnchor::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
+    static_assert(static_cast<int>(eng::TextAnchor::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter));
+    return static_cast<TextAnchor>(anchor);
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font)
+    : renderer_(renderer), layout_(font), atlas_(renderer, font) {
+    mesh_.vertices.reserve(65536);
+    mesh_.indices.reserve(131072);
+    quads_.reserve(512);
+}
+
+void DrawListRenderer::Draw(const eng::DrawList& list) {
+    const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    const ViewMapping world = ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize);
+    Use(nullptr);
+    for (const eng::WorldItem& item : list.world) tessellator_.Add(item.shape, list.points, world, mesh_);
+    const ViewMapping screen = ViewMapping::Screen();
+    for (const eng::ScreenItem& item : list.screen) {
+        if (item.kind == eng::ScreenItem::Kind::Text) {
+            DrawText(item.text, list);
+            continue;
+        }
+        Use(nullptr);
+        tessellator_.Add(item.shape, list.points, screen, mesh_);
+    }
+    Flush();
+}
+
+void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
+    const TextStyle style{cmd.fontSize, cmd.color, ToLayoutAnchor(cmd.alignment), cmd.wordWrap};
+    layout_.Layout(list.TextOf(cmd), style, cmd.rect, quads_);
+    atlas_.Sync();
+    for (const GlyphQuad& quad : quads_) {
+        SDL_Texture* page = atlas_.Page(quad.page);
+        if (!page) continue;
+        Use(page);
+        eng::Color color = quad.color;
+        // Colour tags replace the style's colour but not its fading.
+        if (!(color == cmd.color)) color.a *= cmd.color.a;
+        const SDL_Color tint = ToSdlColor(color);
+        const eng::Rect& d = quad.dest;
+        const eng::Rect& uv = quad.uv;
+        const int a = mesh_.AddVertex({d.x, d.y}, tint, {uv.x, uv.y});
+        const int b = mesh_.AddVertex({d.x + d.width, d.y}, tint, {uv.x + uv.width, uv.y});
+        const int c = mesh_.AddVertex({d.x + d.width, d.y + d.height}, tint, {uv.x + uv.width, uv.y + uv.height});
+        const int e = mesh_.AddVertex({d.x, d.y + d.height}, tint, {uv.x, uv.y + uv.height});
+        mesh_.AddQuad(a, b, c, e);
+    }
+}
+
+void DrawListRenderer::Use(SDL_Texture* texture) {
+    if (texture == meshTexture_) return;
+    Flush();
+    meshTexture_ = texture;
+}
+
+void DrawListRenderer::Flush() {
+    if (!mesh_.Empty())
+        SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    mesh_.Clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+// Draws one frame's draw list with SDL_Renderer: world shapes under the camera, then GUI shapes and text on top.
+#pragma once
+
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/DrawList.h"
+#include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/Font.h"
+#include "platform/sdl/Mesh.h"
+#include "platform/sdl/ShapeTessellator.h"
+#include "platform/sdl/TextLayout.h"
+
+namespace plat {
+
+// Consecutive items that use the same texture (none for shapes, an atlas page for text) go to
+// the GPU in one SDL_RenderGeometry call, in the list's order.
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, Font& font);
+
+    void Draw(const eng::DrawList& list);
+
+private:
+    void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
+    // Starts a new batch when the texture changes.
+    void Use(SDL_Texture* texture);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    TextLayout layout_;
+    AtlasTextures atlas_;
+    ShapeTessellator tessellator_;
+    Mesh mesh_;
+    SDL_Texture* meshTexture_ = nullptr;
+    std::vector<GlyphQuad> quads_;
+};
+
+}  // namespace plat

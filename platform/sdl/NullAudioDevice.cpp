@@ -1,0 +1,7 @@
+#include "platform/sdl/NullAudioDevice.h"
+
+namespace plat {
+
+int NullAudioDevice::StartLoop(const eng::AudioClip&, float) { return nextLoop_++; }
+
+}  // namespace plat

@@ -1,0 +1,9 @@
+#include "scenes/Spinner.h"
+
+#include "engine/Engine.h"
+
+namespace tryvaro {
+
+void Spinner::Update() { gameObject().localRotation += degreesPerSecond * engine().time.DeltaTime(); }
+
+}  // namespace tryvaro
