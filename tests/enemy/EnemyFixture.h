@@ -100,6 +100,11 @@ protected:
         return runner;
     }
 
+    // Five passive user runners on their kick-off spots, as the ball's list of them expects.
+    void AddUserTeam() {
+        for (const eng::Vec2 spot : std::vector<eng::Vec2>(Ball::ballState.startPlayerPos)) AddUserRunner(spot);
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             platform.PumpEvents(engine);

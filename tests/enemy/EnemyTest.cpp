@@ -83,7 +83,8 @@ protected:
 
     void SetUp() override {
         Build();
-        defender = &AddUserRunner({0, 0});
+        AddUserTeam();
+        defender = users[2];
         Frames(1);
         Phase(MatchPhase::Defending);
         ball.passOrder = -1;  // no receiver, so the pass request stays to be seen
@@ -240,8 +241,11 @@ class EnemyTackleTest : public EnemyTest {
 protected:
     void SetUp() override {
         Build();
-        carrier = &AddUserRunner({0, -1});
-        support = &AddUserRunner({-3, -3});
+        AddUserTeam();
+        carrier = users[2];
+        support = users[1];
+        Place(*carrier, {0, -1});
+        Place(*support, {-3, -3});
         Frames(1);
         Phase(MatchPhase::BallInHand);
         GiveBall(*carrier);
@@ -610,7 +614,9 @@ TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
 
 TEST_F(EnemyTest, DefendersRushPassedNeighboursCoverAndTheNearestClosesIn) {
     Build();
-    auto& carrier = AddUserRunner({0, -2});
+    AddUserTeam();
+    auto& carrier = *users[2];
+    Place(carrier, {0, -2});
     Frames(1);
     Phase(MatchPhase::BallInHand);
     const eng::Vec2 start[] = {{-5.5f, 4}, {-2.75f, -3}, {0, 0.5f}, {2.75f, 4}, {6, 11}};
