@@ -45,8 +45,9 @@ GuiSkin MakeCustomSkin() {
 GuiSkin MakeButtonSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter, Color(1, 1, 1, 0.95f));
-    skin.box = Panel(TextAnchor::MiddleCenter, {Color(0.04f, 0.07f, 0.12f, 0.6f), Color(0.04f, 0.07f, 0.12f, 0.6f),
-                                               Color(1, 1, 1, 0.18f), 1.5f, 0.25f, Color::Clear()});
+    // The backing of the score line: mid-grey, so that black shirts and the grey of white ones both read.
+    skin.box = Panel(TextAnchor::MiddleCenter, {Color(0.62f, 0.66f, 0.7f, 0.9f), Color(0.62f, 0.66f, 0.7f, 0.9f),
+                                               Color(1, 1, 1, 0.8f), 2, 0.25f, Color(0, 0, 0, 0.3f)});
     skin.button = Panel(TextAnchor::MiddleCenter, {kRed, kRedPressed, Color(1, 1, 1, 0.75f), 3, 0.5f, kShadow});
     return skin;
 }

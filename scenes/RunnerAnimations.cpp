@@ -16,11 +16,12 @@ constexpr float kRunCycleSeconds = 0.42f;
 constexpr float kTackleSeconds = 0.5f;
 
 // Rest places in the runner's frame (world size divided by the runner's scale).
-constexpr float kHandSide = 0.36f / kRunnerScale;
-constexpr float kHandAhead = 0.12f / kRunnerScale;
-constexpr float kFootSide = 0.13f / kRunnerScale;
-constexpr float kStride = 0.2f / kRunnerScale;
-constexpr float kArmSwing = 0.1f / kRunnerScale;
+constexpr float kArt = kRunnerArtScale / kRunnerScale;
+constexpr float kHandSide = 0.36f * kArt;
+constexpr float kHandAhead = 0.12f * kArt;
+constexpr float kFootSide = 0.13f * kArt;
+constexpr float kStride = 0.2f * kArt;
+constexpr float kArmSwing = 0.1f * kArt;
 
 void Place(eng::GameObject& runner, const char* child, float x, float y) {
     if (eng::GameObject* part = runner.FindChild(child)) part->localPosition = {x, y, 0};

@@ -23,6 +23,8 @@ struct RunnerLook {
 
 // Runner objects have uniform scale 0.2: offsets in a carrier's frame are five times world units.
 constexpr float kRunnerScale = 0.2f;
+// The drawn figure is larger than its physics body so that it reads well on a phone.
+constexpr float kRunnerArtScale = 1.4f;
 
 eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::Vec2 position);
 
