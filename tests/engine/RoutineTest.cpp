@@ -134,6 +134,20 @@ TEST_F(Routines, TheyStopWhenTheirObjectIsDestroyedOrHidden) {
     }
 }
 
+TEST_F(Routines, APersistentObjectsRoutineRunsOnAcrossASceneLoad) {
+    engine.RegisterScene("loading", [](eng::Engine& e) { e.CreateObject("card"); });
+    auto& fader = engine.CreateObject("fader");
+    engine.DontDestroyOnLoad(fader);
+    auto fade = [](Journal& j, eng::Engine& e) -> eng::Routine {
+        e.LoadScene("loading");
+        co_await eng::WaitSeconds{0.5};
+        j.push_back(At(e, "after the break in " + e.SceneName()));
+    };
+    AddProbe(fader, "fader").StartRoutine(fade(journal, engine));
+    Frames(40);
+    EXPECT_EQ(journal, (Journal{"after the break in loading@30"}));
+}
+
 TEST_F(Routines, ARoutineCanDestroyItsOwnObject) {
     auto selfDestruct = [](Journal& j, eng::Engine& e, eng::GameObject& self) -> eng::Routine {
         co_await eng::WaitSeconds{0.1};
