@@ -73,6 +73,7 @@ int RunApp(const Options& o) {
         std::fprintf(stderr, "tryvaro: no scene named '%s'\n", first.c_str());
         return 2;
     }
+    StartRun(engine, {.adsFail = o.adsFail});
     engine.LoadSceneNow(first);
 
     const auto wallStart = std::chrono::steady_clock::now();

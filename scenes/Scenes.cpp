@@ -1,14 +1,19 @@
 #include "scenes/Scenes.h"
 
+#include "ads/guiScript.h"
 #include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Engine.h"
+#include "frontend/Logo.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashScene.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 
@@ -18,9 +23,13 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("sandbox", BuildSandboxScene);
     engine.RegisterScene("level", BuildLevelScene);
     engine.RegisterScene("demo", BuildDemoScene);
+    engine.RegisterScene("splash", BuildSplashScene);
+    engine.RegisterScene("loading", BuildLoadingScene);
 }
 
-std::string FirstScene(const eng::Engine&) { return "sandbox"; }
+void StartRun(eng::Engine& engine, const GameOptions& options) { EnsureRunObjects(engine, options); }
+
+std::string FirstScene(const eng::Engine&) { return "splash"; }
 
 bool ReachedEvent(std::string_view event) {
     const GameManager* match = GameManager::matchState.instance.get();
@@ -30,7 +39,12 @@ bool ReachedEvent(std::string_view event) {
     return false;
 }
 
-void AddGameSummary(SummaryLine&) {}
+void AddGameSummary(SummaryLine& line) {
+    const AdBreakTally& ads = guiScript::adBreakTally;
+    line.Add("ad_breaks", ads.adBreaks);
+    line.Add("ads_shown", ads.adsShown);
+    line.Add("ads_missing", ads.adsMissing);
+}
 
 void ResetRecords() {
     GameManager::matchState = MatchState{};
@@ -40,6 +54,8 @@ void ResetRecords() {
     Competitions::ResetRecord();
     SoundEffectsHelper::ResetRecord();
     SpecialEffectsHelper::ResetRecord();
+    guiScript::ResetRecord();
+    Logo::screenMetrics = ScreenMetrics{};
 }
 
 }  // namespace tryvaro

@@ -12,7 +12,15 @@ class Engine;
 
 namespace tryvaro {
 
+// What the command line hands to the game itself.
+struct GameOptions {
+    bool adsFail = false;  // every ad load fails
+};
+
 void RegisterScenes(eng::Engine& engine);
+// Makes what the run keeps across scenes (the fader with the ads, the sound player) before its
+// first scene, so that a run started at any scene has them.
+void StartRun(eng::Engine& engine, const GameOptions& options);
 // The scene a run starts in when no --scene is given.
 std::string FirstScene(const eng::Engine& engine);
 // True once the named moment of play ("halftime", "fulltime") has been reached.

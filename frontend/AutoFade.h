@@ -1,0 +1,50 @@
+// The run's one scene changer, on an object kept across scene loads: every scene change goes
+// through it, as a two-second fade to black or at once, and a change under way drops any other
+// request. It also hands the ad break to the ad component on its object.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class guiScript;
+
+class AutoFade : public eng::Component {
+public:
+    static constexpr float kFadeSeconds = 2;
+
+    static inline eng::Ref<AutoFade> inst;
+
+    eng::Ref<guiScript> _ad;          // the ad component on the same object
+    bool Fading = false;              // a fade is running
+    eng::Engine::Template fader;      // set by the scene: the fade-out overlay copied for each fade
+
+    void Awake() override;
+    void Start() override;
+
+    // Fades to the scene, unless a change is already under way. The durations and colour are
+    // accepted for the callers' sake; every fade takes kFadeSeconds to black.
+    void LoadLevel(std::string_view aLevelName, float aFadeOutTime, float aFadeInTime, eng::Color aColor);
+    // Loads the scene at the end of this frame, without a fade, unless a change is under way.
+    void JustLoadLevel(std::string_view name);
+    // True from a request until the next scene has loaded.
+    bool IsChangingScene() const;
+
+    // The ad break's turn for an ad.
+    void gmShowAd();
+
+private:
+    eng::Routine NewFade(std::string lName);
+    bool CanLoad(std::string_view name);
+    void LoadNow(std::string_view name);
+
+    bool hasRequest_ = false;
+    int requestedAtLoad_ = 0;  // the engine's scene-load count when the last request was made
+    std::vector<std::string> reportedScenes_;
+};

@@ -1,0 +1,18 @@
+// The splash: starts the run with the competitions cleared and the screen measured and kept
+// awake, shows the title for five seconds, then asks the fader for the menu.
+#pragma once
+
+#include "engine/Component.h"
+#include "frontend/ScreenMetrics.h"
+
+class Logo : public eng::Component {
+public:
+    static constexpr float kSplashSeconds = 5;
+
+    static inline ScreenMetrics screenMetrics;
+
+    float secondsPassed = 0;
+
+    void Start() override;
+    void FixedUpdate() override;
+};

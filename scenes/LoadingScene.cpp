@@ -1,0 +1,60 @@
+#include "scenes/LoadingScene.h"
+
+#include <string>
+
+#include "ads/newPageAd.h"
+#include "engine/Engine.h"
+#include "frontend/LoadTextScript.h"
+#include "match/GameManager.h"
+#include "scenes/RunObjects.h"
+#include "scenes/TitleArt.h"
+#include "teams/ColourCode.h"
+#include "teams/Teams.h"
+
+namespace tryvaro {
+
+namespace {
+
+const eng::Color kGold{1.0f, 0.8f, 0.22f, 1};
+const eng::Color kChalk{0.93f, 0.96f, 0.92f, 1};
+const eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.6f};
+// Team colours run from near black to near white: a light ground keeps all of them readable.
+const eng::Color kScorePanel{0.95f, 0.96f, 0.93f, 0.94f};
+// England's white would vanish on the light score panel.
+constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
+
+std::string Coloured(const std::string& name, eng::Color32 colour, const std::string& text) {
+    return "<color=#" + ColourCode::colorToHex(name == "ENG" ? kEnglandGrey : colour) + "ff>" + text + "</color>";
+}
+
+// The score so far, each side in its colours.
+std::string ScoreLine() {
+    const TeamSelection& s = Teams::teamSelection;
+    const MatchState& m = GameManager::matchState;
+    return Coloured(s.teamName, s.teamColour, s.teamName + " " + std::to_string(m.score)) + "  -  " +
+           Coloured(s.enemyName, s.enemyColour, std::to_string(m.scoreEnemy) + " " + s.enemyName);
+}
+
+}  // namespace
+
+void BuildLoadingScene(eng::Engine& engine) {
+    BuildTitleCamera(engine);
+    auto& canvas = BuildTitleCanvas(engine);
+    // The break after a match comes with the half-time flag still set.
+    const bool afterMatch = GameManager::matchState.isHalfTime;
+    AddTextLine(engine, canvas, {0, 165}, 58, kGold, afterMatch ? "FULL TIME" : "HALF TIME");
+    AddPanel(engine, canvas, {0, 100}, {440, 64}, kScorePanel);
+    AddTextLine(engine, canvas, {0, 100}, 36, kChalk, ScoreLine());
+    AddBallEmblem(engine, canvas, {0, 5}, 150);
+    auto& loading = AddTextLine(engine, canvas, {0, -95}, 40, kChalk, "Loading .");
+    auto& outcome = AddTextLine(engine, canvas, {0, -150}, 28, kFaint, "");
+
+    auto& flow = engine.CreateObject("AdBreak");
+    auto& texts = flow.AddComponent<LoadTextScript>();
+    texts.loadText = &loading;
+    texts.adText = &outcome;
+    flow.AddComponent<newPageAd>().loadText = &texts;
+    AddFadeIn(engine);
+}
+
+}  // namespace tryvaro
