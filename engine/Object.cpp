@@ -100,7 +100,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::NotifyActiveChanged(bool wasActive) {
     const bool isActive = ActiveInHierarchy();
     if (isActive == wasActive || destroyed_) return;
-    for (auto& component : components_) {
+    // By index: the hooks may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
         if (!component->awoken_ || !component->enabled_) continue;
         if (isActive) {
             component->OnEnable();
@@ -109,8 +111,8 @@ void GameObject::NotifyActiveChanged(bool wasActive) {
             component->OnDisable();
         }
     }
-    for (GameObject* child : children_)
-        if (child->active_) child->NotifyActiveChanged(wasActive);
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->active_) children_[i]->NotifyActiveChanged(wasActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

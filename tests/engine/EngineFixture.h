@@ -23,7 +23,7 @@ public:
 
     std::string label = "probe";
     Journal* journal = nullptr;
-    Handler onAwake, onStart, onFixedUpdate, onUpdate, onGui, onDestroy;
+    Handler onAwake, onStart, onFixedUpdate, onUpdate, onGui, onEnable, onDestroy;
     ContactHandler onContact;  // any of the four contact hooks
     std::vector<std::string> contacts;  // "TriggerEnter other/tag", in arrival order
 
@@ -32,7 +32,7 @@ public:
     void FixedUpdate() override { Call("FixedUpdate", onFixedUpdate); }
     void Update() override { Call("Update", onUpdate); }
     void OnGUI() override { Call("OnGUI", onGui); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override { Call("OnEnable", onEnable); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Call("OnDestroy", onDestroy); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }

@@ -203,6 +203,21 @@ TEST_F(Lifecycle, DeactivationStopsHooksAndReactivationResumesThem) {
                                 "child:OnGUI"}));
 }
 
+TEST_F(Lifecycle, AnEnableHookMayAddSiblingsWhileItsParentIsShown) {
+    auto& team = engine.CreateObject("team");
+    Probe& first = AddProbe(engine.CreateObject("first", "Untagged", &team), "first", &journal);
+    AddProbe(engine.CreateObject("second", "Untagged", &team), "second", &journal);
+    Frames(1);
+    team.SetActive(false);
+    first.onEnable = [&](Probe&) {
+        for (int i = 0; i < 40; ++i) engine.CreateObject("substitute", "Untagged", &team);
+    };
+    journal.clear();
+    team.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"first:OnEnable", "second:OnEnable"}));
+    EXPECT_EQ(team.Children().size(), 42u);
+}
+
 TEST_F(Lifecycle, AComponentOnAHiddenObjectStartsWhenItIsFirstShown) {
     auto& hidden = engine.CreateObject("hidden");
     hidden.SetActive(false);
