@@ -79,8 +79,13 @@ void PointerMapper::Key(PointerKey key, bool down) {
 }
 
 void PointerMapper::CancelAll() {
-    for (const Held& held : held_) events_.push_back({held.id, PointerAction::Cancel, held.position});
-    held_.clear();
+    while (!held_.empty()) Release(held_.front().source, held_.front().key, PointerAction::Cancel);
+}
+
+void PointerMapper::ClearEvents() {
+    events_.clear();
+    for (Resting& resting : resting_) --resting.frames;
+    std::erase_if(resting_, [](const Resting& r) { return r.frames <= 0; });
 }
 
 PointerMapper::Held* PointerMapper::Find(Source source, int64_t key) {
@@ -94,8 +99,11 @@ bool PointerMapper::AnyFinger() const {
 }
 
 int PointerMapper::FreeId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; })) return id;
+    for (int id = 0;; ++id) {
+        const bool held = std::any_of(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; });
+        const bool rests = std::any_of(resting_.begin(), resting_.end(), [id](const Resting& r) { return r.id == id; });
+        if (!held && !rests) return id;
+    }
 }
 
 void PointerMapper::Press(Source source, int64_t key, Vec2 pixel) {
@@ -115,7 +123,12 @@ void PointerMapper::Move(Held& held, Vec2 pixel) {
 void PointerMapper::Release(Source source, int64_t key, PointerAction action) {
     const Held* held = Find(source, key);
     if (!held) return;
-    events_.push_back({held->id, action, held->position});
+    const int id = held->id;
+    const bool pressedThisFrame = std::any_of(events_.begin(), events_.end(), [id](const eng::PointerEvent& e) {
+        return e.id == id && e.action == PointerAction::Down;
+    });
+    resting_.push_back({id, pressedThisFrame ? 2 : 1});
+    events_.push_back({id, action, held->position});
     held_.erase(held_.begin() + (held - held_.data()));
 }
 

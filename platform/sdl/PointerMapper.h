@@ -23,7 +23,9 @@ enum class PointerKey : uint8_t {
 // leave as engine pointer positions from the bottom left. Every source that is down holds the
 // lowest free pointer id, so the mouse is pointer 0 and the right button's extra finger is
 // pointer 1 unless fingers or keys are down already. While a real finger is down the mouse is
-// ignored (touch screens send a copy of each touch as mouse events).
+// ignored (touch screens send a copy of each touch as mouse events). A released id rests until
+// the engine has seen the release: not reused in the same frame, nor in the next one when it was
+// pressed and released within one frame (the engine then ends that touch a frame late).
 class PointerMapper {
 public:
     void SetScreen(eng::Vec2 size) { screen_ = size; }
@@ -49,7 +51,8 @@ public:
 
     // The events since the last ClearEvents, in order.
     const std::vector<eng::PointerEvent>& Events() const { return events_; }
-    void ClearEvents() { events_.clear(); }
+    // Called once a frame, after the engine has taken the events.
+    void ClearEvents();
     int DownCount() const { return static_cast<int>(held_.size()); }
 
 private:
@@ -70,8 +73,14 @@ private:
     void Release(Source source, int64_t key, eng::PointerAction action);
     static int64_t KeyFinger(PointerKey key, int finger) { return static_cast<int64_t>(key) * 8 + finger; }
 
+    struct Resting {
+        int id;
+        int frames;  // ClearEvents calls until the id is free again
+    };
+
     eng::Vec2 screen_{540, 960};
     std::vector<Held> held_;
+    std::vector<Resting> resting_;
     std::vector<eng::PointerEvent> events_;
 };
 

@@ -113,9 +113,13 @@ void ShapeTessellator::AddEllipse(Vec2 center, Vec2 axisX, Vec2 axisY, const Vie
     const Vec2 across = view.ToPixels(center + axisX) - middle;
     const Vec2 up = view.ToPixels(center + axisY) - middle;
     const int segments = SegmentsFor(std::max(across.Length(), up.Length()));
+    const float step = kTwoPi / static_cast<float>(segments);
+    // A polygon through points on the curve is smaller than the curve; pushing its corners out
+    // a little gives it the curve's area, so small dots are not drawn too faint.
+    const float sameArea = std::sqrt(step / std::sin(step));
     for (int i = 0; i < segments; ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-        path_.push_back(middle + across * std::cos(angle) + up * std::sin(angle));
+        const float angle = step * static_cast<float>(i);
+        path_.push_back(middle + (across * std::cos(angle) + up * std::sin(angle)) * sameArea);
     }
 }
 

@@ -1,0 +1,99 @@
+// Runs the real binary in a real window on a virtual display and checks the screenshot it takes.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Image {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = pixels.get() + (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Image Load(const fs::path& file) {
+    Image image;
+    int channels = 0;
+    image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
+    return image;
+}
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProcessResult RunCommand(const std::string& command) {
+    ProcessResult run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> chunk{};
+    while (fgets(chunk.data(), int(chunk.size()), pipe)) run.output += chunk.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 12) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+// One run of the binary (each test is its own process under CTest, and virtual displays are
+// slow to start), so every check is in this one test. Server numbers start from one of our own
+// so that other programs starting a virtual display at the same moment do not pick the same.
+TEST(WindowSmokeTest, DemoRunsInARealWindowAndTheScreenshotShowsIt) {
+    const fs::path folder = fs::temp_directory_path() / ("tryvaro-window-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path shot = folder / "demo.png";
+    const ProcessResult run = RunCommand("env -u SDL_VIDEODRIVER xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+                                         " -s \"-screen 0 1024x1024x24\" " + TRYVARO_BINARY +
+                                         " --scene demo --screenshot " + shot.string() +
+                                         " --at 1 --frames 120 --summary");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\"ended_by\":\"frames\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"log_errors\":0"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << "a missing sound card takes one line";
+
+    const Image image = Load(shot);
+    fs::remove_all(folder);
+    ASSERT_TRUE(image.pixels) << run.output;
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    std::set<std::array<int, 3>> colours;
+    for (int y = 0; y < image.height; y += 3)
+        for (int x = 0; x < image.width; x += 3) colours.insert(image.At(x, y));
+    EXPECT_GT(colours.size(), 100u) << "one flat colour, or hardly any edges smoothed";
+
+    // Spots whose colour the demo fixes: the camera's background, the first disc's middle
+    // (world (-3.3, 6.3) at 60 pixels per unit) and the button's fill.
+    EXPECT_TRUE(Near(image.At(3, 3), {26, 41, 51}));
+    EXPECT_TRUE(Near(image.At(72, 102), {255, 115, 102}));
+    EXPECT_TRUE(Near(image.At(140, 880), {41, 140, 77}));
+}
+
+}  // namespace
