@@ -209,16 +209,14 @@ void Player::Begin(eng::Routine (Player::*move)()) {
     StartRoutine((this->*move)());
 }
 
-eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end) {
+eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end,
+                           std::optional<eng::Vec2> control) {
     isAnimating = true;
-    co_await engine().tweens.Move(gameObject(), eng::Vec3(target), seconds, ease);
-    if (end) (this->*end)();
-    isAnimating = false;
-}
-
-eng::Routine Player::Curve(eng::Vec2 control, eng::Vec2 target, float seconds, eng::Ease ease, EndAction end) {
-    isAnimating = true;
-    co_await engine().tweens.MoveCurved(gameObject(), eng::Vec3(control), eng::Vec3(target), seconds, ease);
+    eng::Tweens& tweens = engine().tweens;
+    if (control)
+        co_await tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease);
+    else
+        co_await tweens.Move(gameObject(), eng::Vec3(target), seconds, ease);
     if (end) (this->*end)();
     isAnimating = false;
 }
@@ -276,7 +274,7 @@ eng::Routine Player::Move_RePos() {
 eng::Routine Player::Move_Tackle() {
     // Near the own line the dive stops a little short, so the defender stays in the field.
     rePos = _thisTrans->Position().y >= kDeepLineY ? tacklePos : tacklePos + eng::Vec2{0, kDeepDiveLift};
-    return Curve(tacklePos, rePos, 1.25f, eng::Ease::EaseOutCubic, &Player::EndDive);
+    return Glide(rePos, 1.25f, eng::Ease::EaseOutCubic, &Player::EndDive, tacklePos);
 }
 
 void Player::ClearKickedGui() { Match().isKickedGUI = false; }

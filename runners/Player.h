@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -41,7 +42,6 @@ public:
     void OnDisable() override;
 
     bool IsReady() const { return isReady; }
-    bool IsAnimating() const { return isAnimating; }
     eng::Vec2 Speed() const { return speed; }
     eng::Vec2 DefenceSpeed() const { return defenceSpeed; }
     eng::Vec2 LineSpot() const { return position; }
@@ -64,14 +64,13 @@ private:
     void StepBallInHand();
     void StepConversion();
     void StepDefending();
-    void StepKickReStart();
-    void StepEnemyConversion();
-    void StepEnemyKickRePos();
 
     // Starts a move unless one is running.
     void Begin(eng::Routine (Player::*move)());
-    eng::Routine Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end);
-    eng::Routine Curve(eng::Vec2 control, eng::Vec2 target, float seconds, eng::Ease ease, EndAction end);
+    // Moves the runner to `target` (along a curve pulled towards `control`, if given), then runs
+    // `end`; isAnimating is set meanwhile.
+    eng::Routine Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end,
+                       std::optional<eng::Vec2> control = std::nullopt);
 
     // The set-piece moves.
     eng::Routine Move_Start();
