@@ -126,9 +126,12 @@ eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
     auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
     auto& art = circle.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 5;
-    // Red sprite: a white tint shows it red, a dark tint greys it out.
-    art.Add({.kind = ShapeKind::Ring, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.95f}, .thickness = 0.09f});
-    art.Add({.kind = ShapeKind::Circle, .size = {1.05f, 1.05f}, .color = {0.95f, 0.12f, 0.12f, 0.18f}, .order = -1});
+    // Red sprite: a white tint shows it red, a dark tint greys it out. It rides under a runner,
+    // so it is drawn in the runner's frame.
+    const float diameter = 1.25f / kRunnerScale;
+    art.Add({.kind = ShapeKind::Ring, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.95f},
+             .thickness = 0.1f / kRunnerScale});
+    art.Add({.kind = ShapeKind::Circle, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.2f}, .order = -1});
     return circle;
 }
 
