@@ -1,6 +1,8 @@
 #include "match/GameManager.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "frontend/AutoFade.h"
 #include "teams/ColourCode.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
@@ -40,6 +43,7 @@ constexpr const char* kConversionHint = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO 
 constexpr const char* kWindHint = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
 constexpr const char* kStartPrompt = "TAP HERE\nTO START";
 constexpr const char* kKickOffPrompt = "\n\n\n\nTAP OPPONENT TO RESTART";
+constexpr const char* kHalfTimePrompt = "PLAY 2ND HALF\nAfter the break";
 
 // The knock-out stage a tournament-path match number stands for; null for pool matches.
 const char* StageTitle(int32_t matchNumber) {
@@ -241,7 +245,10 @@ void GameManager::FillMissingSkins() {
 
 // --- in-play HUD ------------------------------------------------------------------------------
 
-void GameManager::OnGUI() { DrawInPlayHud(); }
+void GameManager::OnGUI() {
+    DrawInPlayHud();
+    DrawEndOfHalf();
+}
 
 int GameManager::Font(float fractionOfWidth) const { return static_cast<int>(ScW * fractionOfWidth); }
 
@@ -376,4 +383,180 @@ void GameManager::StartPlay() {
     matchState.isLastTackle = false;
     GameState(static_cast<int>(MatchPhase::KickRePos));
     isReadyGUI = false;
+}
+
+// --- half-time and full-time screens ----------------------------------------------------------
+
+namespace {
+
+void Whistle() {
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+}
+
+void AppendNumber(std::string& text, int32_t number) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, result.ptr);
+}
+
+bool IsLeague(const CompetitionState& c) { return c.is6Nat || c.isRC; }
+
+}  // namespace
+
+void GameManager::DrawEndOfHalf() {
+    if (timer > 1 || !isOkToEnd) return;
+    if (isGameEnd)
+        DrawFullTime();
+    else if (!matchState.isHalfTime)
+        DrawHalfTime();
+}
+
+void GameManager::DrawHalfTime() {
+    if (!blowOnce) {
+        Whistle();
+        halfTimeScore = {true, matchState.score, matchState.scoreEnemy};
+        blowOnce = true;
+    }
+    eng::GuiSkin& skin = UseSkin(customSkin);
+    skin.button.fontSize = FontAdjusted(0.04f);
+    if (engine().gui.Button(centreButton, kHalfTimePrompt)) FadeTo("loading");
+}
+
+void GameManager::DrawFullTime() {
+    if (!blowOnce) BlowFinalWhistle();
+    eng::GuiSkin& skin = UseSkin(ftSkin);
+    skin.button.fontSize = FontAdjusted(0.04f);
+    BuildFtText();
+    if (loadAdOnce) return;
+    ftCaption_.clear();
+    ftCaption_.append(ftText).append(fullTime).append(ftText2);
+    if (engine().gui.Button(ftButton, ftCaption_)) RouteFullTimePress();
+    if (!loadAdOnce && IsFinalTableDue()) DrawFinalTable();
+}
+
+void GameManager::BlowFinalWhistle() {
+    Whistle();
+    RunFullTimeBookkeeping();
+    blowOnce = true;
+}
+
+void GameManager::RunFullTimeBookkeeping() {
+    FullTime& book = bookkeeping;
+    book.score = matchState.score;
+    book.scoreEnemy = matchState.scoreEnemy;
+    book.scoreColorTeam = scoreColorTeam;
+    book.scoreColorEnemy = scoreColorEnemy;
+    book.guiEnemyName = guiEnemyName;
+    book.fullTime = fullTime;
+    book.ftText2 = ftText2;
+    book.Run();
+    fullTime = book.fullTime;
+    ftText2 = book.ftText2;
+    nat6Tap = 0;
+}
+
+// Rebuilt in place on every pass, so that drawing the screen does not touch the heap.
+void GameManager::BuildFtText() {
+    const CompetitionState& c = Competitions::competitionState;
+    ftText.clear();
+    const bool league = IsLeague(c);
+    if (league && c.isMenu && nat6Tap >= 1) return;
+    ftText.append(league ? "\n\nFULL TIME\n<color=#" : "\nFULL TIME\n<color=#");
+    AppendResult(scoreColorTeam, Teams::teamSelection.teamName, matchState.score, scoreColorEnemy,
+                 matchState.scoreEnemy, guiEnemyName);
+    ftText.append("</color>\n");
+    if (!league) return;
+    const FullTime& day = bookkeeping;
+    ftText.append("<size=");
+    AppendNumber(ftText, scoreSize);
+    ftText.append("><color=#");
+    AppendResult(day.scoreColor1, MatchdayName(0), day.score61, day.scoreColor2, day.score62, MatchdayName(1));
+    ftText.append("</color>");
+    if (c.is6Nat) {
+        ftText.append("\n<color=#");
+        AppendResult(day.scoreColor3, MatchdayName(2), day.score63, day.scoreColor4, day.score64, MatchdayName(3));
+        ftText.append("</color>");
+    }
+    ftText.append("</size>");
+}
+
+// colourA "ff>" nameA pointsA "</color> - <color=#" colourB "ff>" pointsB nameB
+void GameManager::AppendResult(const std::string& colourA, const std::string& nameA, int32_t pointsA,
+                               const std::string& colourB, int32_t pointsB, const std::string& nameB) {
+    ftText.append(colourA).append("ff>").append(nameA).append(" ");
+    AppendNumber(ftText, pointsA);
+    ftText.append("</color> - <color=#").append(colourB).append("ff>");
+    AppendNumber(ftText, pointsB);
+    ftText.append(" ").append(nameB);
+}
+
+const std::string& GameManager::MatchdayName(int entry) const {
+    static const std::string kNone;
+    const std::vector<int32_t>& teams = bookkeeping.tourn6Team;
+    const std::vector<std::string>& names = Teams::teamSelection.tournName;
+    if (!ListIndex::Valid(teams, entry)) return kNone;
+    const int32_t nation = teams[static_cast<size_t>(entry)];
+    return ListIndex::Valid(names, nation) ? names[static_cast<size_t>(nation)] : kNone;
+}
+
+void GameManager::RouteFullTimePress() {
+    ++nat6Tap;
+    const CompetitionState& c = Competitions::competitionState;
+    if (c.isTourn && c.isMenu) {
+        // The path has ended: no ad break.
+        LoadAtOnce("menu");
+    } else if (IsLeague(c) && c.isMenu) {
+        // The first press makes way for the final table, the next one leaves.
+        if (nat6Tap == 1) {
+            ftText.clear();
+            fullTime.clear();
+            ftText2.clear();
+        } else {
+            LoadAtOnce("menu");
+        }
+    } else {
+        loadAdOnce = true;
+        FadeTo("loading");
+    }
+}
+
+bool GameManager::IsFinalTableDue() const {
+    const CompetitionState& c = Competitions::competitionState;
+    return IsLeague(c) && c.isMenu && nat6Tap == 1;
+}
+
+void GameManager::DrawFinalTable() {
+    if (tableRows_.empty()) BuildFinalTableRows();
+    auto& gui = engine().gui;
+    eng::GuiStyle style = gui.skin->label;
+    style.fontSize = FontAdjusted(0.0325f);
+    style.alignment = eng::TextAnchor::MiddleLeft;
+    // The header line, then one row per nation in table order.
+    const std::array<const eng::Rect*, 7> lines{&table1, &table2, &table3, &table4, &table5, &table6, &table7};
+    for (size_t i = 0; i < tableRows_.size() && i < lines.size(); ++i) gui.Label(*lines[i], tableRows_[i], style);
+}
+
+// The menu's league table text, one line to each rectangle.
+void GameManager::BuildFinalTableRows() {
+    const std::string table = Competitions::LeagueTableText();
+    size_t start = 0;
+    while (start <= table.size()) {
+        const size_t end = std::min(table.find('\n', start), table.size());
+        tableRows_.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void GameManager::FadeTo(const char* scene) {
+    if (AutoFade* fader = AutoFade::inst.get())
+        fader->LoadLevel(scene, 0.75f, 0.5f, eng::Color::Black());
+    else
+        engine().LoadScene(scene);
+}
+
+void GameManager::LoadAtOnce(const char* scene) {
+    if (AutoFade* fader = AutoFade::inst.get())
+        fader->JustLoadLevel(scene);
+    else
+        engine().LoadScene(scene);
 }

@@ -1,9 +1,11 @@
 // The match controller: the spine of a match scene. It sits on the camera object, switches the
-// match phase, runs the half clock and the camera, and draws the HUD.
+// match phase, runs the half clock and the camera, draws the HUD, and at the end of each half
+// the half-time or full-time screen, which decides the scene that follows.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
@@ -11,11 +13,14 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "match/FullTime.h"
+#include "match/HalfTimeScore.h"
 #include "match/MatchState.h"
 
 class GameManager : public eng::Component {
 public:
     static inline MatchState matchState;
+    static inline HalfTimeScore halfTimeScore;
 
     static constexpr float kHalfSeconds = 80;
     static constexpr float kCamMoveSeconds = 2;
@@ -60,6 +65,9 @@ public:
     std::string scoreColorEnemy;  // six hex digits
     std::string fullTime;         // text under the full-time result
     std::string ftText2;          // second text under the full-time result
+    std::string ftText;           // the result lines at the top of the full-time button
+    bool loadAdOnce = false;      // the full-time button has started the ad break and is gone
+    FullTime bookkeeping;         // the competition's full time, with the matchday's other results
 
     void Awake() override;
     void Start() override;
@@ -79,6 +87,9 @@ public:
 
     // Leaves a practice match for the menu.
     void GoToMenu();
+
+    // The full-time button's caption as last drawn: the result, the message, the next fixture.
+    const std::string& FullTimeCaption() const { return ftCaption_; }
 
 private:
     void RunClock(float deltaTime);
@@ -107,8 +118,26 @@ private:
     int Font(float fractionOfWidth) const;
     int FontAdjusted(float fractionOfWidth) const;
 
+    void DrawEndOfHalf();
+    void DrawHalfTime();
+    void DrawFullTime();
+    void BlowFinalWhistle();
+    void RunFullTimeBookkeeping();
+    void BuildFtText();
+    void AppendResult(const std::string& colourA, const std::string& nameA, int32_t pointsA,
+                      const std::string& colourB, int32_t pointsB, const std::string& nameB);
+    const std::string& MatchdayName(int entry) const;
+    void RouteFullTimePress();
+    bool IsFinalTableDue() const;
+    void DrawFinalTable();
+    void BuildFinalTableRows();
+    void FadeTo(const char* scene);
+    void LoadAtOnce(const char* scene);
+
     eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
     std::string scoreLine_;
     int32_t scoreLineScore_ = -1;  // the scores scoreLine_ was built for
     int32_t scoreLineEnemy_ = -1;
+    std::string ftCaption_;
+    std::vector<std::string> tableRows_;  // the final table, built once it is first shown
 };

@@ -40,6 +40,18 @@ bool ReachedEvent(std::string_view event) {
 }
 
 void AddGameSummary(SummaryLine& line) {
+    if (const HalfTimeScore& half = GameManager::halfTimeScore; half.isRecorded) {
+        line.Add("score_first_half", half.score);
+        line.Add("score_enemy_first_half", half.scoreEnemy);
+    }
+    // Once the full-time bookkeeping of the match on screen has run.
+    if (const GameManager* match = GameManager::matchState.instance.get(); match && match->IsSecondHalfOver() &&
+                                                                          match->blowOnce) {
+        line.Add("competition", match->bookkeeping.competition);
+        line.Add("match_number", Competitions::competitionState.matchNumber);
+        line.Add("message", match->fullTime);
+        line.Add("next_fixture", match->ftText2);
+    }
     const AdBreakTally& ads = guiScript::adBreakTally;
     line.Add("ad_breaks", ads.adBreaks);
     line.Add("ads_shown", ads.adsShown);
@@ -48,6 +60,7 @@ void AddGameSummary(SummaryLine& line) {
 
 void ResetRecords() {
     GameManager::matchState = MatchState{};
+    GameManager::halfTimeScore = HalfTimeScore{};
     Ball::ballState = BallState{};
     PlayInput::inputState = InputState{};
     Teams::ResetRecord();

@@ -1,0 +1,121 @@
+// A headless run of the scene flow: the run's persistent objects (fader, ads, sound player), the
+// real splash and ad-break scenes, a match scene with just its controller, a stand-in menu, the
+// team catalogue built, and every record at its start-of-run value with a seeded random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "ads/LocalAdsService.h"
+#include "ads/guiScript.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "frontend/AutoFade.h"
+#include "match/GameManager.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/SplashScene.h"
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
+
+namespace flowtest {
+
+class FlowTest : public testing::Test {
+protected:
+    static constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
+
+    FlowTest() {
+        tryvaro::ResetRecords();
+        eng::Log::Clear();
+        eng::Random::Shared().Seed(11);
+        Teams teams;
+        teams.Awake();
+        teams.Start();
+        engine.RegisterScene("splash", tryvaro::BuildSplashScene);
+        engine.RegisterScene("loading", tryvaro::BuildLoadingScene);
+        engine.RegisterScene("level", [this](eng::Engine& e) { BuildLevel(e); });
+    }
+    ~FlowTest() override { tryvaro::ResetRecords(); }
+
+    // The menu is someone else's scene; a test registers a stand-in when it wants one.
+    void WithMenu() {
+        engine.RegisterScene("menu", [](eng::Engine& e) { e.CreateObject("menuRoot"); });
+    }
+    // Makes the run's objects, as the app does before its first scene.
+    void StartRun(bool adsFail = false) { tryvaro::StartRun(engine, {.adsFail = adsFail}); }
+    void Load(std::string_view scene) {
+        engine.LoadSceneNow(scene);
+        Frame(0);
+    }
+
+    void Frame(float seconds = kFrame) {
+        platform.PumpEvents(engine);
+        engine.Step(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Frames until the scene changes, at most `limit` seconds' worth; the seconds it took.
+    double UntilSceneChange(double limit) {
+        const int loads = engine.SceneLoads();
+        int frames = 0;
+        while (engine.SceneLoads() == loads && frames < limit * 60) {
+            Frame();
+            ++frames;
+        }
+        return frames / 60.0;
+    }
+
+    // A tap in the middle of a GUI rectangle (GUI rectangles are top-left, touches bottom-left).
+    void TapOn(eng::Rect rect) {
+        const eng::Vec2 centre = rect.Center();
+        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
+        Frames(2);
+    }
+
+    // The half on screen is over: the clock has run out and the last tackle was made.
+    GameManager& EndHalf() {
+        GameManager& gm = *GameManager::matchState.instance;
+        gm.timer = 0.5f;
+        GameManager::matchState.isLastTackle = true;
+        Frame();
+        return gm;
+    }
+    // A second half that has just ended with this score.
+    GameManager& FullTimeWith(int32_t score, int32_t scoreEnemy) {
+        GameManager::matchState.isHalfTime = true;
+        GameManager::matchState.score = score;
+        GameManager::matchState.scoreEnemy = scoreEnemy;
+        Load("level");
+        return EndHalf();
+    }
+
+    AutoFade& Fader() const { return *AutoFade::inst; }
+    LocalAdsService& Ads() const { return *engine.FindObjectOfType<LocalAdsService>(); }
+    guiScript& AdComponent() const { return *engine.FindObjectOfType<guiScript>(); }
+    GameManager* Match() const { return GameManager::matchState.instance.get(); }
+
+    bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
+    int Whistles() { return platform.Audio().CountOneShots("whistle"); }
+
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    eng::GuiSkin customSkin, buttonSkin, ftSkin;
+
+private:
+    void BuildLevel(eng::Engine& e) {
+        auto& camera = e.CreateObject("Main Camera", "MainCamera");
+        camera.localPosition = {0, 0, -20};
+        camera.AddComponent<eng::Camera>();
+        auto& match = camera.AddComponent<GameManager>();
+        match.customSkin = &customSkin;
+        match.buttonSkin = &buttonSkin;
+        match.ftSkin = &ftSkin;
+    }
+};
+
+}  // namespace flowtest
