@@ -228,10 +228,16 @@ void Enemy::StepDefending() {
 void Enemy::StepEnemyConversion() {
     if (!isClosestEnemy) {
         Begin(&Enemy::Move_Start);
-    } else if (!convOnce && !isAnimating) {
+    } else if (!convOnce && !isAnimating && IsConversionKicker()) {
         Begin(&Enemy::Move_Kicker);
         convOnce = true;
     }
+}
+
+bool Enemy::IsConversionKicker() const {
+    // Once the kick is away the ball flies off and another runner becomes the closest; only the
+    // try scorer, who holds the ball until the kick, takes it.
+    return BallRecord().kickPlayer == &gameObject();
 }
 
 // --- contacts -----------------------------------------------------------------------------------
@@ -400,7 +406,8 @@ eng::Routine Enemy::Move_Kicker() {
     isAnimating = true;
     co_await GlideTo(EnemyMoves::KickerTarget(gameObject().Position().x), 2, eng::Ease::EaseOutCubic);
     InputState& input = Inputs();
-    if (!input.isKick) {
+    // A walk that outlives the conversion asks for no kick: the ball would fly a second one.
+    if (!input.isKick && Match().isEnemyConversion) {
         const auto aim = EnemyMoves::KickerAim(Teams::teamSelection.enemyKick, eng::Random::Shared().Range(0, 5));
         input.kickPos1 = aim.kickPos1;
         input.kickPos2 = aim.kickPos2;

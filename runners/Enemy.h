@@ -114,6 +114,7 @@ private:
     void Begin(eng::Routine (Enemy::*move)());
     // Tweens the runner to the target inside the pitch; a target of none completes at once.
     eng::TweenHandle GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease);
+    bool IsConversionKicker() const;
     eng::Vec2 Position2() const;
     bool IsBehindBall() const;
 

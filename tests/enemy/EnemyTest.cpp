@@ -587,6 +587,7 @@ TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
         Seconds(2.1f);
         Place(OppObject(2), {1.5f, -11});
         MarkOpponent(2);
+        ball.kickPlayer = &OppObject(2);  // the try scorer, holding the ball
         Opp(2).convOnce = false;
         input.isKick = c.kickAlreadySet;
         input.kickPos1 = {9, 9};
@@ -610,6 +611,28 @@ TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
         Seconds(2.1f);
         EXPECT_FALSE(input.isKick) << "one conversion kick per conversion";
     }
+}
+
+TEST_F(EnemyTest, OnlyTheTryScorerTakesTheConversionAndOnlyDuringIt) {
+    Build();
+    // The kick is away: the ball has left the kicker and another runner is now the closest.
+    Place(OppObject(3), {2, -9});
+    MarkOpponent(3);
+    ball.kickPlayer = nullptr;
+    Phase(MatchPhase::EnemyConversion);
+    Seconds(2.1f);
+    EXPECT_FALSE(Opp(3).convOnce);
+    EXPECT_FALSE(input.isKick);
+    ExpectNear(At(OppObject(3)), {2, -9});
+
+    // The kicker's walk is cut short by the end of the conversion: no second kick.
+    ball.kickPlayer = &OppObject(3);
+    Phase(MatchPhase::EnemyConversion);
+    Seconds(1);
+    ASSERT_TRUE(Opp(3).isAnimating);
+    Phase(MatchPhase::KickReStart);
+    Seconds(1.2f);  // past the walk's end
+    EXPECT_FALSE(input.isKick);
 }
 
 TEST_F(EnemyTest, DefendersRushPassedNeighboursCoverAndTheNearestClosesIn) {
