@@ -151,7 +151,8 @@ protected:
     // Dust clouds still in the air.
     int Clouds() const {
         int count = 0;
-        for (const eng::GameObject* object : engine.FindObjectsWithTag("Untagged")) count += object->name == "CloudEffect";
+        for (const eng::GameObject* object : engine.FindObjectsWithTag("Untagged"))
+            count += object->name == "CloudEffect";
         return count;
     }
     int HitSounds() { return platform.Audio().CountOneShots("hit"); }
