@@ -309,6 +309,8 @@ void Player::WinBall(eng::GameObject& carrier) {
     MatchState& match = Match();
     InputState& input = Inputs();
     BallRecord().ballPlayer = &gameObject();
+    // The ball is still in the tackled opponent's hands; it must follow its new carrier.
+    BallRecord().ballSwap = true;
     input.playerDir = 0;
     input.touchLeft = false;
     input.touchRight = false;

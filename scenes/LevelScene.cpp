@@ -84,7 +84,19 @@ eng::GameObject& BuildBall(eng::Engine& engine) {
     return ball;
 }
 
+// Uprights at the user's end that an opponent carrier bounces off sideways.
+void BuildPostBumpers(eng::Engine& engine) {
+    for (float x : {kLeftUprightX, kRightUprightX}) {
+        auto& upright = engine.CreateObject("postEnemy", "postEnemy");
+        upright.localPosition = {x, -kPostsY, 0};
+        auto& bumper = upright.AddComponent<eng::CircleCollider>();
+        bumper.radius = 0.35f;
+        bumper.isTrigger = true;
+    }
+}
+
 void BuildPostsTriggers(eng::Engine& engine) {
+    BuildPostBumpers(engine);
     for (int end : {-1, 1}) {
         auto& posts = engine.CreateObject("posts", "posts");
         posts.localPosition = {(kLeftUprightX + kRightUprightX) * 0.5f, end * kPostsY, 0};

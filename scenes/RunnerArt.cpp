@@ -16,7 +16,7 @@ constexpr float A(float world) { return L(world * kRunnerArtScale); }
 
 constexpr float kBodyRadius = 0.36f;
 constexpr float kMarkerRadius = 0.95f;  // generous, so a fingertip finds a runner easily
-constexpr float kDamping = 1.2f;
+constexpr float kDamping = 0.8f;  // the carrier's push crosses the pitch in about 5.5 s
 
 void AddBodyArt(eng::GameObject& runner, float facing) {
     auto& art = runner.AddComponent<eng::ShapeRenderer>();

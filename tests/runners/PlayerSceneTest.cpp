@@ -349,6 +349,7 @@ TEST_F(PlayerTackle, AWinningRollTakesTheBallAndHandsAttackToTheUser) {
     Inputs().touchRight = true;
     Contact(1);
     EXPECT_EQ(BallRecord().ballPlayer.get(), &s.Runner(1));
+    EXPECT_TRUE(BallRecord().ballSwap);  // the ball leaves the tackled opponent's hands
     EXPECT_TRUE(Match().isBallInHand);
     EXPECT_EQ(Match().PhaseFlagCount(), 1);
     EXPECT_EQ(Match().tackleCount, 0);
