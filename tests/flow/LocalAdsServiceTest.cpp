@@ -1,0 +1,199 @@
+// The local ads service on its own: loads that finish after their delay or fail, events that
+// arrive only on a later frame, the house card and its buttons, and the banner strip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/LocalAdsService.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+class LocalAdsServiceTest : public testing::Test {
+protected:
+    LocalAdsServiceTest() { Frame(); }
+
+    void Frame() {
+        platform.PumpEvents(engine);
+        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
+    }
+    void TapOn(eng::Rect rect) {
+        const eng::Vec2 centre = rect.Center();
+        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
+        Frame();
+        Frame();
+    }
+    // An interstitial that writes each event it reports into `events`.
+    std::shared_ptr<eng::InterstitialAd> Interstitial() {
+        auto ad = service.CreateInterstitial("unit");
+        auto record = [this](const char* name) {
+            return [this, name](eng::InterstitialAd&, const eng::AdEventArgs& args) {
+                events.push_back(std::string(name) + ":" + args.message);
+            };
+        };
+        ad->OnAdLoaded = record("loaded");
+        ad->OnAdFailedToLoad = record("failed");
+        ad->OnAdOpening = record("opening");
+        ad->OnAdClosed = record("closed");
+        ad->OnAdLeavingApplication = record("leaving");
+        return ad;
+    }
+
+    eng::HeadlessPlatform platform{540, 960, 160};
+    eng::Engine engine{platform};
+    LocalAdsService& service = engine.CreateObject("ads").AddComponent<LocalAdsService>();
+    std::vector<std::string> events;
+};
+
+TEST_F(LocalAdsServiceTest, AnInterstitialLoadsAfterItsDelayAndReportsOnALaterFrame) {
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    EXPECT_TRUE(events.empty());
+    Seconds(0.9);
+    EXPECT_FALSE(ad->IsLoaded());
+    Seconds(0.2);
+    EXPECT_TRUE(ad->IsLoaded());
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded:house ad unit"}));
+}
+
+TEST_F(LocalAdsServiceTest, ShowingOpensTheCardAndItsCloseButtonClosesIt) {
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    Seconds(1.1);
+    ad->Show();
+    EXPECT_EQ(events.size(), 1u);  // opening comes with the next tick
+    Frame();
+    EXPECT_TRUE(service.IsShowingAd());
+    EXPECT_NE(engine.Frame().FindText("TRYVARO"), nullptr);
+    const eng::Rect close = service.CloseButtonRect();
+    EXPECT_GE(close.width, 44);
+    EXPECT_GT(close.x + close.width, 270);  // in the top right
+    EXPECT_LT(close.y, 480);
+    EXPECT_NE(engine.Frame().FindText("X"), nullptr);
+
+    TapOn(close);
+    EXPECT_FALSE(service.IsShowingAd());
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded:house ad unit", "opening:unit", "closed:unit"}));
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_EQ(engine.Frame().FindText("TRYVARO"), nullptr);
+}
+
+TEST_F(LocalAdsServiceTest, TappingThroughTheCardReportsLeavingTheAppAndOpensItsPage) {
+    service.houseAdUrl = "https://example.org/tryvaro";
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    Seconds(1.1);
+    ad->Show();
+    Frame();
+    TapOn(service.CallToActionRect());
+    Frame();
+    EXPECT_EQ(events.back(), "leaving:unit");
+    EXPECT_EQ(platform.OpenedUrls(), (std::vector<std::string>{"https://example.org/tryvaro"}));
+    EXPECT_TRUE(service.IsShowingAd());
+}
+
+TEST_F(LocalAdsServiceTest, WithLoadsFailingNothingLoadsAndNothingShows) {
+    service.failEveryLoad = true;
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    Seconds(1.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed:No fill"}));
+    ad->Show();
+    Frame();
+    EXPECT_FALSE(service.IsShowingAd());
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(LocalAdsServiceTest, ADestroyedAdReportsNothingMore) {
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    ad->Destroy();
+    Seconds(2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(ad->IsLoaded());
+}
+
+TEST_F(LocalAdsServiceTest, AHandlerMayDestroyItsAdAndAskForAnother) {
+    std::shared_ptr<eng::InterstitialAd> next;
+    auto ad = service.CreateInterstitial("first");
+    ad->OnAdLoaded = [&](eng::InterstitialAd& sender, const eng::AdEventArgs&) {
+        sender.Destroy();
+        ad.reset();
+        next = Interstitial();
+        next->LoadAd({});
+    };
+    ad->LoadAd({});
+    Seconds(2.2);
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded:house ad unit"}));
+}
+
+TEST_F(LocalAdsServiceTest, EveryRequestIsKeptWithItsExtras) {
+    service.Initialize("app");
+    service.SetVideoNetworkConsent(false);
+    eng::AdRequest request = eng::AdRequest::Builder().AddTestDevice("D1").AddExtra("npa", "1").Build();
+    service.CreateInterstitial("a")->LoadAd(request);
+    service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom)->LoadAd({});
+    ASSERT_EQ(service.Requests().size(), 2u);
+    EXPECT_EQ(service.Requests()[0].adUnitId, "a");
+    EXPECT_EQ(service.Requests()[0].request.extras.at("npa"), "1");
+    EXPECT_EQ(service.Requests()[0].request.testDevices, (std::vector<std::string>{"D1"}));
+    EXPECT_EQ(service.Requests()[1].adUnitId, "b");
+    EXPECT_EQ(service.AppId(), "app");
+    EXPECT_EQ(service.VideoNetworkConsent(), false);
+}
+
+TEST_F(LocalAdsServiceTest, ABannerShowsAtTheBottomOnceLoadedUntilHidden) {
+    auto banner = service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom);
+    banner->LoadAd({});
+    EXPECT_FALSE(service.IsBannerShown());
+    Seconds(1.1);
+    EXPECT_TRUE(service.IsBannerShown());
+    EXPECT_EQ(service.BannerRect(), (eng::Rect{110, 910, 320, 50}));
+    EXPECT_NE(engine.Frame().FindText("TRYVARO"), nullptr);
+    banner->Hide();
+    Frame();
+    EXPECT_FALSE(service.IsBannerShown());
+    EXPECT_EQ(engine.Frame().FindText("TRYVARO"), nullptr);
+    banner->Show();
+    EXPECT_TRUE(service.IsBannerShown());
+}
+
+TEST_F(LocalAdsServiceTest, BannerSizesAreDeviceIndependent) {
+    eng::HeadlessPlatform tablet{2048, 1536, 264};
+    eng::Engine big{tablet};
+    auto& ads = big.CreateObject("ads").AddComponent<LocalAdsService>();
+    tablet.PumpEvents(big);
+    big.Step(0);
+    ads.CreateBanner("b", eng::AdSize::IABBanner(), eng::AdPosition::Bottom);
+    const eng::Rect rect = ads.BannerRect();
+    EXPECT_FLOAT_EQ(rect.width, 468 * 264 / 160.f);
+    EXPECT_FLOAT_EQ(rect.height, 60 * 264 / 160.f);
+    EXPECT_FLOAT_EQ(rect.y + rect.height, 1536);
+}
+
+TEST_F(LocalAdsServiceTest, WithLoadsFailingNoBannerShows) {
+    service.failEveryLoad = true;
+    service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom)->LoadAd({});
+    Seconds(2);
+    EXPECT_FALSE(service.IsBannerShown());
+}
+
+TEST_F(LocalAdsServiceTest, AdsOutlivingTheServiceDoNothing) {
+    auto ad = Interstitial();
+    auto banner = service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom);
+    engine.Destroy(service.gameObject());
+    Frame();
+    ad->LoadAd({});
+    ad->Show();
+    banner->LoadAd({});
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
