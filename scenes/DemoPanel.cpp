@@ -1,5 +1,6 @@
 #include "scenes/DemoPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,7 +18,7 @@ constexpr const char* kTitle =
     "and <size=%SMALL%>small</size> text";
 constexpr const char* kTable = "\tW\tD\tL\nENG\t3\t0\t1\nFRA\t2\t1\t1";
 
-// Rich-text sizes follow the screen so the demo reads the same on every window.
+// Fills the title's size tags in.
 std::string WithSizes(std::string text, int big, int small) {
     for (const auto& [tag, size] : {std::pair{"%BIG%", big}, std::pair{"%SMALL%", small}})
         for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag))
@@ -43,12 +44,14 @@ void DemoPanel::OnGUI() {
     auto& gui = engine().gui;
     gui.skin = &skin_;
     const float w = engine().input.ScreenWidth(), h = engine().input.ScreenHeight();
+    // Text sizes follow the width of a portrait screen, so a landscape window does not overflow.
+    const float unit = std::min(w, h * 9 / 16);
 
-    skin_.box.fontSize = static_cast<int>(w * 0.045f);
+    skin_.box.fontSize = static_cast<int>(unit * 0.045f);
     gui.Box({w * 0.05f, h * 0.56f, w * 0.9f, h * 0.17f},
-            WithSizes(kTitle, static_cast<int>(w * 0.1f), static_cast<int>(w * 0.032f)));
+            WithSizes(kTitle, static_cast<int>(unit * 0.1f), static_cast<int>(unit * 0.032f)));
 
-    skin_.label.fontSize = static_cast<int>(w * 0.038f);
+    skin_.label.fontSize = static_cast<int>(unit * 0.038f);
     skin_.label.textColor = eng::Color(0.85f, 0.9f, 1, 1);
     gui.Label({w * 0.08f, h * 0.745f, w * 0.5f, h * 0.12f}, kTable);
     skin_.label.alignment = eng::TextAnchor::LowerRight;
@@ -56,7 +59,7 @@ void DemoPanel::OnGUI() {
               "right-aligned\n<color=#FFD34DFF>presses: " + std::to_string(presses_) + "</color>");
     skin_.label.alignment = eng::TextAnchor::UpperLeft;
 
-    skin_.button.fontSize = static_cast<int>(w * 0.055f);
+    skin_.button.fontSize = static_cast<int>(unit * 0.055f);
     if (gui.Button({w * 0.2f, h * 0.87f, w * 0.6f, h * 0.08f}, "PLAY CLICK")) {
         ++presses_;
         if (click) engine().audio.PlayClipAtPoint(*click, engine().audio.listener);
