@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -87,8 +86,9 @@ bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     char line[160];
-    std::snprintf(line, sizeof line, "Window %dx%d, drawable %dx%d, renderer %s, font ready in %.1f ms", width,
-                  height, int(drawable_.x), int(drawable_.y), info.name ? info.name : "?", fontMs);
+    std::snprintf(line, sizeof line, "Window %dx%d, drawable %dx%d, renderer %s, font ready in %.1f ms",
+                  int(windowSize_.x), int(windowSize_.y), int(drawable_.x), int(drawable_.y),
+                  info.name ? info.name : "?", fontMs);
     Log::Info(line);
     return true;
 }
