@@ -75,7 +75,7 @@ bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
     font_ = plat::Font::Load(assetDir + kFontFile);
     if (!font_) return false;
     font_->Prepare(Gui::kDefaultFontSize);
-    const double fontMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - fontStart).count();
+    const std::chrono::duration<double, std::milli> fontTime = std::chrono::steady_clock::now() - fontStart;
     if (!OpenWindow(width, height)) return false;
     drawer_ = std::make_unique<plat::DrawListRenderer>(renderer_, *font_);
     OpenAudio();
@@ -88,7 +88,7 @@ bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
     char line[160];
     std::snprintf(line, sizeof line, "Window %dx%d, drawable %dx%d, renderer %s, font ready in %.1f ms",
                   int(windowSize_.x), int(windowSize_.y), int(drawable_.x), int(drawable_.y),
-                  info.name ? info.name : "?", fontMs);
+                  info.name ? info.name : "?", fontTime.count());
     Log::Info(line);
     return true;
 }

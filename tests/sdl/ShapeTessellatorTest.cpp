@@ -186,7 +186,8 @@ TEST(ShapeTessellator, RepeatedPointsAreHarmless) {
     const std::vector<Vec2> points{{0, 0}, {0, 0}, {40, 0}, {40, 0}, {40, 40}, {0, 0}};
     const Tessellated filled(WithPoints(ShapeKind::Polygon, points.size()), points);
     EXPECT_NEAR(Ink(filled.mesh), 40 * 40 / 2, 8);
-    for (const SDL_Vertex& v : filled.mesh.vertices) ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+    for (const SDL_Vertex& v : filled.mesh.vertices)
+        ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
 }
 
 TEST(ShapeTessellator, WorldShapesAreMeasuredInPixels) {

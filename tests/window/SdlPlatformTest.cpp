@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -145,10 +147,13 @@ TEST_F(SdlPlatformTest, SoundCallsReachTheDevice) {
 }
 
 TEST_F(SdlPlatformTest, SettingsLiveInTheUsersPreferenceFolder) {
+    const auto home = std::filesystem::temp_directory_path() / ("tryvaro-prefs-" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
     const std::string folder = platform->PreferencePath();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
-    EXPECT_NE(folder.find("Tryvaro"), std::string::npos);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(folder, (home / "Tryvaro" / "Tryvaro").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(WindowSmokeTest, DemoRunsInARealWindowAndTheScreenshotShowsIt) {
     const std::string display = "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
                                 " -s \"-screen 0 1024x1024x24\" ";
     const std::string sanitizer = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
-    const ProcessResult run = RunCommand(sanitizer + "env -u SDL_VIDEODRIVER " + display + TRYVARO_BINARY +
+    const std::string settings = "XDG_DATA_HOME=" + folder.string() + " ";
+    const ProcessResult run = RunCommand(sanitizer + settings + "env -u SDL_VIDEODRIVER " + display + TRYVARO_BINARY +
                                          " --scene demo --screenshot " + shot.string() +
                                          " --at 1 --frames 120 --summary");
     EXPECT_EQ(run.exitCode, 0) << run.output;
