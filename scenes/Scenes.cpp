@@ -11,6 +11,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RunObjects.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("demo", BuildDemoScene);
     engine.RegisterScene("splash", BuildSplashScene);
     engine.RegisterScene("loading", BuildLoadingScene);
+    engine.RegisterScene("menu", BuildMenuScene);
 }
 
 void StartRun(eng::Engine& engine, const GameOptions& options) { EnsureRunObjects(engine, options); }

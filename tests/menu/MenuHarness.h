@@ -1,0 +1,75 @@
+// Runs the real menu scene in an engine on any backend and drives it with real taps on the
+// buttons a player would see.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "frontend/Menu.h"
+#include "scenes/MenuButtons.h"
+#include "scenes/Scenes.h"
+
+class MenuHarness {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kSettleSeconds = 1.1f;  // slides take 0.75 s, the tips pictures 1 s
+
+    explicit MenuHarness(eng::Platform& platform) : platform_(platform), engine(platform) {
+        tryvaro::ResetRecords();
+        tryvaro::RegisterScenes(engine);
+        tryvaro::StartRun(engine, {});
+    }
+
+    // Loads the menu and runs its first frame (the menu entry).
+    void Open() {
+        engine.LoadSceneNow("menu");
+        Frame();
+    }
+    Menu& menu() const { return *engine.FindObjectOfType<Menu>(); }
+    eng::GameObject& Screen(int screen) const { return *menu().ScreenPanel(screen); }
+
+    // Frames are not drawn: a test that looks at the screen presents the frame it looks at.
+    void Frame() {
+        platform_.PumpEvents(engine);
+        engine.Step(kFrame);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Settle() { Seconds(kSettleSeconds); }
+
+    // Presses and releases the tappable button with this label or handler name; false (and a
+    // test failure) when no such button can be tapped now.
+    bool Tap(std::string_view labelOrName, int finger = 0) {
+        const auto button = tryvaro::FindMenuButton(engine, labelOrName);
+        EXPECT_TRUE(button) << "no tappable button " << labelOrName;
+        if (!button) return false;
+        Press(button->tap, finger);
+        Release(button->tap, finger);
+        return true;
+    }
+    // Taps and waits until everything has come to rest.
+    bool TapAndSettle(std::string_view labelOrName) {
+        const bool tapped = Tap(labelOrName);
+        Settle();
+        return tapped;
+    }
+    void Press(eng::Vec2 at, int finger = 0) {
+        engine.input.Push({finger, eng::PointerAction::Down, at});
+        Frame();
+    }
+    void Release(eng::Vec2 at, int finger = 0) {
+        engine.input.Push({finger, eng::PointerAction::Up, at});
+        Frame();
+    }
+
+private:
+    eng::Platform& platform_;
+
+public:
+    eng::Engine engine;
+};

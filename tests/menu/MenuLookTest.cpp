@@ -1,0 +1,202 @@
+// Draws the menu's screens through the window backend (on SDL's headless drivers) and reads the
+// pixels back: each screen's buttons and shirts must show up where the layout puts them, in
+// their colours. With TRYVARO_MENU_SHOTS set to a folder the screenshots are kept there.
+#ifdef TRYVARO_HAS_SDL
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/UiCanvas.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "teams/Teams.h"
+#include "tests/menu/MenuHarness.h"
+#include "tests/menu/MenuScreens.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+
+    eng::Color32 At(eng::Vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+        const int y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+        const unsigned char* c = data.get() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return {c[0], c[1], c[2], 255};
+    }
+};
+
+bool Near(eng::Color32 a, eng::Color32 b, int tolerance = 14) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(eng::Color32 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// Where a look is checked: a point on the screen and the colour it must show.
+struct Probe {
+    std::string what;
+    eng::Vec2 at;  // GUI pixels, origin top left
+    eng::Color32 colour;
+};
+
+const eng::Color32 kGoldFace = eng::Color32::FromColor({1.0f, 0.8f, 0.22f, 1});
+const eng::Color32 kChalkFace = eng::Color32::FromColor({0.95f, 0.97f, 0.94f, 1});
+// The light tiles let a trace of the night-green backdrop through.
+const eng::Color32 kTileFace{238, 241, 233, 255};
+const eng::Color32 kWhite{255, 255, 255, 255};
+
+// A point on a pill button's face, clear of its label and its highlight band.
+Probe FaceOf(MenuHarness& menu, const std::string& labelOrName, eng::Color32 colour) {
+    const auto button = tryvaro::FindMenuButton(menu.engine, labelOrName);
+    EXPECT_TRUE(button) << labelOrName << " is not tappable";
+    if (!button) return {labelOrName, {}, colour};
+    const eng::Rect& r = button->rect;
+    return {labelOrName, {r.x + r.height * 0.55f, r.y + r.height * 0.62f}, colour};
+}
+
+// A point on a tile's face, left of its shirt and above its code.
+Probe TileOf(MenuHarness& menu, const std::string& name, eng::Color32 colour) {
+    const auto button = tryvaro::FindMenuButton(menu.engine, name);
+    EXPECT_TRUE(button) << name << " is not tappable";
+    if (!button) return {name, {}, colour};
+    const eng::Rect& r = button->rect;
+    return {name, {r.x + r.width * 0.08f, r.y + r.height * 0.45f}, colour};
+}
+
+// The centre of a shirt's body: the team's colour, clear of the hoop and the collar.
+Probe ShirtOf(const eng::UiImage& shirt, const MenuHarness& menu, eng::Color32 colour) {
+    const auto* canvas = menu.engine.FindObjectOfType<eng::UiCanvas>();
+    const eng::Rect r = canvas->ToScreen(shirt.CanvasCentre() + eng::Vec2{0, shirt.size.y * 0.12f}, {});
+    return {"shirt", {r.x, r.y}, colour};
+}
+
+struct LookCase {
+    const char* screen;
+    std::function<void(MenuHarness&)> reach;
+    std::function<std::vector<Probe>(MenuHarness&)> probes;
+};
+
+class MenuLookTest : public testing::TestWithParam<LookCase> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform = eng::SdlPlatform::Create(540, 960, TRYVARO_ASSET_DIR);
+        ASSERT_NE(platform, nullptr);
+        menu = std::make_unique<MenuHarness>(*platform);
+    }
+    void TearDown() override {
+        menu.reset();
+        platform.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    fs::path ShotPath(const std::string& screen) const {
+        if (const char* keep = std::getenv("TRYVARO_MENU_SHOTS")) return fs::path(keep) / ("menu-" + screen + ".png");
+        return fs::temp_directory_path() / ("tryvaro-menu-" + std::to_string(getpid()) + "-" + screen + ".png");
+    }
+
+    std::unique_ptr<eng::Platform> platform;
+    std::unique_ptr<MenuHarness> menu;
+};
+
+TEST_P(MenuLookTest, ScreenShowsItsButtonsAndShirtsInTheirColours) {
+    const LookCase& look = GetParam();
+    look.reach(*menu);
+    const std::vector<Probe> probes = look.probes(*menu);
+    const fs::path shot = ShotPath(look.screen);
+    platform->Present(menu->engine.Frame());
+    ASSERT_TRUE(platform->SaveScreenshot(shot.string()));
+    Pixels pixels;
+    int channels = 0;
+    pixels.data.reset(stbi_load(shot.c_str(), &pixels.width, &pixels.height, &channels, 3));
+    ASSERT_TRUE(pixels.data);
+    for (const Probe& probe : probes) {
+        const eng::Color32 seen = pixels.At(probe.at);
+        EXPECT_TRUE(Near(seen, probe.colour)) << look.screen << ": " << probe.what << " shows " << Describe(seen)
+                                              << ", expected " << Describe(probe.colour);
+    }
+    if (!std::getenv("TRYVARO_MENU_SHOTS")) fs::remove(shot);
+}
+
+eng::Color32 Solid(eng::Color32 c) { return {c.r, c.g, c.b, 255}; }
+
+const LookCase kLooks[] = {
+    {"tutorial-offer", menu_screens::ReachTutorialOffer,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "GET IT FREE", kGoldFace)}; }},
+    {"main-menu", menu_screens::ReachMainMenu,
+     [](MenuHarness& m) {
+         return std::vector<Probe>{FaceOf(m, "QUICK MATCH", kGoldFace), FaceOf(m, "COMPETITIONS", kChalkFace)};
+     }},
+    {"competitions", menu_screens::ReachCompetitions,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SIX NATIONS", kChalkFace)}; }},
+    {"team-grid", menu_screens::ReachWorldCupGrid,
+     [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "TeamClick3(0)", kTileFace), TileOf(m, "TeamClick3(19)", kTileFace)}; }},
+    {"quick-match",
+     [](MenuHarness& m) {
+         menu_screens::ReachQuickMatch(m);
+         m.TapAndSettle("OPPONENT");
+         m.TapAndSettle("TeamClick3(2)");  // "WAL"
+     },
+     [](MenuHarness& m) {
+         const TeamSelection& s = Teams::teamSelection;
+         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[0].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().enemyShirts[0].get(), m, Solid(s.enemyColour)),
+                                   FaceOf(m, "READY", kGoldFace)};
+     }},
+    {"tips", menu_screens::ReachTips,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "PLAY", kGoldFace)}; }},
+    {"league-table", menu_screens::ReachLeagueTable,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "NEXT MATCH", kGoldFace)}; }},
+    {"six-nations-grid", menu_screens::ReachSixNationsGrid,
+     [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "TeamClick1(17)", kTileFace)}; }},
+    {"competition-match", menu_screens::ReachCompetitionMatch,
+     [](MenuHarness& m) {
+         const TeamSelection& s = Teams::teamSelection;
+         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[1].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().enemyShirts[1].get(), m, Solid(s.enemyColour))};
+     }},
+    {"lions-opponent", menu_screens::ReachLionsOpponent,
+     [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "LionsOpp(10)", kTileFace)}; }},
+    {"lions-tour", menu_screens::ReachLionsTour,
+     [](MenuHarness& m) {
+         const TeamSelection& s = Teams::teamSelection;
+         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[2].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().enemyShirts[2].get(), m, Solid(s.enemyColour))};
+     }},
+    {"rating", menu_screens::ReachRating,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "RATE NOW", kGoldFace)}; }},
+    {"other-games", menu_screens::ReachOtherGames,
+     [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "CGClick(0)", kWhite)}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLookTest, testing::ValuesIn(kLooks),
+                         [](const testing::TestParamInfo<LookCase>& info) {
+                             std::string name = info.param.screen;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+
+#endif  // TRYVARO_HAS_SDL

@@ -1,0 +1,95 @@
+// The ways a player reaches each menu screen, tap by tap, from a fresh menu visit.
+#pragma once
+
+#include "tests/menu/MenuHarness.h"
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
+
+namespace menu_screens {
+
+inline void ReachTutorialOffer(MenuHarness& m) {
+    m.Open();
+    m.Settle();
+}
+
+inline void ReachMainMenu(MenuHarness& m) {
+    ReachTutorialOffer(m);
+    m.TapAndSettle("Click_CloseObject(pop-up)");
+    m.TapAndSettle("SKIP FOR NOW");
+}
+
+inline void ReachCompetitions(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("COMPETITIONS");
+}
+
+inline void ReachWorldCupGrid(MenuHarness& m) {
+    ReachCompetitions(m);
+    m.TapAndSettle("WORLD CUP");
+}
+
+inline void ReachSixNationsGrid(MenuHarness& m) {
+    ReachCompetitions(m);
+    m.TapAndSettle("SIX NATIONS");
+}
+
+inline void ReachQuickMatch(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("QUICK MATCH");
+}
+
+inline void ReachTips(MenuHarness& m) {
+    ReachQuickMatch(m);
+    m.TapAndSettle("READY");
+}
+
+// A Six Nations with "WAL", at its first fixture.
+inline void ReachCompetitionMatch(MenuHarness& m) {
+    ReachSixNationsGrid(m);
+    m.TapAndSettle("TeamClick1(2)");
+}
+
+inline void ReachLionsOpponent(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("LIONS TOUR");
+}
+
+inline void ReachLionsTour(MenuHarness& m) {
+    ReachLionsOpponent(m);
+    m.TapAndSettle("LionsOpp(10)");
+}
+
+inline void ReachRating(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("RATE US");
+}
+
+inline void ReachOtherGames(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("MORE GAMES");
+}
+
+// Back from the first Six Nations matchday, as the full time leaves the records: a win for the
+// user's "WAL", the table re-ordered, and the next visit opening at the table.
+inline void ReachLeagueTable(MenuHarness& m) {
+    ReachCompetitionMatch(m);
+    TeamSelection& s = Teams::teamSelection;
+    CompetitionState& c = Competitions::competitionState;
+    const int wales = 2, opponent = s.enemyNumber;
+    s.tourn6Wins[wales] = 1;
+    s.tourn6Diff[wales] = 12;
+    s.tourn6Losses[static_cast<size_t>(opponent)] = 1;
+    s.tourn6Diff[static_cast<size_t>(opponent)] = -12;
+    c.tourn6All.assign(Competitions::kSixNations.begin(), Competitions::kSixNations.end());
+    std::erase(c.tourn6All, wales);
+    std::erase(c.tourn6All, opponent);
+    c.tourn6All.insert(c.tourn6All.begin(), wales);
+    c.tourn6All.push_back(opponent);
+    c.matchNumber = 1;
+    c.isMenu2 = false;
+    c.isMenu3 = true;
+    m.Open();
+    m.Settle();
+}
+
+}  // namespace menu_screens
