@@ -1,25 +1,9 @@
 // The cost of one engine frame of a busy scene, its heap allocations, and the bare Box2D step beneath it.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "bench/BenchScene.h"
 #include "platform/headless/HeadlessPlatform.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Replaced for this program so every allocation is seen, including those inside the standard containers.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -35,9 +19,9 @@ void EngineFrame(benchmark::State& state) {
         engine.Step(eng::HeadlessPlatform::kFrameSeconds);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = testsupport::AllocationCount();
     for (auto _ : state) frame();
-    const long made = allocations.load(std::memory_order_relaxed) - before;
+    const long made = testsupport::AllocationCount() - before;
     state.counters["allocs_per_frame"] = benchmark::Counter(double(made) / double(state.iterations()));
     state.counters["bodies"] = double(engine.physics.BodyCount());
     state.counters["routines"] = double(engine.routines.Count());

@@ -5,7 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/effects/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ TEST(FrameCost, RunningAndTackleClipsAndADustCloudAllocateNothingPerFrame) {
     effects.Clouds({0, 0});
     frames(2);
 
-    const long before = effectstest::AllocationCount();
+    const long before = testsupport::AllocationCount();
     animator.SetBool("isRunning", true);
     animator.SetTrigger("tackle");
     frames(30);
-    EXPECT_EQ(effectstest::AllocationCount() - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_NE(engine.FindObjectOfType<eng::ParticleSystem>(), nullptr);  // the cloud was drawn all along
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/match/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -10,9 +10,9 @@ using matchtest::MatchTest;
 class AllocationTest : public MatchTest {
 protected:
     long AllocationsOver(int frames) {
-        const long before = matchtest::AllocationCount();
+        const long before = testsupport::AllocationCount();
         Frames(frames);
-        return matchtest::AllocationCount() - before;
+        return testsupport::AllocationCount() - before;
     }
 };
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/TextLayout.h"
 
-#include "tests/text/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/text/ShippedFont.h"
 
 #include <gtest/gtest.h>
@@ -274,13 +274,13 @@ TEST_F(TextLayoutTest, WarmLayoutAllocatesNothing) {
     std::vector<GlyphQuad> quads;
     layout->Layout(caption, style, rect, quads);
     layout->Layout("TAP HERE\nTO START", style, rect, quads);
-    const long before = texttest::AllocationCount();
+    const long before = testsupport::AllocationCount();
     for (int frame = 0; frame < 50; ++frame) {
         layout->Layout(caption, style, rect, quads);
         layout->Layout("TAP HERE\nTO START", style, rect, quads);
         layout->Measure(caption, style, rect.width);
     }
-    EXPECT_EQ(texttest::AllocationCount(), before);
+    EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
 }  // namespace

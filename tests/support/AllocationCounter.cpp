@@ -1,4 +1,4 @@
-#include "tests/text/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,8 +8,8 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-// Replacing the global allocator for this program is the only way to see every allocation,
-// including those inside the standard containers.
+// Replacing the global allocator is the only way to see every allocation, including those
+// inside the standard containers.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -19,8 +19,8 @@ void* operator new(std::size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
-namespace texttest {
+namespace testsupport {
 
 long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace texttest
+}  // namespace testsupport
