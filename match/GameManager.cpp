@@ -401,6 +401,12 @@ void AppendNumber(std::string& text, int32_t number) {
 
 bool IsLeague(const CompetitionState& c) { return c.is6Nat || c.isRC; }
 
+eng::Rect Enclosing(const eng::Rect& a, const eng::Rect& b) {
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void GameManager::DrawEndOfHalf() {
@@ -533,7 +539,12 @@ void GameManager::DrawFinalTable() {
     style.alignment = eng::TextAnchor::MiddleLeft;
     // The header line, then one row per nation in table order.
     const std::array<const eng::Rect*, 7> lines{&table1, &table2, &table3, &table4, &table5, &table6, &table7};
-    for (size_t i = 0; i < tableRows_.size() && i < lines.size(); ++i) gui.Label(*lines[i], tableRows_[i], style);
+    const size_t count = std::min(tableRows_.size(), lines.size());
+    // On tall screens the rows reach below the button, so a backing joins them to it.
+    eng::Rect backing = ftButton;
+    for (size_t i = 0; i < count; ++i) backing = Enclosing(backing, *lines[i]);
+    gui.Box(backing, "");
+    for (size_t i = 0; i < count; ++i) gui.Label(*lines[i], tableRows_[i], style);
 }
 
 // The menu's league table text, one line to each rectangle.

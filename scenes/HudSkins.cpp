@@ -54,11 +54,19 @@ GuiSkin MakeButtonSkin() {
 
 GuiSkin MakeFullTimeSkin() {
     GuiSkin skin;
-    skin.label = Text(TextAnchor::MiddleCenter);
-    skin.box = Panel(TextAnchor::MiddleCenter, {kGlass, kGlass, kEdge, 2, 0.08f, kShadow});
-    skin.button = Panel(TextAnchor::MiddleCenter, {Color(0.05f, 0.35f, 0.18f, 0.94f), Color(0.03f, 0.22f, 0.11f, 0.97f),
-                                                  Color(1, 1, 1, 0.6f), 3, 0.1f, kShadow});
+    // The caption carries every team's colour, from near black to near white: the mid-grey of the
+    // score backing reads with both, and plain lines are dark on it.
+    const Color ink{0.07f, 0.09f, 0.11f, 1};
+    const Color face{0.62f, 0.66f, 0.7f, 0.96f};
+    skin.button = Panel(TextAnchor::MiddleCenter, {face, Color(0.5f, 0.54f, 0.58f, 0.98f), Color(1, 1, 1, 0.85f), 3,
+                                                  0.1f, kShadow});
+    // The backing of the final table, of one piece with the button.
+    skin.box = Panel(TextAnchor::MiddleCenter, {face, face, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
+    skin.button.textColor = ink;
+    skin.button.pressedTextColor = ink;
     skin.button.wordWrap = true;
+    // The final table is drawn over the blank button.
+    skin.label = Text(TextAnchor::MiddleLeft, ink);
     return skin;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 const eng::Color kGold{1.0f, 0.8f, 0.22f, 1};
 const eng::Color kChalk{0.93f, 0.96f, 0.92f, 1};
+const eng::Color kInk{0.07f, 0.09f, 0.11f, 1};
 const eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.6f};
 // Team colours run from near black to near white: a light ground keeps all of them readable.
 const eng::Color kScorePanel{0.95f, 0.96f, 0.93f, 0.94f};
@@ -39,15 +40,15 @@ std::string ScoreLine() {
 
 void BuildLoadingScene(eng::Engine& engine) {
     BuildTitleCamera(engine);
-    auto& canvas = BuildTitleCanvas(engine);
+    auto& content = BuildTitleCanvas(engine);
     // The break after a match comes with the half-time flag still set.
     const bool afterMatch = GameManager::matchState.isHalfTime;
-    AddTextLine(engine, canvas, {0, 165}, 58, kGold, afterMatch ? "FULL TIME" : "HALF TIME");
-    AddPanel(engine, canvas, {0, 100}, {440, 64}, kScorePanel);
-    AddTextLine(engine, canvas, {0, 100}, 36, kChalk, ScoreLine());
-    AddBallEmblem(engine, canvas, {0, 5}, 150);
-    auto& loading = AddTextLine(engine, canvas, {0, -95}, 40, kChalk, "Loading .");
-    auto& outcome = AddTextLine(engine, canvas, {0, -150}, 28, kFaint, "");
+    AddTextLine(engine, content, {0, 180}, 58, kGold, afterMatch ? "FULL TIME" : "HALF TIME");
+    AddPanel(engine, content, {0, 100}, eng::Vec2{440, 64}, kScorePanel);
+    AddTextLine(engine, content, {0, 100}, 36, kInk, ScoreLine());
+    AddBallEmblem(engine, content, {0, 5}, 150);
+    auto& loading = AddTextLine(engine, content, {0, -95}, 40, kChalk, "Loading .");
+    auto& outcome = AddTextLine(engine, content, {0, -150}, 28, kFaint, "");
 
     auto& flow = engine.CreateObject("AdBreak");
     auto& texts = flow.AddComponent<LoadTextScript>();

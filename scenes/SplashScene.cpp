@@ -19,12 +19,11 @@ const eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.55f};
 void BuildSplashScene(eng::Engine& engine) {
     EnsureRunObjects(engine, GameOptions{});
     BuildTitleCamera(engine);
-    auto& canvas = BuildTitleCanvas(engine);
-    // Laid out within 400 canvas units, the height of the widest screens.
-    AddBallEmblem(engine, canvas, {0, 105}, 230);
-    AddTextLine(engine, canvas, {0, -40}, 118, kGold, "TRYVARO");
-    AddTextLine(engine, canvas, {0, -118}, 32, kChalk, "FIVE-A-SIDE RUGBY");
-    AddTextLine(engine, canvas, {0, -170}, 22, kFaint, "Run  -  Pass  -  Tackle  -  Convert");
+    auto& content = BuildTitleCanvas(engine);
+    AddBallEmblem(engine, content, {0, 105}, 230);
+    AddTextLine(engine, content, {0, -40}, 118, kGold, "TRYVARO");
+    AddTextLine(engine, content, {0, -118}, 32, kChalk, "FIVE-A-SIDE RUGBY");
+    AddTextLine(engine, content, {0, -170}, 22, kFaint, "Run  -  Pass  -  Tackle  -  Convert");
     engine.CreateObject("Logo").AddComponent<Logo>();
     AddFadeIn(engine);
 }

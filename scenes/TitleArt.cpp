@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
+#include "scenes/TitleFit.h"
 
 namespace tryvaro {
 
@@ -55,11 +56,13 @@ eng::GameObject& BuildTitleCanvas(eng::Engine& engine) {
         AddImage(engine, canvas, {0, y}, {eng::UiCanvas::kReferenceWidth, kStripeDepth}, ShapeKind::RoundedRect,
                  kStripe);
     }
-    return canvas;
+    auto& content = engine.CreateObject("content", "Untagged", &canvas);
+    content.AddComponent<TitleFit>();
+    return content;
 }
 
-void AddBallEmblem(eng::Engine& engine, eng::GameObject& canvas, Vec2 centre, float width) {
-    auto& ball = engine.CreateObject("ballEmblem", "Untagged", &canvas);
+void AddBallEmblem(eng::Engine& engine, eng::GameObject& parent, Vec2 centre, float width) {
+    auto& ball = engine.CreateObject("ballEmblem", "Untagged", &parent);
     ball.localPosition = eng::Vec3(centre);
     const float height = width * 0.58f;
     AddImage(engine, ball, {width * 0.03f, -height * 0.1f}, {width, height}, ShapeKind::Ellipse, kShadow);
@@ -75,13 +78,13 @@ void AddBallEmblem(eng::Engine& engine, eng::GameObject& canvas, Vec2 centre, fl
                  ShapeKind::RoundedRect, kLace, 0, width * 0.012f);
 }
 
-void AddPanel(eng::Engine& engine, eng::GameObject& canvas, Vec2 centre, Vec2 size, Color color) {
-    AddImage(engine, canvas, centre, size, ShapeKind::RoundedRect, color, 0, size.y * 0.5f);
+void AddPanel(eng::Engine& engine, eng::GameObject& parent, Vec2 centre, Vec2 size, Color color) {
+    AddImage(engine, parent, centre, size, ShapeKind::RoundedRect, color, 0, size.y * 0.5f);
 }
 
-eng::UiText& AddTextLine(eng::Engine& engine, eng::GameObject& canvas, Vec2 centre, float fontSize, Color color,
+eng::UiText& AddTextLine(eng::Engine& engine, eng::GameObject& parent, Vec2 centre, float fontSize, Color color,
                          std::string text) {
-    auto& object = engine.CreateObject("text", "Untagged", &canvas);
+    auto& object = engine.CreateObject("text", "Untagged", &parent);
     object.localPosition = eng::Vec3(centre);
     auto& line = object.AddComponent<eng::UiText>();
     line.size = {eng::UiCanvas::kReferenceWidth, fontSize * 2.4f};

@@ -16,13 +16,14 @@ namespace tryvaro {
 
 // A camera with the screens' dark pitch green behind the canvas.
 void BuildTitleCamera(eng::Engine& engine);
-// The canvas root, with stripes across its whole height.
+// A canvas with stripes across its whole height; returns the object to lay the content out in,
+// which shrinks to fit wide screens (laid out for a canvas 460 units high, centred).
 eng::GameObject& BuildTitleCanvas(eng::Engine& engine);
 // A ball lying across, `width` canvas units long, centred at `centre`.
-void AddBallEmblem(eng::Engine& engine, eng::GameObject& canvas, eng::Vec2 centre, float width);
+void AddBallEmblem(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 centre, float width);
 // A plain rounded panel, for text that needs a light ground.
-void AddPanel(eng::Engine& engine, eng::GameObject& canvas, eng::Vec2 centre, eng::Vec2 size, eng::Color color);
-eng::UiText& AddTextLine(eng::Engine& engine, eng::GameObject& canvas, eng::Vec2 centre, float fontSize,
+void AddPanel(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 centre, eng::Vec2 size, eng::Color color);
+eng::UiText& AddTextLine(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 centre, float fontSize,
                          eng::Color color, std::string text);
 
 }  // namespace tryvaro

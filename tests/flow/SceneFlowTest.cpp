@@ -34,6 +34,27 @@ TEST_F(FlowTest, TheSplashStartsTheRunAndHandsOverToTheMenuAboutSevenSecondsLate
     EXPECT_NE(engine.FindObjectOfType<LocalAdsService>(), nullptr);
 }
 
+TEST_F(FlowTest, TheTitleShrinksToFitWideScreens) {
+    struct Case {
+        int width, height;
+        float fit;  // the canvas is 800 units wide; the title wants 460 of height
+    };
+    for (const Case& c : {Case{540, 960, 1}, Case{960, 540, 450 / 460.f}, Case{2340, 1080, 1080 * 800 / 2340.f / 460}}) {
+        SCOPED_TRACE(c.width);
+        platform.SetScreen(c.width, c.height);
+        Frame();
+        Load("splash");
+        Frame();
+        const eng::ScreenItem* title = engine.Frame().FindText("TRYVARO");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->text.fontSize, 118 * c.fit * c.width / 800.f, 1);
+        // The lowest line stays on screen.
+        const eng::ScreenItem* last = engine.Frame().FindText("Convert");
+        ASSERT_NE(last, nullptr);
+        EXPECT_LT(last->text.rect.y + last->text.rect.height * 0.5f + last->text.fontSize, c.height);
+    }
+}
+
 TEST_F(FlowTest, WithoutAMenuTheSplashSaysSoOnceAndStays) {
     Load("splash");
     Seconds(12);
