@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "effects/SoundEffectsHelper.h"
@@ -54,6 +55,12 @@ eng::Color ShirtColour(eng::Color32 colour) { return colour.ToColor().WithAlpha(
 void Paint(const std::vector<eng::Ref<eng::UiImage>>& shirts, eng::Color colour) {
     for (const auto& shirt : shirts)
         if (eng::UiImage* image = shirt.get()) image->color = colour;
+}
+
+bool IsNear(eng::Vec3 a, eng::Vec3 b) {
+    constexpr float kRestTolerance = 0.5f;  // canvas units
+    const eng::Vec3 d = a - b;
+    return std::abs(d.x) < kRestTolerance && std::abs(d.y) < kRestTolerance && std::abs(d.z) < kRestTolerance;
 }
 
 bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->ActiveSelf(); }
@@ -157,11 +164,15 @@ void Menu::OnApplicationPause(bool) { leftApp = true; }
 // ---- Slides ----
 
 eng::Routine Menu::SlideScreen(int screenOff, eng::Vec3 screenPosOff) {
-    eng::GameObject* panel = ScreenPanel(screenOff);
+    const eng::Ref<eng::GameObject> panel = ScreenPanel(screenOff);
     if (!panel) co_return;
     isAnimating = true;
     co_await engine().tweens.Move(*panel, screenPosOff, kSlideSeconds, eng::Ease::EaseInQuad, eng::Space::Local);
     isAnimating = false;
+    // A slide that ran its course stops a hair short of its target: put the panel exactly there.
+    // One cut short by a newer slide of the same panel is far from it and is left to that slide.
+    if (eng::GameObject* moved = panel.get(); moved && IsNear(moved->localPosition, screenPosOff))
+        moved->localPosition = screenPosOff;
 }
 
 eng::Routine Menu::MenuZoom(eng::Vec3 zoom) {

@@ -491,6 +491,9 @@ void BuildOtherGames(MenuBuild& b) {
     strip.content = &content;
     auto& snap = content.AddComponent<ScrollSnap>();
     snap.strip = &strip;
+    strip.onEndDrag = [target = eng::Ref<ScrollSnap>(&snap)] {
+        if (ScrollSnap* pages = target.get()) pages->DragEnd();
+    };
     for (int choice = 0; choice <= static_cast<int>(snap.gameNum); ++choice) {
         const OtherGame& game = kOtherGames[static_cast<size_t>(choice)];
         auto& tile = AddTile(b.engine, content, Call("CGClick", choice), {snap.itemWidth * static_cast<float>(choice), 0},

@@ -10,7 +10,10 @@
 #include "engine/Engine.h"
 #include "frontend/Menu.h"
 #include "scenes/MenuButtons.h"
+#include "match/GameManager.h"
 #include "scenes/Scenes.h"
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
 
 class MenuHarness {
 public:
@@ -23,6 +26,12 @@ public:
         tryvaro::StartRun(engine, {});
     }
 
+    // Back to the records of a fresh launch, as the splash leaves them, for the next visit.
+    static void ForgetCompetitions() {
+        Competitions::ResetRecord();
+        Teams::ResetRecord();
+        GameManager::matchState = MatchState{};
+    }
     // Loads the menu and runs its first frame (the menu entry).
     void Open() {
         engine.LoadSceneNow("menu");

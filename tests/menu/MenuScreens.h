@@ -7,7 +7,9 @@
 
 namespace menu_screens {
 
+// The first visit after launch.
 inline void ReachTutorialOffer(MenuHarness& m) {
+    MenuHarness::ForgetCompetitions();
     m.Open();
     m.Settle();
 }

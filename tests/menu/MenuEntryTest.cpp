@@ -1,0 +1,141 @@
+// What a visit of the menu opens at, by the records a match left behind, and what it sets up.
+#include <algorithm>
+
+#include "effects/SoundEffectsHelper.h"
+#include "frontend/Logo.h"
+#include "teams/ColourCode.h"
+#include "teams/Competitions.h"
+#include "teams/Teams.h"
+#include "tests/menu/MenuTest.h"
+
+namespace {
+
+using Entry = MenuTest;
+
+TEST_F(Entry, FirstVisitShowsTheTutorialOfferUnderThePopUpWithEveryOtherScreenParked) {
+    m.Open();
+    EXPECT_TRUE(InView(Menu::kSharedPanel));
+    EXPECT_TRUE(InView(Menu::kTutorialOffer));
+    EXPECT_TRUE(InView(Menu::kPopUp));
+    for (int screen : {Menu::kSixNationsGrid, Menu::kChampionshipGrid, Menu::kTeamGrid})
+        EXPECT_EQ(PlaceOf(screen), Place::Left) << screen;
+    for (int screen : {Menu::kMainMenu, Menu::kCompetitionsMenu, Menu::kQuickMatch, Menu::kTips,
+                       Menu::kCompetitionMatch, Menu::kRatingPanel, Menu::kLionsOpponent, Menu::kLionsTour})
+        EXPECT_EQ(PlaceOf(screen), Place::Right) << screen;
+    EXPECT_FALSE(Shown(Menu::kLeagueTable));
+    EXPECT_FALSE(Shown(Menu::kOtherGames));
+    // The pop-up covers the offer: its buttons take no taps until it is closed.
+    EXPECT_FALSE(tryvaro::FindMenuButton(m.engine, "SKIP FOR NOW"));
+    m.TapAndSettle("Click_CloseObject(pop-up)");
+    EXPECT_FALSE(Shown(Menu::kPopUp));
+    EXPECT_TRUE(tryvaro::FindMenuButton(m.engine, "SKIP FOR NOW"));
+}
+
+TEST_F(Entry, EveryVisitWritesTheStoreLinksAndClearsThePicks) {
+    m.Open();
+    const Menu& menu = this->menu();
+    for (const std::string* link : {&menu.CGText1, &menu.CGText2, &menu.CGText3, &menu.CGText4, &menu.CGText5,
+                                    &menu.RateText})
+        EXPECT_EQ(link->rfind("market://details?id=", 0), 0u) << *link;
+    EXPECT_FALSE(menu.isTeam || menu.isEnemy || menu.is6Team || menu.isRCTeam);
+    EXPECT_EQ(menu.tacCount, 0);
+}
+
+TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
+    struct Shape {
+        float aspect;  // as the splash measured it; 0 when the run started at the menu
+        float size;
+    };
+    for (const Shape shape : {Shape{9.f / 16.f, 19.25f / (9.f / 8.f)}, Shape{0.75f, 19.25f / 1.5f},
+                              Shape{0, 19.25f / (2 * 540.f / 960.f)}}) {
+        Logo::screenMetrics.aspect = shape.aspect;
+        m.Open();
+        EXPECT_FLOAT_EQ(menu().camSize, shape.size) << shape.aspect;
+        EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, shape.size) << shape.aspect;
+    }
+}
+
+TEST_F(Entry, AfterAQuickMatchTheMenuOpensAtTheMainMenu) {
+    Competitions::competitionState.isMenu = true;
+    m.Open();
+    EXPECT_TRUE(InView(Menu::kMainMenu));
+    EXPECT_TRUE(InView(Menu::kSharedPanel));
+    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
+    EXPECT_FALSE(Shown(Menu::kPopUp));
+}
+
+TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
+    m.Open();
+    Teams::SelectTeam(1);    // "ENG"
+    Teams::SelectOpponent(3);  // "FJI"
+    CompetitionState& c = Competitions::competitionState;
+    c.isTourn = true;
+    c.isMenu2 = true;
+    c.teamWins = 2;
+    c.teamLoses = 1;
+    c.enemyWins = 1;
+    c.enemyLoses = 2;
+    m.Open();
+    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
+    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
+    EXPECT_EQ(menu().shirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_EQ(menu().shirt2->text, "<color=#818181ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
+    EXPECT_EQ(menu().belowShirt1->text, "2 won : 1 lost");
+    EXPECT_EQ(menu().belowShirt2->text, "1 won : 2 lost");
+    EXPECT_TRUE(c.isMenu2);
+}
+
+TEST_F(Entry, AfterALeagueMatchTheTableOpensAndLeadsOnToTheFixture) {
+    menu_screens::ReachLeagueTable(m);
+    EXPECT_TRUE(InView(Menu::kLeagueTable));
+    EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::Right);
+    EXPECT_EQ(menu().tableText->text, Competitions::LeagueTableText());
+    EXPECT_EQ(menu().tableText->text.rfind("\tW D L  PD\n<color=#EA1C1Cff>WAL\t 1  0  0  12</color>\n", 0), 0u);
+
+    m.TapAndSettle("NEXT MATCH");
+    EXPECT_EQ(PlaceOf(Menu::kLeagueTable), Place::Left);
+    EXPECT_TRUE(InView(Menu::kSharedPanel));
+    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
+}
+
+TEST_F(Entry, BackFromAnUndecidedLionsTestTheTourScreenShowsTheSeries) {
+    menu_screens::ReachLionsTour(m);
+    Teams::teamSelection.lionsWins = 1;
+    Teams::teamSelection.lionsLosses = 0;
+    Competitions::competitionState.isMenu2 = false;  // a Lions test that does not decide the tour sets no entry flag
+    m.Open();
+    EXPECT_TRUE(InView(Menu::kLionsTour));
+    EXPECT_TRUE(InView(Menu::kSharedPanel));
+    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
+    EXPECT_EQ(menu().lionsWinText->text, "1");
+    EXPECT_EQ(menu().lionsLossText->text, "0");
+    EXPECT_EQ(menu().shirtLionsOpp->text, Competitions::LionsOpponentLabel());
+}
+
+TEST_F(Entry, SwitchesThatWereOffStayOffWithTheirMarkersShown) {
+    m.Open();  // the run's sound player has started, with both switches on
+    SoundEffectsHelper::isSoundOn = false;
+    SoundEffectsHelper::isMusicOn = false;
+    platform.Audio().Clear();
+    m.Open();
+    EXPECT_TRUE(menu().soundX->ActiveSelf());
+    EXPECT_TRUE(menu().musicX->ActiveSelf());
+    EXPECT_FALSE(menu().musicOb->Enabled());
+    const auto loops = platform.Audio().PlayingLoops();
+    EXPECT_EQ(std::count(loops.begin(), loops.end(), "music"), 0);
+    EXPECT_EQ(platform.Audio().CountOneShots("click"), 0);
+}
+
+TEST_F(Entry, WithTheSwitchesOnTheMusicPlaysAndTheShirtsAreRedrawnWithAClick) {
+    m.Open();
+    m.Frame();
+    EXPECT_FALSE(menu().soundX->ActiveSelf());
+    EXPECT_FALSE(menu().musicX->ActiveSelf());
+    const auto loops = platform.Audio().PlayingLoops();
+    EXPECT_EQ(std::count(loops.begin(), loops.end(), "music"), 1);
+    EXPECT_EQ(platform.Audio().CountOneShots("click"), 1);
+    EXPECT_EQ(menu().friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_EQ(menu().friendlyShirt2->text, "<color=#E31979ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
+}
+
+}  // namespace

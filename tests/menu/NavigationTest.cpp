@@ -1,0 +1,177 @@
+// Moving between the screens by tapping their buttons: which panels slide where, how a slide
+// runs, and what taps during slides do.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/Tween.h"
+#include "teams/Competitions.h"
+#include "tests/menu/MenuTest.h"
+
+namespace {
+
+using Navigation = MenuTest;
+
+struct Move {
+    int screen;
+    MenuTest::Place place;
+};
+
+struct NavigationCase {
+    const char* name;
+    void (*reach)(MenuHarness&);
+    const char* tap;
+    std::vector<Move> after;
+};
+
+using P = MenuTest::Place;
+
+const NavigationCase kNavigation[] = {
+    {"skip the offer", [](MenuHarness& m) {
+         menu_screens::ReachTutorialOffer(m);
+         m.TapAndSettle("Click_CloseObject(pop-up)");
+     },
+     "SKIP FOR NOW", {{Menu::kTutorialOffer, P::Left}, {Menu::kMainMenu, P::In}, {Menu::kSharedPanel, P::In}}},
+    {"quick match", menu_screens::ReachMainMenu, "QUICK MATCH",
+     {{Menu::kMainMenu, P::Left}, {Menu::kQuickMatch, P::In}, {Menu::kSharedPanel, P::In}}},
+    {"competitions", menu_screens::ReachMainMenu, "COMPETITIONS",
+     {{Menu::kMainMenu, P::Left}, {Menu::kCompetitionsMenu, P::In}}},
+    {"lions tour", menu_screens::ReachMainMenu, "LIONS TOUR",
+     {{Menu::kSharedPanel, P::Left}, {Menu::kMainMenu, P::Left}, {Menu::kLionsOpponent, P::In}}},
+    {"world cup", menu_screens::ReachCompetitions, "WORLD CUP",
+     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kTeamGrid, P::In}}},
+    {"six nations", menu_screens::ReachCompetitions, "SIX NATIONS",
+     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kSixNationsGrid, P::In}}},
+    {"rugby championship", menu_screens::ReachCompetitions, "RUGBY CHAMPIONSHIP",
+     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kChampionshipGrid, P::In}}},
+    {"back from competitions", menu_screens::ReachCompetitions, "BackClick(3)",
+     {{Menu::kCompetitionsMenu, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+    {"back from a grid", menu_screens::ReachWorldCupGrid, "BackClick(6)",
+     {{Menu::kTeamGrid, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+    {"back from the lions", menu_screens::ReachLionsOpponent, "BackClick(13)",
+     {{Menu::kLionsOpponent, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+    {"lions opponent", menu_screens::ReachLionsOpponent, "LionsOpp(5)",
+     {{Menu::kLionsOpponent, P::Left}, {Menu::kLionsTour, P::In}, {Menu::kSharedPanel, P::In}}},
+    {"quit the lions", menu_screens::ReachLionsTour, "QUIT",
+     {{Menu::kLionsTour, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+    {"rating in", menu_screens::ReachMainMenu, "RATE US", {{Menu::kRatingPanel, P::In}, {Menu::kMainMenu, P::In}}},
+    {"rating out", menu_screens::ReachRating, "NOT NOW", {{Menu::kRatingPanel, P::Right}, {Menu::kMainMenu, P::In}}},
+};
+
+TEST_F(Navigation, EachButtonSlidesItsScreensToRest) {
+    for (const NavigationCase& c : kNavigation) {
+        SCOPED_TRACE(c.name);
+        c.reach(m);
+        ASSERT_TRUE(m.TapAndSettle(c.tap));
+        for (const Move& move : c.after) EXPECT_EQ(PlaceOf(move.screen), move.place) << "screen " << move.screen;
+        EXPECT_FALSE(menu().isAnimating);
+    }
+}
+
+TEST_F(Navigation, ModeButtonsSetTheModeFlags) {
+    const CompetitionState& c = Competitions::competitionState;
+    menu_screens::ReachCompetitions(m);
+    EXPECT_FALSE(c.isMenu);  // cleared by the competitions button
+    m.TapAndSettle("SIX NATIONS");
+    EXPECT_TRUE(c.is6Nat);
+    EXPECT_FALSE(c.isTourn || c.isRC || c.isLions);
+    m.TapAndSettle("BACK");
+    EXPECT_TRUE(c.isMenu);
+    EXPECT_FALSE(c.is6Nat || c.isTourn || c.isRC || c.isLions || c.isMenu2 || c.isMenu3);
+    m.TapAndSettle("LIONS TOUR");
+    EXPECT_TRUE(c.isLions);
+    EXPECT_FALSE(c.isMenu);
+}
+
+TEST_F(Navigation, ASlideEasesInOverThreeQuartersOfASecond) {
+    menu_screens::ReachMainMenu(m);
+    m.Tap("QUICK MATCH");  // the release frame started the slides
+    const float startedAt = m.engine.time.time - MenuHarness::kFrame;
+    m.Seconds(0.375f - MenuHarness::kFrame);
+    const float t = (m.engine.time.time - startedAt) / Menu::kSlideSeconds;
+    EXPECT_TRUE(menu().isAnimating);
+    EXPECT_NEAR(Screen(Menu::kQuickMatch).localPosition.x, 800 * (1 - eng::Evaluate(eng::Ease::EaseInQuad, t)), 1.0f);
+    EXPECT_NEAR(Screen(Menu::kMainMenu).localPosition.x, -800 * eng::Evaluate(eng::Ease::EaseInQuad, t), 1.0f);
+    m.Seconds(0.375f + MenuHarness::kFrame);
+    EXPECT_FALSE(menu().isAnimating);
+    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::In);
+    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
+}
+
+TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
+    menu_screens::ReachMainMenu(m);
+    m.Tap("QUICK MATCH");
+    m.Frames(3);
+    // The main menu has only begun to leave: its buttons are still there to be tapped.
+    ASSERT_TRUE(m.Tap("LIONS TOUR"));
+    EXPECT_TRUE(Competitions::competitionState.isLions);
+    m.Settle();
+    EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
+    EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::In);
+    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
+    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::In);
+}
+
+TEST_F(Navigation, TwoButtonsReleasedInTheSameFrameMoveOnlyTheFirstOnesScreens) {
+    menu_screens::ReachMainMenu(m);
+    const auto quick = tryvaro::FindMenuButton(m.engine, "QUICK MATCH");
+    const auto competitions = tryvaro::FindMenuButton(m.engine, "COMPETITIONS");
+    ASSERT_TRUE(quick && competitions);
+    m.engine.input.Push({0, eng::PointerAction::Down, quick->tap});
+    m.engine.input.Push({1, eng::PointerAction::Down, competitions->tap});
+    m.Frame();
+    m.engine.input.Push({0, eng::PointerAction::Up, quick->tap});
+    m.engine.input.Push({1, eng::PointerAction::Up, competitions->tap});
+    m.Frame();
+    m.Settle();
+    EXPECT_NE(PlaceOf(Menu::kQuickMatch) == Place::In, PlaceOf(Menu::kCompetitionsMenu) == Place::In);
+    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
+}
+
+TEST_F(Navigation, RatingPanelSlidesEvenWhileOtherScreensSlide) {
+    menu_screens::ReachMainMenu(m);
+    m.Tap("COMPETITIONS");
+    ASSERT_TRUE(menu().isAnimating);
+    m.Tap("RATE US");
+    m.Settle();
+    EXPECT_TRUE(InView(Menu::kRatingPanel));
+    EXPECT_TRUE(InView(Menu::kCompetitionsMenu));
+}
+
+// A player hammering at whatever is on the screen, mid-slide or not: afterwards every screen
+// rests in view or out of view, never half-way, and nothing is left moving.
+TEST_F(Navigation, ATapStormLeavesEveryScreenAtRest) {
+    const std::set<std::string> leaveTheMenu{"PlayClick", "PracClick", "TutClick"};
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE(run);
+        menu_screens::ReachMainMenu(m);
+        eng::Random random;
+        random.Seed(static_cast<uint64_t>(run) + 1);
+        for (int tap = 0; tap < 120; ++tap) {
+            std::vector<tryvaro::MenuButton> buttons;
+            for (const tryvaro::MenuButton& b : tryvaro::MenuButtons(m.engine))
+                if (b.tappable && !leaveTheMenu.contains(b.name)) buttons.push_back(b);
+            if (buttons.empty()) {  // everything is on the move: wait for something to tap
+                m.Frame();
+                continue;
+            }
+            const auto& chosen = buttons[static_cast<size_t>(random.Range(0, static_cast<int>(buttons.size())))];
+            m.Press(chosen.tap);
+            m.Release(chosen.tap);
+            m.Frames(random.Range(0, 50));
+        }
+        m.Settle();
+        EXPECT_FALSE(menu().isAnimating);
+        EXPECT_EQ(m.engine.tweens.ActiveCount(), 0);
+        for (int screen = 0; screen < Menu::kScreenCount; ++screen)
+            EXPECT_NE(PlaceOf(screen), Place::Between) << "screen " << screen << " at " << Screen(screen).localPosition;
+        const eng::Vec3 camera = m.engine.MainCamera()->gameObject().Position();
+        EXPECT_TRUE(Near(camera, Menu::kCameraHome) || Near(camera, Menu::kZoomTarget)) << camera;
+        EXPECT_EQ(m.engine.SceneName(), "menu");
+        const auto buttons = tryvaro::MenuButtons(m.engine);
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const auto& b) { return b.tappable; }))
+            << "no way on from here";
+    }
+}
+
+}  // namespace
