@@ -196,7 +196,7 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::BallInHand);
          },
          {},
-         {kScoreJoin, "0:00", "(2nd)"}},
+         {"0:00", "(2nd)"}},
         {"start button once the camera is there",
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
          {},
@@ -289,6 +289,25 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
             EXPECT_EQ(item->text.rect, match->*p.rect);
             EXPECT_EQ(item->text.fontSize, p.fontSize);
         }
+    }
+}
+
+// The full-time result repeats the score in the same colours, so the score line is told apart by its place.
+TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
+    tryvaro::ResetRecords();
+    Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+    platform.SetScreen(1920, 1080);
+    GameManager& gm = LoadAndSetUp();
+    GameManager::matchState.isHalfTime = true;
+    gm.isGameEnd = true;
+    gm.timer = 0.5f;
+    GameManager::matchState.isLastTackle = true;
+    Phase(gm, MatchPhase::BallInHand);
+    Frame(0);
+    for (const eng::ScreenItem& item : engine.Frame().screen) {
+        if (item.kind != eng::ScreenItem::Kind::Text) continue;
+        EXPECT_FALSE(item.text.rect == gm.topLeftButton) << engine.Frame().TextOf(item.text);
+        EXPECT_FALSE(item.text.rect == gm.topRightButton) << engine.Frame().TextOf(item.text);
     }
 }
 
