@@ -13,7 +13,7 @@ void Logo::Start() {
     GameManager::matchState.isPractice = false;
     engine().SetKeepAwake(true);
     const eng::Input& input = engine().input;
-    screenMetrics.aspect = input.ScreenWidth() / input.ScreenHeight();
+    if (input.ScreenHeight() > 0) screenMetrics.aspect = input.ScreenWidth() / input.ScreenHeight();
 }
 
 void Logo::FixedUpdate() {
