@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/SummaryLine.h"
+#include "autoplay/Bot.h"
+#include "autoplay/TouchStorm.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -74,6 +76,8 @@ int RunApp(const Options& o) {
         return 2;
     }
     StartRun(engine, {.adsFail = o.adsFail});
+    if (o.autoplay) Bot::Attach(engine, o.seed);
+    if (o.storm) TouchStorm::Attach(engine, o.seed);
     engine.LoadSceneNow(first);
 
     const auto wallStart = std::chrono::steady_clock::now();

@@ -27,7 +27,7 @@ bool IsUntilValue(const std::string& text) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: tryvaro [--headless] [--autoplay] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
+    return "usage: tryvaro [--headless] [--autoplay] [--storm] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
            "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail]\n"
            "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
            "               [--team N] [--opponent N] [--matches K]\n";
@@ -44,6 +44,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--storm") o.storm = true;
         else if (a == "--summary") o.summary = true;
         else if (a == "--ads-fail") o.adsFail = true;
         else if (a == "--help" || a == "-h") o.help = true;

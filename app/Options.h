@@ -11,6 +11,7 @@ namespace tryvaro {
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool storm = false;  // random touches all over the screen, for soak runs
     bool summary = false;
     bool adsFail = false;
     uint64_t seed = 1;

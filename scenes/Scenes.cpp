@@ -8,6 +8,7 @@
 #include "frontend/Logo.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
@@ -29,7 +30,10 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("menu", BuildMenuScene);
 }
 
-void StartRun(eng::Engine& engine, const GameOptions& options) { EnsureRunObjects(engine, options); }
+void StartRun(eng::Engine& engine, const GameOptions& options) {
+    EnsureRunObjects(engine, options);
+    MatchStats::Ensure(engine);
+}
 
 std::string FirstScene(const eng::Engine&) { return "splash"; }
 
@@ -42,6 +46,9 @@ bool ReachedEvent(std::string_view event) {
 }
 
 void AddGameSummary(SummaryLine& line) {
+    line.Add("score", GameManager::matchState.score);
+    line.Add("score_enemy", GameManager::matchState.scoreEnemy);
+    MatchStats::AddTo(line);
     if (const HalfTimeScore& half = GameManager::halfTimeScore; half.isRecorded) {
         line.Add("score_first_half", half.score);
         line.Add("score_enemy_first_half", half.scoreEnemy);
@@ -63,6 +70,7 @@ void AddGameSummary(SummaryLine& line) {
 void ResetRecords() {
     GameManager::matchState = MatchState{};
     GameManager::halfTimeScore = HalfTimeScore{};
+    MatchStats::ResetRecord();
     Ball::ballState = BallState{};
     PlayInput::inputState = InputState{};
     Teams::ResetRecord();

@@ -1,0 +1,273 @@
+#include "autoplay/Bot.h"
+
+#include "autoplay/ConversionAim.h"
+#include "autoplay/ScreenButtons.h"
+#include "ball/Ball.h"
+#include "engine/Engine.h"
+#include "input/PlayInput.h"
+#include "input/TouchRules.h"
+#include "match/GameManager.h"
+#include "match/MatchStats.h"
+#include "runners/Enemy.h"
+#include "teams/Teams.h"
+
+namespace {
+
+// Keeps the bot's draws apart from the game's own source, which the run seeds with the same number.
+constexpr uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;
+
+constexpr int kTapFrames = 2;
+constexpr int kButtonFrames = 3;
+constexpr int kClearFrames = 3;
+constexpr int kMinSwipeFrames = 6;
+constexpr int kMaxSwipeFrames = 10;
+
+// The player's habits: ranges the style is drawn from at each new possession.
+constexpr float kMinPassReach = 2.0f, kMaxPassReach = 3.0f;
+constexpr float kMinClearReach = 2.0f, kMaxClearReach = 3.0f;
+constexpr float kMinTackleReach = 3.5f, kMaxTackleReach = 5.0f;
+// Conversions: how far off the middle of the posts the kicker aims, as a share of their width,
+// and how much of the wind it allows for. Misses come from the wind: the kicker aims well but may
+// allow for anything from the whole wind to none of it, or even read the flags the wrong way round.
+constexpr float kAimSpread = 0.25f;
+constexpr float kMinWindJudgement = -1.0f, kMaxWindJudgement = 1.0f;
+// The kicker has stopped walking back when the ball moves less than this in a frame.
+constexpr float kSettledStep = 0.004f;
+
+MatchState& Match() { return GameManager::matchState; }
+const BallState& BallRecord() { return Ball::ballState; }
+const InputState& Inputs() { return PlayInput::inputState; }
+
+}  // namespace
+
+Bot& Bot::Attach(eng::Engine& engine, uint64_t seed) {
+    auto& object = engine.CreateObject("Autoplay", "autoplay");
+    engine.DontDestroyOnLoad(object);
+    return object.AddComponent<Bot>(seed);
+}
+
+Bot::Bot(uint64_t seed) : random_(seed ^ kSeedMix) { DrawStyle(); }
+
+void Bot::DrawStyle() {
+    style_.passReach = random_.Range(kMinPassReach, kMaxPassReach);
+    style_.clearReach = random_.Range(kMinClearReach, kMaxClearReach);
+    tackleReach_ = random_.Range(kMinTackleReach, kMaxTackleReach);
+}
+
+void Bot::Update() {
+    view_.Read(engine());
+    FollowScene();
+    FollowPhase();
+    if (!PressShownButton()) Play();
+    fingers_.Tick(engine().input);
+}
+
+// A new match scene: whatever the fingers were doing belonged to the last one.
+void Bot::FollowScene() {
+    const GameManager* controller = Match().instance.get();
+    const uint64_t id = controller ? controller->gameObject().Id() : 0;
+    if (id == sceneId_) return;
+    sceneId_ = id;
+    fingers_.Lift();
+    phase_ = -1;
+}
+
+void Bot::FollowPhase() {
+    const int phase = static_cast<int>(MatchStats::PhaseOf(Match()));
+    if (phase == phase_) return;
+    phase_ = phase;
+    for (Reaction* reaction : {&kickOffReaction_, &passReaction_, &steerReaction_, &clearReaction_,
+                               &tackleReaction_, &swipeReaction_})
+        reaction->Reset();
+    if (Match().isBallInHand) DrawStyle();
+}
+
+bool Bot::PressShownButton() {
+    const auto button = ScreenButtons::Find(engine());
+    if (buttonReaction_.Ready(button.has_value(), random_)) {
+        LiftIfPressing();
+        if (fingers_.Idle()) fingers_.Tap(PixelOf(button->rect), kButtonFrames);
+    }
+    return button.has_value();
+}
+
+void Bot::Play() {
+    const MatchState& m = Match();
+    if (m.isBallInHand)
+        Attack();
+    else if (m.isDefending)
+        Defend();
+    else if (m.isConversion)
+        Convert();
+    else if (m.isKickReStart)
+        KickOff();
+    else
+        LiftIfPressing();
+}
+
+// --- attack ------------------------------------------------------------------------------------
+
+void Bot::Attack() {
+    const int carrier = view_.MateIndex(BallRecord().ballPlayer.get());
+    // While a pass is asked for or in the air the receiver is not yet the one to steer.
+    if (carrier < 0 || Inputs().isPass || BallRecord().isPassCompleted) return;
+    const AttackPlan::Move move = AttackPlan::Choose(ReadAttack(carrier), style_, Steering());
+    const bool passing = move.kind == AttackPlan::Move::Kind::Pass;
+    const bool clearing = move.kind == AttackPlan::Move::Kind::Clear;
+    if (passReaction_.Ready(passing, random_))
+        PassTo(move.mate);
+    else if (clearReaction_.Ready(clearing, random_))
+        KickClear();
+    else if (!passing && !clearing)
+        Steer(move.steer);
+}
+
+AttackPlan::Situation Bot::ReadAttack(int carrier) const {
+    const MatchState& m = Match();
+    const BallState& ball = BallRecord();
+    AttackPlan::Situation s;
+    for (const PitchView::Runner& mate : view_.Mates()) s.mates.push_back(mate.at);
+    for (const PitchView::Runner& opponent : view_.Opponents()) s.opponents.push_back(opponent.at);
+    s.carrier = carrier;
+    s.ball = ball.ballPos;
+    if (const auto tryLine = view_.TryLineY()) s.tryLineY = *tryLine;
+    s.held = m.isTackle;
+    // No pass leaves once the ball is over the try line.
+    s.passOpen = ball.ballPos.y < s.tryLineY;
+    // The game's own rule, as it will stand once the bot has let go of the steering corner.
+    InputState lifted = Inputs();
+    lifted.touchLeft = lifted.touchRight = false;
+    s.clearanceOpen = TouchRules::ClearanceAllowed(m, ball, lifted);
+    s.tackleCount = m.tackleCount;
+    const Enemy* opponent = engine().FindObjectOfType<Enemy>();
+    s.safeContacts = Teams::teamSelection.teamTackle * static_cast<float>(opponent ? opponent->tackleLimit : 0);
+    return s;
+}
+
+int Bot::Steering() const {
+    if (!fingers_.IsPressing()) return 0;
+    return fingers_.PressedAt().x < view_.Screen().x * 0.5f ? -1 : 1;
+}
+
+void Bot::Steer(int way) {
+    const int now = Steering();
+    if (!steerReaction_.Ready(way != now, random_)) return;
+    if (now != 0) {
+        fingers_.Lift();
+        return;
+    }
+    const GameManager* controller = Match().instance.get();
+    if (!controller || !fingers_.Idle()) return;
+    const eng::Vec2 corner = PixelOf(way < 0 ? controller->botLeftButton : controller->botRightButton);
+    const auto& input = engine().input;
+    const auto zone = TouchRules::SteeringCorner(corner, static_cast<int>(input.ScreenWidth()),
+                                                 static_cast<int>(input.ScreenHeight()));
+    // A marker under the finger would take the touch for a pass.
+    if (zone != TouchRules::Corner::None && view_.IsClearOfMarkers(corner)) fingers_.Press(corner);
+}
+
+void Bot::PassTo(int mate) {
+    LiftIfPressing();
+    if (!fingers_.Idle() || mate < 0) return;
+    const eng::GameObject* marker = view_.Mates()[static_cast<size_t>(mate)].marker;
+    if (!marker) return;
+    if (const auto pixel = view_.TapPointOn(*marker)) {
+        fingers_.Tap(*pixel, kTapFrames);
+        passReaction_.Reset();
+    }
+}
+
+void Bot::KickClear() {
+    LiftIfPressing();
+    if (!fingers_.Idle()) return;
+    const eng::Vec2 screen = view_.Screen();
+    fingers_.TwoFingerTap({screen.x * 0.35f, screen.y * 0.5f}, {screen.x * 0.65f, screen.y * 0.5f}, kClearFrames);
+    clearReaction_.Reset();
+}
+
+// --- defence -----------------------------------------------------------------------------------
+
+void Bot::Defend() {
+    LiftIfPressing();
+    if (!tackleReaction_.Ready(TackleInReach(), random_) || !fingers_.Idle()) return;
+    fingers_.Tap(OpenPixel(), kTapFrames);
+    tackleReaction_.Reset();
+    tackleReach_ = random_.Range(kMinTackleReach, kMaxTackleReach);
+}
+
+// The select circle shows red, the carrier is not already held, and the marked defender is close
+// enough to reach it, or the carrier stands in the user's in-goal, where only a tackle moves it on.
+bool Bot::TackleInReach() const {
+    const BallState& ball = BallRecord();
+    const eng::GameObject* defender = ball.defPlayer.get();
+    const eng::GameObject* carrier = ball.ballPlayer.get();
+    if (!Inputs().playerOkToTackle || Match().isTackle || !defender || !carrier || view_.OpponentIndex(carrier) < 0)
+        return false;
+    const eng::Vec2 to = carrier->Position().xy();
+    const auto tryLine = view_.TryLineY();
+    return eng::Distance(defender->Position().xy(), to) < tackleReach_ || (tryLine && to.y < -*tryLine);
+}
+
+// --- conversion --------------------------------------------------------------------------------
+
+void Bot::Convert() {
+    LiftIfPressing();
+    const GameManager* controller = Match().instance.get();
+    const auto posts = view_.AttackedPosts();
+    const bool settled = KickerSettled();
+    const bool cue = controller && controller->newKickReady && !Match().isKickedGUI && settled && posts;
+    if (!swipeReaction_.Ready(cue, random_) || !fingers_.Idle()) return;
+    const eng::Vec2 ball = BallRecord().ballPos;
+    const float width = posts->right - posts->left;
+    const float aimX = posts->Centre() + random_.Range(-kAimSpread, kAimSpread) * width;
+    const float windGuess = Inputs().windDir * random_.Range(kMinWindJudgement, kMaxWindJudgement);
+    const ConversionAim::Swipe swipe = ConversionAim::Plan(ball, aimX, posts->y, windGuess);
+    const auto from = view_.OnScreen(swipe.from);
+    const auto to = view_.OnScreen(swipe.to);
+    if (!from || !to) return;
+    fingers_.Swipe(*from, *to, random_.Range(kMinSwipeFrames, kMaxSwipeFrames + 1));
+    swipeReaction_.Reset();
+}
+
+bool Bot::KickerSettled() {
+    const eng::Vec2 ball = BallRecord().ballPos;
+    const bool settled = eng::Distance(ball, lastBall_) < kSettledStep;
+    lastBall_ = ball;
+    return settled;
+}
+
+// --- kick-off ----------------------------------------------------------------------------------
+
+void Bot::KickOff() {
+    LiftIfPressing();
+    const bool cue = Match().isReadyGUIEnemy && BallRecord().isballReady;
+    if (!kickOffReaction_.Ready(cue, random_) || !fingers_.Idle()) return;
+    const auto& opponents = view_.Opponents();
+    if (opponents.empty()) return;
+    const auto& receiver = opponents[static_cast<size_t>(random_.Range(0, static_cast<int>(opponents.size())))];
+    if (!receiver.marker) return;
+    if (const auto pixel = view_.TapPointOn(*receiver.marker)) {
+        fingers_.Tap(*pixel, kTapFrames);
+        kickOffReaction_.Reset();
+    }
+}
+
+// --- fingers -----------------------------------------------------------------------------------
+
+void Bot::LiftIfPressing() {
+    if (fingers_.IsPressing()) fingers_.Lift();
+}
+
+eng::Vec2 Bot::PixelOf(const eng::Rect& rect) const {
+    const eng::Vec2 centre = rect.Center();
+    return {centre.x, view_.Screen().y - centre.y};
+}
+
+eng::Vec2 Bot::OpenPixel() const {
+    const eng::Vec2 screen = view_.Screen();
+    for (const float down : {0.04f, 0.5f, 0.96f}) {
+        const eng::Vec2 pixel{screen.x * 0.5f, screen.y * (1 - down)};
+        if (view_.IsClearOfMarkers(pixel)) return pixel;
+    }
+    return {screen.x * 0.5f, screen.y * 0.96f};
+}

@@ -1,0 +1,76 @@
+// The autoplay player: a component on an object kept across scenes that plays the user's side as
+// a decent human would, and only through touches. Each frame it looks at the match records and
+// the scene, decides after a human reaction time, and presses, holds, slides and lifts fingers:
+// it starts play, steers the carrier round defenders, passes, kicks clear, tackles, takes the
+// conversions allowing for the wind, kicks off, and presses the buttons between halves.
+#pragma once
+
+#include <cstdint>
+
+#include "autoplay/AttackPlan.h"
+#include "autoplay/Fingers.h"
+#include "autoplay/PitchView.h"
+#include "autoplay/Reaction.h"
+#include "engine/Component.h"
+#include "engine/Random.h"
+
+namespace eng {
+class Engine;
+}
+
+class Bot : public eng::Component {
+public:
+    // Puts a bot on a new object kept across scene loads; its draws come from its own source,
+    // seeded from `seed`, so a run is the same to the frame for the same seed.
+    static Bot& Attach(eng::Engine& engine, uint64_t seed);
+
+    explicit Bot(uint64_t seed);
+
+    void Update() override;
+
+private:
+    void FollowScene();
+    void FollowPhase();
+    bool PressShownButton();
+    void Play();
+
+    void Attack();
+    AttackPlan::Situation ReadAttack(int carrier) const;
+    int Steering() const;
+    void Steer(int way);
+    void PassTo(int mate);
+    void KickClear();
+
+    void Defend();
+    bool TackleInReach() const;
+
+    void Convert();
+    bool KickerSettled();
+
+    void KickOff();
+
+    void LiftIfPressing();
+    // The pixel at the middle of a HUD rectangle (origin top left).
+    eng::Vec2 PixelOf(const eng::Rect& rect) const;
+    // Somewhere on the screen that no runner's marker covers, near the top edge.
+    eng::Vec2 OpenPixel() const;
+    void DrawStyle();
+
+    eng::Random random_;
+    Fingers fingers_;
+    PitchView view_;
+    AttackPlan::Style style_;
+    float tackleReach_ = 3;
+
+    Reaction buttonReaction_{12, 30};
+    Reaction kickOffReaction_{20, 45};
+    Reaction passReaction_{3, 8};
+    Reaction steerReaction_{2, 6};
+    Reaction clearReaction_{4, 10};
+    Reaction tackleReaction_{2, 6};
+    Reaction swipeReaction_{15, 40};
+
+    uint64_t sceneId_ = 0;   // the match controller's object this bot last played in
+    int phase_ = -1;         // the phase it last played
+    eng::Vec2 lastBall_;     // for telling when the conversion kicker stands still
+};

@@ -1,0 +1,22 @@
+// The on-screen buttons the bot presses between spells of play, one table row each: the kick-off
+// button, the end-of-half and full-time buttons, and the close button of an ad card.
+#pragma once
+
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Engine;
+}
+
+class ScreenButtons {
+public:
+    struct Shown {
+        const char* name;
+        eng::Rect rect;  // GUI pixels, origin top left
+    };
+
+    // The button on screen now that the bot should press, if any.
+    static std::optional<Shown> Find(const eng::Engine& engine);
+};

@@ -1,0 +1,154 @@
+#include "match/MatchStats.h"
+
+#include <utility>
+
+#include "app/SummaryLine.h"
+#include "ball/Ball.h"
+#include "engine/Engine.h"
+#include "match/GameManager.h"
+
+namespace {
+
+using Counter = int32_t MatchStats::Counts::*;
+
+// The summary's names for the counts; these keys are read by scripts, so they never change.
+constexpr std::pair<const char*, Counter> kKeys[] = {
+    {"tries", &MatchStats::Counts::tries},
+    {"tries_enemy", &MatchStats::Counts::triesEnemy},
+    {"conversions_attempted", &MatchStats::Counts::conversionsAttempted},
+    {"conversions_made", &MatchStats::Counts::conversionsMade},
+    {"conversions_attempted_enemy", &MatchStats::Counts::conversionsAttemptedEnemy},
+    {"conversions_made_enemy", &MatchStats::Counts::conversionsMadeEnemy},
+    {"passes", &MatchStats::Counts::passes},
+    {"passes_enemy", &MatchStats::Counts::passesEnemy},
+    {"tackles", &MatchStats::Counts::tackles},
+    {"tackles_enemy", &MatchStats::Counts::tacklesEnemy},
+    {"turnovers_won", &MatchStats::Counts::turnoversWon},
+    {"turnovers_lost", &MatchStats::Counts::turnoversLost},
+    {"kicks", &MatchStats::Counts::kicks},
+    {"kicks_enemy", &MatchStats::Counts::kicksEnemy},
+    {"phase_changes", &MatchStats::Counts::phaseChanges},
+};
+
+constexpr int32_t kTryPoints = 5;
+constexpr int32_t kConversionPoints = 2;
+
+MatchStats::Side SideOf(const eng::GameObject* runner) {
+    if (!runner) return MatchStats::Side::None;
+    if (runner->tag == "teamPlayer") return MatchStats::Side::User;
+    if (runner->tag == "teamEnemy") return MatchStats::Side::Opponent;
+    return MatchStats::Side::None;
+}
+
+// Points come as tries and conversions; a frame holds at most one of each.
+void AddScoring(int32_t gained, int32_t& tries, int32_t& conversions) {
+    if (gained <= 0) return;
+    tries += gained / kTryPoints;
+    conversions += gained % kTryPoints / kConversionPoints;
+}
+
+}  // namespace
+
+MatchStats::Counts MatchStats::counts;
+
+void MatchStats::ResetRecord() { counts = Counts{}; }
+
+MatchStats& MatchStats::Ensure(eng::Engine& engine) {
+    if (MatchStats* existing = engine.FindObjectOfType<MatchStats>()) return *existing;
+    auto& object = engine.CreateObject("MatchStats");
+    engine.DontDestroyOnLoad(object);
+    return object.AddComponent<MatchStats>();
+}
+
+MatchPhase MatchStats::PhaseOf(const MatchState& m) {
+    const std::pair<bool, MatchPhase> flags[] = {
+        {m.isRestart, MatchPhase::Restart},         {m.isConversion, MatchPhase::Conversion},
+        {m.isBallInHand, MatchPhase::BallInHand},   {m.isDefending, MatchPhase::Defending},
+        {m.isKickRePos, MatchPhase::KickRePos},     {m.isEnemyConversion, MatchPhase::EnemyConversion},
+        {m.isKickReStart, MatchPhase::KickReStart}, {m.isEnemyKickRePos, MatchPhase::EnemyKickRePos},
+    };
+    for (const auto& [set, phase] : flags)
+        if (set) return phase;
+    return MatchPhase::Stop;
+}
+
+MatchStats::Moment MatchStats::Now() {
+    const MatchState& m = GameManager::matchState;
+    const BallState& ball = Ball::ballState;
+    const GameManager* controller = m.instance.get();
+    return {
+        .scene = controller ? controller->gameObject().Id() : 0,
+        .secondHalf = m.isHalfTime,
+        .phase = PhaseOf(m),
+        .score = m.score,
+        .scoreEnemy = m.scoreEnemy,
+        .tackleCount = m.tackleCount,
+        .isTackle = m.isTackle,
+        .passInFlight = ball.isPassCompleted,
+        .carrier = SideOf(ball.ballPlayer.get()),
+    };
+}
+
+void MatchStats::Count(const Moment& before, const Moment& now, Counts& into) {
+    if (now.scene != before.scene) {
+        // A new match scene is a baseline, not a change; a first half is a new match.
+        if (now.scene != 0 && !now.secondHalf) into = Counts{};
+        if (now.scene != 0 && now.secondHalf) into.secondHalfSeen = true;
+        return;
+    }
+    if (now.scene == 0) return;
+    CountPhaseChange(before, now, into);
+    CountPoints(before, now, into);
+    // Contacts in a possession; the one that wins the ball also resets the count, so it is
+    // counted with the turnover below.
+    if (now.phase == before.phase && now.tackleCount > before.tackleCount) {
+        if (now.phase == MatchPhase::BallInHand) into.tacklesEnemy += now.tackleCount - before.tackleCount;
+        if (now.phase == MatchPhase::Defending) into.tackles += now.tackleCount - before.tackleCount;
+    }
+    // Only a tackle hands the ball straight from one side's runner to the other's; a kick leaves
+    // it with nobody while it flies. The end of a half may clear the phase in the same frame.
+    if (before.carrier == Side::User && now.carrier == Side::Opponent) {
+        ++into.turnoversLost;
+        // Held already: the hold ran out, with no new contact. Otherwise a contact won it.
+        if (!before.isTackle) ++into.tacklesEnemy;
+    } else if (before.carrier == Side::Opponent && now.carrier == Side::User) {
+        ++into.turnoversWon;
+        ++into.tackles;
+    }
+    if (now.passInFlight && !before.passInFlight) {
+        if (now.carrier == Side::User) ++into.passes;
+        if (now.carrier == Side::Opponent) ++into.passesEnemy;
+    }
+}
+
+void MatchStats::CountPhaseChange(const Moment& before, const Moment& now, Counts& into) {
+    if (now.phase == before.phase) return;
+    ++into.phaseChanges;
+    if (now.phase == MatchPhase::EnemyKickRePos) ++into.kicks;
+    if (now.phase == MatchPhase::KickRePos) ++into.kicksEnemy;
+    // A conversion phase ends only when its kick has landed.
+    if (before.phase == MatchPhase::Conversion) ++into.conversionsAttempted;
+    if (before.phase == MatchPhase::EnemyConversion) ++into.conversionsAttemptedEnemy;
+}
+
+void MatchStats::CountPoints(const Moment& before, const Moment& now, Counts& into) {
+    const size_t half = now.secondHalf ? 1 : 0;
+    into.points[half] += now.score - before.score;
+    into.pointsEnemy[half] += now.scoreEnemy - before.scoreEnemy;
+    AddScoring(now.score - before.score, into.tries, into.conversionsMade);
+    AddScoring(now.scoreEnemy - before.scoreEnemy, into.triesEnemy, into.conversionsMadeEnemy);
+}
+
+void MatchStats::AddTo(tryvaro::SummaryLine& line) {
+    for (const auto& [key, counter] : kKeys) line.Add(key, counts.*counter);
+    if (counts.secondHalfSeen) {
+        line.Add("score_second_half", counts.points[1]);
+        line.Add("score_enemy_second_half", counts.pointsEnemy[1]);
+    }
+}
+
+void MatchStats::OnGUI() {
+    const Moment now = Now();
+    Count(last_.value_or(Moment{}), now, counts);
+    last_ = now;
+}
