@@ -257,6 +257,7 @@ void FullTime::Rank(std::span<const LeagueNation> nations) {
     struct Keyed {
         int32_t number;
         int32_t key;
+        size_t listed;  // the league's own order, for keys that come out equal
     };
     std::vector<Keyed> table;
     table.reserve(nations.size());
@@ -266,10 +267,13 @@ void FullTime::Rank(std::span<const LeagueNation> nations) {
             !ListIndex::Valid(s.tourn6Diff, n))
             return;
         const auto i = static_cast<size_t>(n);
-        table.push_back({n, 3000 * s.tourn6Wins[i] + 600 * s.tourn6Draws[i] + 7 * s.tourn6Diff[i] + nation.tieDigit});
+        table.push_back({n, 3000 * s.tourn6Wins[i] + 600 * s.tourn6Draws[i] + 7 * s.tourn6Diff[i] + nation.tieDigit,
+                         table.size()});
     }
-    // Stable, so that equal keys (only possible with huge differences) keep the league's order.
-    std::stable_sort(table.begin(), table.end(), [](const Keyed& x, const Keyed& y) { return x.key > y.key; });
+    // Equal keys need huge differences; the nation listed earlier then goes first.
+    std::sort(table.begin(), table.end(), [](const Keyed& x, const Keyed& y) {
+        return x.key != y.key ? x.key > y.key : x.listed < y.listed;
+    });
     std::vector<int32_t>& order = Competition().tourn6All;
     order.clear();
     for (const Keyed& entry : table) order.push_back(entry.number);
