@@ -74,7 +74,6 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 // ---- Menu entry and per-frame work ----
 
 void Menu::Start() {
-    // Showing the banner and the consent switch text belong to the ads' part of the menu.
     SetStoreLinks();
     tacCount = 0;
     isTeam = isEnemy = is6Team = isRCTeam = false;
@@ -114,28 +113,29 @@ void Menu::SizeCamera() {
 void Menu::OpenAtRecordedScreen() {
     const CompetitionState& c = competitionState;
     if (c.isMenu) {
-        Show(kTutorialOffer, false);
-        Show(kPopUp, false);
+        HideFirstVisitScreens();
         Put(kMainMenu, {});
     } else if (c.isMenu2) {
         MenuBack();
-        Show(kTutorialOffer, false);
-        Show(kPopUp, false);
+        HideFirstVisitScreens();
         Put(kCompetitionMatch, {});
     } else if (c.isMenu3) {
         MenuBack();
-        Show(kTutorialOffer, false);
-        Show(kPopUp, false);
+        HideFirstVisitScreens();
         Put(kSharedPanel, guiRight);
         if (c.is6Nat || c.isRC) SetText(tableText, Competitions::LeagueTableText());
         Show(kLeagueTable, true);
     }
 }
 
-void Menu::ShowLionsTour() {
-    const TeamSelection& s = Teams::teamSelection;
+void Menu::HideFirstVisitScreens() {
     Show(kTutorialOffer, false);
     Show(kPopUp, false);
+}
+
+void Menu::ShowLionsTour() {
+    const TeamSelection& s = Teams::teamSelection;
+    HideFirstVisitScreens();
     Put(kLionsTour, {});
     SetText(lionsWinText, std::to_string(s.lionsWins));
     SetText(lionsLossText, std::to_string(s.lionsLosses));

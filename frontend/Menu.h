@@ -167,6 +167,7 @@ private:
     void SetStoreLinks();
     void SizeCamera();
     void OpenAtRecordedScreen();
+    void HideFirstVisitScreens();
     void ShowLionsTour();
     void ShowSwitches();
     void ShowHelpCounter();

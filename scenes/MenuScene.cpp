@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/UiScrollStrip.h"
 #include "frontend/Menu.h"
 #include "frontend/ScrollSnap.h"
+#include "scenes/EdgeAnchor.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TipsArt.h"
 #include "teams/Competitions.h"
@@ -48,24 +50,26 @@ std::string Call(const char* handler, int argument) { return std::string(handler
 
 // Everything between the shared panel's title and its toolbar is laid out within y -305 to 335,
 // which the squattest supported screen (3:4) still shows; taller phones get more room around it.
-struct Layout {
-    float top;     // canvas y of the screen's upper edge
-    float bottom;  // and of its lower edge
-};
-
-Layout Measure(const eng::Engine& engine) {
-    const eng::Input& input = engine.input;
-    const float scale = std::max(input.ScreenWidth(), 1.f) / eng::UiCanvas::kReferenceWidth;
-    const float half = std::max(input.ScreenHeight() / scale * 0.5f, 533.f);
-    return {half, -half};
-}
-
+// Titles, toolbars and back buttons keep to the screen's edges through their anchors.
 struct MenuBuild {
     eng::Engine& engine;
     Menu& menu;
     eng::GameObject& canvas;
-    Layout layout;
+    eng::UiCanvas& ui;
 };
+
+using Edge = EdgeAnchor::Edge;
+
+eng::GameObject& Anchored(MenuBuild& b, eng::GameObject& panel, const char* name, Edge edge, float inset,
+                          float farthest = std::numeric_limits<float>::max()) {
+    auto& group = AddNode(b.engine, panel, name, {});
+    auto& anchor = group.AddComponent<EdgeAnchor>();
+    anchor.canvas = &b.ui;
+    anchor.edge = edge;
+    anchor.inset = inset;
+    anchor.farthest = farthest;
+    return group;
+}
 
 eng::GameObject& Panel(MenuBuild& b, int screen, const char* role, eng::Vec3 at, bool shown = true) {
     auto& panel = AddNode(b.engine, b.canvas, "screen" + std::to_string(screen) + " " + role, {});
@@ -176,14 +180,16 @@ struct Grid {
 
 void BuildGrid(MenuBuild& b, const Grid& grid) {
     auto& panel = Panel(b, grid.screen, grid.role, b.menu.guiLeft);
-    const float top = b.layout.top, bottom = b.layout.bottom;
-    auto& title = Title(b, panel, top - 90, grid.title, 54);
+    auto& heading = Anchored(b, panel, "heading", Edge::Top, 90);
+    auto& title = Title(b, heading, 0, grid.title, 54);
     if (grid.screen == Menu::kTeamGrid) b.menu.teamGridTitle = &title;
-    AddText(b.engine, panel, {0, top - 152}, 760, 28, pal::kFaint, grid.subtitle);
+    AddText(b.engine, heading, {0, -62}, 760, 28, pal::kFaint, grid.subtitle);
 
     const int rows = (static_cast<int>(grid.numbers.size()) + grid.columns - 1) / grid.columns;
-    // Tiles shrink to fit a squat screen between the titles and the back button.
-    const float rowsTop = top - 200, rowsBottom = bottom + 170;
+    // Tiles shrink to fit a squat screen between the titles and the back button; their size is
+    // chosen for the screen the menu is built on.
+    const float half = EdgeAnchor::HalfHeight(b.ui);
+    const float rowsTop = half - 200, rowsBottom = 170 - half;
     const float rowPitch = std::min(grid.tile.y + 18, (rowsTop - rowsBottom) / static_cast<float>(rows));
     const Vec2 tile{grid.tile.x, rowPitch - 18};
     const Vec2 pitch{grid.tile.x + 18, rowPitch};
@@ -195,7 +201,8 @@ void BuildGrid(MenuBuild& b, const Grid& grid) {
         const int number = grid.numbers[i];
         AddNationTile(b, panel, Call(grid.pickName, number), number, at, tile, Bind(b.menu, grid.pick, number));
     }
-    AddButton(b.engine, panel, {Call("BackClick", grid.screen), "BACK", {0, bottom + 90}, {300, 88}, ButtonStyle::Glass, 34},
+    AddButton(b.engine, Anchored(b, panel, "footer", Edge::Bottom, 90),
+              {Call("BackClick", grid.screen), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::BackClick, grid.screen));
 }
 
@@ -237,13 +244,14 @@ void AddBackAndReady(MenuBuild& b, eng::GameObject& panel, int screen, const cha
 
 void BuildSharedPanel(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kSharedPanel, "shared", {});
-    const float top = b.layout.top, bottom = b.layout.bottom;
-    Title(b, panel, top - 100, "TRYVARO", 96);
-    AddImage(b.engine, panel, {0, top - 152}, {220, 5}, pal::kGold.WithAlpha(0.7f), PillCorner(5));
-    AddText(b.engine, panel, {0, top - 180}, 760, 26, pal::kFaint, "FIVE-A-SIDE RUGBY");
+    auto& header = Anchored(b, panel, "header", Edge::Top, 100);
+    Title(b, header, 0, "TRYVARO", 96);
+    AddImage(b.engine, header, {0, -52}, {220, 5}, pal::kGold.WithAlpha(0.7f), PillCorner(5));
+    AddText(b.engine, header, {0, -80}, 760, 26, pal::kFaint, "FIVE-A-SIDE RUGBY");
 
-    const float barY = bottom + 140;
-    AddImage(b.engine, panel, {0, barY}, {720, 124}, pal::kGlass, PillCorner(124));
+    auto& toolbar = Anchored(b, panel, "toolbar", Edge::Bottom, 140);
+    const float barY = 0;
+    AddImage(b.engine, toolbar, {0, barY}, {720, 124}, pal::kGlass, PillCorner(124));
     struct Tool {
         const char* name;
         const char* label;
@@ -262,17 +270,17 @@ void BuildSharedPanel(MenuBuild& b) {
         const size_t slot = i < 2 ? i : i + 1;  // the rating star sits in the middle
         const Tool& tool = tools[i];
         auto onClick = tool.handler ? Bind(b.menu, tool.handler) : Bind(b.menu, &Menu::SeeGames, 1);
-        auto& button = AddRoundButton(b.engine, panel, tool.name, tool.label, {xs[slot], barY}, 92, std::move(onClick));
+        auto& button = AddRoundButton(b.engine, toolbar, tool.name, tool.label, {xs[slot], barY}, 92, std::move(onClick));
         tool.draw(b, button.gameObject());
         buttons[slot] = &button.gameObject();
     }
-    auto& rate = AddRoundButton(b.engine, panel, "SeeRate(1)", "RATE US", {xs[2], barY}, 92, Bind(b.menu, &Menu::SeeRate, 1));
+    auto& rate = AddRoundButton(b.engine, toolbar, "SeeRate(1)", "RATE US", {xs[2], barY}, 92, Bind(b.menu, &Menu::SeeRate, 1));
     AddPolygon(b.engine, rate.gameObject(), {}, Star(31, 13), pal::kGold);
     b.menu.soundX = &AddOffMarker(b, *buttons[0], "soundX");
     b.menu.musicX = &AddOffMarker(b, *buttons[1], "musicX");
 
-    AddText(b.engine, panel, {0, bottom + 52}, 300, 22, pal::kFaint, "Privacy Policy");
-    AddHotspot(b.engine, panel, "Click_Priv", "PRIVACY POLICY", {0, bottom + 52}, {260, 48}, Bind(b.menu, &Menu::Click_Priv));
+    AddText(b.engine, toolbar, {0, barY - 88}, 300, 22, pal::kFaint, "Privacy Policy");
+    AddHotspot(b.engine, toolbar, "Click_Priv", "PRIVACY POLICY", {0, barY - 88}, {260, 48}, Bind(b.menu, &Menu::Click_Priv));
 }
 
 void BuildTutorialOffer(MenuBuild& b) {
@@ -381,23 +389,25 @@ void BuildCompetitionMatch(MenuBuild& b) {
 
 void BuildTips(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kTips, "tips", b.menu.guiRight);
-    const float top = b.layout.top, bottom = b.layout.bottom;
-    b.menu.tipTitleOb = &Title(b, panel, top - 75, "", 46);
-    b.menu.tipTextOb = &AddText(b.engine, panel, {0, top - 160}, 770, 22, pal::kChalk, "", 3);
-    b.menu.tipTextNum = &AddText(b.engine, panel, {0, bottom + 158}, 300, 24, pal::kFaint, "");
-    const float y = bottom + 85;
-    AddButton(b.engine, panel, {"Back2Click", "BACK", {-265, y}, {230, 90}, ButtonStyle::Glass, 34},
+    // The texts and buttons hug the pitch picture (canvas y -330 to 310 on every screen shape).
+    auto& heading = Anchored(b, panel, "heading", Edge::Top, 75, 480);
+    b.menu.tipTitleOb = &Title(b, heading, 0, "", 46);
+    // Each of the two sentences fits one line of the screen.
+    AddImage(b.engine, heading, {0, -75}, {780, 84}, pal::kGlass, 20);
+    b.menu.tipTextOb = &AddText(b.engine, heading, {0, -75}, 800, 19, pal::kChalk, "", 2);
+    auto& footer = Anchored(b, panel, "footer", Edge::Bottom, 85, 470);
+    b.menu.tipTextNum = &AddText(b.engine, footer, {0, 73}, 300, 24, pal::kFaint, "");
+    AddButton(b.engine, footer, {"Back2Click", "BACK", {-265, 0}, {230, 90}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::Back2Click));
-    AddButton(b.engine, panel, {"CycleHelp", "NEXT TIP", {0, y}, {230, 90}, ButtonStyle::Light, 34},
+    AddButton(b.engine, footer, {"CycleHelp", "NEXT TIP", {0, 0}, {230, 90}, ButtonStyle::Light, 34},
               Bind(b.menu, &Menu::CycleHelp));
-    AddButton(b.engine, panel, {"PlayClick", "PLAY", {265, y}, {230, 90}, ButtonStyle::Primary, 40},
+    AddButton(b.engine, footer, {"PlayClick", "PLAY", {265, 0}, {230, 90}, ButtonStyle::Primary, 40},
               Bind(b.menu, &Menu::PlayClick));
 }
 
 void BuildLeagueTable(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kLeagueTable, "league table", {}, false);
-    const float top = b.layout.top;
-    Title(b, panel, std::min(top - 110, 420.f), "LEAGUE TABLE", 58);
+    Title(b, Anchored(b, panel, "heading", Edge::Top, 110, 420), 0, "LEAGUE TABLE", 58);
     auto& card = AddCard(b.engine, panel, {0, 50}, {640, 470});
     b.menu.tableText = &AddText(b.engine, card, {70, 0}, 520, 38, pal::kInk, "", 8, eng::TextAnchor::MiddleLeft);
     AddButton(b.engine, panel, {"TableClick", "NEXT MATCH", {0, -280}, {440, 100}, ButtonStyle::Primary, 40},
@@ -406,16 +416,17 @@ void BuildLeagueTable(MenuBuild& b) {
 
 void BuildLionsOpponent(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kLionsOpponent, "lions opponent", b.menu.guiRight);
-    const float top = b.layout.top, bottom = b.layout.bottom;
-    Title(b, panel, top - 100, "LIONS TOUR", 64);
-    AddText(b.engine, panel, {0, top - 205}, 760, 28, pal::kChalk,
+    auto& heading = Anchored(b, panel, "heading", Edge::Top, 100);
+    Title(b, heading, 0, "LIONS TOUR", 64);
+    AddText(b.engine, heading, {0, -105}, 760, 28, pal::kChalk,
             "The British & Irish Lions head south.\nChoose the hosts of a three-test series.", 2);
     // The three nations the Lions tour in the south.
     const std::array<int, 3> hosts{10, 5, 0};
     for (size_t i = 0; i < hosts.size(); ++i)
         AddNationTile(b, panel, Call("LionsOpp", hosts[i]), hosts[i], {(static_cast<float>(i) - 1) * 250, 0},
                       {230, 380}, Bind(b.menu, &Menu::LionsOpp, hosts[i]), true);
-    AddButton(b.engine, panel, {Call("BackClick", Menu::kLionsOpponent), "BACK", {0, bottom + 90}, {300, 88}, ButtonStyle::Glass, 34},
+    AddButton(b.engine, Anchored(b, panel, "footer", Edge::Bottom, 90),
+              {Call("BackClick", Menu::kLionsOpponent), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::BackClick, Menu::kLionsOpponent));
 }
 
@@ -579,8 +590,7 @@ void BuildMenuScene(eng::Engine& engine) {
     BuildMusic(engine, menu);
 
     auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<eng::UiCanvas>();
-    MenuBuild b{engine, menu, canvas, Measure(engine)};
+    MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

@@ -143,9 +143,10 @@ struct Diagram {
         const Vec2 p = At(at);
         art.Add(Box(p + Vec2{0.08f, -0.12f}, {3.0f, 1.6f}, kShadow, 0, 0.4f));
         art.Add(Box(p, {3.0f, 1.6f}, kButtonRed, 1, 0.4f));
+        // Polygon points are in the picture's frame: the part's offset does not move them.
         const float s = direction;
-        art.Add({.kind = ShapeKind::Polygon, .offset = p, .color = kWhite, .order = 2,
-                 .points = {{0.45f * s, 0}, {-0.25f * s, 0.45f}, {-0.25f * s, -0.45f}}});
+        art.Add({.kind = ShapeKind::Polygon, .color = kWhite, .order = 2,
+                 .points = {p + Vec2{0.45f * s, 0}, p + Vec2{-0.25f * s, 0.45f}, p + Vec2{-0.25f * s, -0.45f}}});
     }
     void SelectCircle(Vec2 at, Color color) const {
         const Vec2 p = At(at);
@@ -252,9 +253,6 @@ void BuildBackdrop(eng::Engine& engine) {
     constexpr float kDepth = 2.4f, kTop = 26, kBottom = -34, kWidth = 60;
     art.Add(Box({0, (kTop + kBottom) * 0.5f}, {kWidth, kTop - kBottom}, kNight, 0));
     for (float y = kBottom; y < kTop; y += 2 * kDepth) art.Add(Box({0, y + kDepth * 0.5f}, {kWidth, kDepth}, kStripe, 1));
-    // A soft floodlit glow over the upper screens.
-    art.Add({.kind = ShapeKind::Ellipse, .offset = {0, 11}, .size = {30, 18}, .color = kWhite.WithAlpha(0.04f),
-             .order = 2});
 }
 
 eng::GameObject& BuildBoard(eng::Engine& engine, eng::Vec3 at) {

@@ -32,8 +32,10 @@ public:
         Teams::ResetRecord();
         GameManager::matchState = MatchState{};
     }
-    // Loads the menu and runs its first frame (the menu entry).
+    // Loads the menu and runs its first frame (the menu entry). The screen is known by then,
+    // as the splash's frames have measured it in a run.
     void Open() {
+        platform_.PumpEvents(engine);
         engine.LoadSceneNow("menu");
         Frame();
     }

@@ -144,6 +144,12 @@ eng::Color32 Solid(eng::Color32 c) { return {c.r, c.g, c.b, 255}; }
 const LookCase kLooks[] = {
     {"tutorial-offer", menu_screens::ReachTutorialOffer,
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "GET IT FREE", kGoldFace)}; }},
+    {"tutorial-offer-closed",
+     [](MenuHarness& m) {
+         menu_screens::ReachTutorialOffer(m);
+         m.TapAndSettle("Click_CloseObject(pop-up)");
+     },
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "PLAY TUTORIAL", kGoldFace)}; }},
     {"main-menu", menu_screens::ReachMainMenu,
      [](MenuHarness& m) {
          return std::vector<Probe>{FaceOf(m, "QUICK MATCH", kGoldFace), FaceOf(m, "COMPETITIONS", kChalkFace)};
