@@ -547,13 +547,6 @@ void BuildPopUp(MenuBuild& b) {
 
 // ---- Catalogue, world and camera ----
 
-// The nations are needed to lay out the grids; the catalogue is built once per run, so a later
-// visit leaves a competition in progress alone.
-void BuildCatalogue() {
-    Teams teams;
-    teams.Awake();
-    teams.Start();
-}
 
 Menu& BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
@@ -584,7 +577,8 @@ void BuildMusic(eng::Engine& engine, Menu& menu) {
 }  // namespace
 
 void BuildMenuScene(eng::Engine& engine) {
-    BuildCatalogue();
+    // The nations lay out the grids; built once per run, so a later visit keeps a competition going.
+    Teams::BuildCatalogue();
     Menu& menu = BuildCamera(engine);
     BuildWorld(engine, menu);
     BuildMusic(engine, menu);

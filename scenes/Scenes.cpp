@@ -31,6 +31,7 @@ void RegisterScenes(eng::Engine& engine) {
 }
 
 void StartRun(eng::Engine& engine, const GameOptions& options) {
+    Teams::BuildCatalogue();  // every scene may need the nations, whichever the run starts in
     EnsureRunObjects(engine, options);
     MatchStats::Ensure(engine);
 }

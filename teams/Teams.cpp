@@ -143,3 +143,9 @@ void Teams::ResetRecord() {
     teamSelection = TeamSelection{};
     isBuilt = false;
 }
+
+void Teams::BuildCatalogue() {
+    Teams teams;
+    teams.Awake();
+    teams.Start();
+}

@@ -25,6 +25,8 @@ public:
     void Awake();
     void Start();
     static bool IsBuilt() { return isBuilt; }
+    // Runs a Teams' start-up once for the run, wherever the run begins.
+    static void BuildCatalogue();
 
     // Copy catalogue entry `number` into the user's or the opponent's fields.
     static void SelectTeam(int number);
