@@ -11,7 +11,9 @@ eng::Vec2 Bezier(eng::Vec2 a, eng::Vec2 control, eng::Vec2 b, float t) {
 
 ConversionAim::Swipe ConversionAim::Plan(eng::Vec2 ball, float aimX, float postsY, float windGuess) {
     const float endY = postsY + kReleaseBeyond;
-    const float along = (endY - ball.y) / (postsY - ball.y);  // the line of aim, stretched to endY
+    // The line of aim, stretched to endY; a ball on the posts' line itself just kicks ahead.
+    const float rise = postsY - ball.y;
+    const float along = rise > kMinRise ? (endY - ball.y) / rise : 1;
     const eng::Vec2 end{ball.x + (aimX - ball.x) * along, endY};
     return {eng::Lerp(ball, end, kStartShare), {end.x + windGuess, end.y}};
 }

@@ -15,6 +15,7 @@ public:
     static constexpr float kReleaseBeyond = 1.0f;
     // The swipe starts this share of the way from the ball to its end.
     static constexpr float kStartShare = 0.15f;
+    static constexpr float kMinRise = 0.5f;
 
     // A swipe that sends the ball across the posts' line (y = postsY) at aimX when the wind is
     // windGuess.
