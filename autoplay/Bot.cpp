@@ -122,10 +122,13 @@ void Bot::Attack() {
         Steer(move.steer);
 }
 
-AttackPlan::Situation Bot::ReadAttack(int carrier) const {
+// Refilled in place each frame, so that watching the attack does not allocate.
+const AttackPlan::Situation& Bot::ReadAttack(int carrier) {
     const MatchState& m = Match();
     const BallState& ball = BallRecord();
-    AttackPlan::Situation s;
+    AttackPlan::Situation& s = attack_;
+    s.mates.clear();
+    s.opponents.clear();
     for (const PitchView::Runner& mate : view_.Mates()) s.mates.push_back(mate.at);
     for (const PitchView::Runner& opponent : view_.Opponents()) s.opponents.push_back(opponent.at);
     s.carrier = carrier;
@@ -139,7 +142,7 @@ AttackPlan::Situation Bot::ReadAttack(int carrier) const {
     lifted.touchLeft = lifted.touchRight = false;
     s.clearanceOpen = TouchRules::ClearanceAllowed(m, ball, lifted);
     s.tackleCount = m.tackleCount;
-    const Enemy* opponent = engine().FindObjectOfType<Enemy>();
+    const Enemy* opponent = view_.Opponents().empty() ? nullptr : view_.Opponents()[0].body->GetComponent<Enemy>();
     s.safeContacts = Teams::teamSelection.teamTackle * static_cast<float>(opponent ? opponent->tackleLimit : 0);
     return s;
 }

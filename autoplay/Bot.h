@@ -35,7 +35,7 @@ private:
     void Play();
 
     void Attack();
-    AttackPlan::Situation ReadAttack(int carrier) const;
+    const AttackPlan::Situation& ReadAttack(int carrier);
     int Steering() const;
     void Steer(int way);
     void PassTo(int mate);
@@ -60,6 +60,7 @@ private:
     Fingers fingers_;
     PitchView view_;
     AttackPlan::Style style_;
+    AttackPlan::Situation attack_;
     float tackleReach_ = 3;
 
     Reaction buttonReaction_{12, 30};
