@@ -281,6 +281,9 @@ void Ball::IgnoreRunner(const eng::Contact& contact) {
 void Ball::AwardConversion(const eng::Contact& contact) {
     MatchState& m = GameManager::matchState;
     if (!(m.isConversion || m.isEnemyConversion) || convOnce || contact.Tag() != "posts") return;
+    // Only the kick in the air counts: a try scored beside the posts carries the ball through
+    // them just as the conversion begins.
+    if (&contact.ownCollider.gameObject() != postHit) return;
     (ballState.isEnemyorPlayerScore ? m.scoreEnemy : m.score) += 2;
     convOnce = true;
 }

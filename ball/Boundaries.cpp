@@ -1,5 +1,6 @@
 #include "ball/Boundaries.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "ball/Ball.h"
@@ -16,23 +17,40 @@ constexpr int32_t kTryPoints = 5;
 const Boundaries::TryAward Boundaries::kUserTry{&MatchState::score, MatchPhase::Conversion, false};
 const Boundaries::TryAward Boundaries::kEnemyTry{&MatchState::scoreEnemy, MatchPhase::EnemyConversion, true};
 
-void Boundaries::Awake() { scoreOnce = false; }
+void Boundaries::Awake() {
+    scoreOnce = false;
+    inside_.reserve(10);
+}
 
 void Boundaries::Update() {
     // Re-armed at every kick-off: after the user's conversion and at every user kick.
     const MatchState& m = GameManager::matchState;
     if (m.isRestart || m.isEnemyKickRePos) scoreOnce = false;
+    std::erase_if(inside_, [](const eng::Ref<eng::GameObject>& runner) { return !runner; });
+    for (size_t i = 0; i < inside_.size(); ++i)
+        if (eng::GameObject* runner = inside_[i].get()) TryToScore(*runner);
 }
 
 void Boundaries::OnTriggerEnter(const eng::Contact& contact) {
+    const bool isRunner = contact.other.tag == "teamPlayer" || contact.other.tag == "teamEnemy";
+    if (isRunner && std::find(inside_.begin(), inside_.end(), &contact.other) == inside_.end())
+        inside_.emplace_back(&contact.other);
+    TryToScore(contact.other);
+}
+
+void Boundaries::OnTriggerExit(const eng::Contact& contact) {
+    std::erase_if(inside_, [&](const eng::Ref<eng::GameObject>& runner) { return runner == &contact.other; });
+}
+
+void Boundaries::TryToScore(eng::GameObject& runner) {
     const MatchState& m = GameManager::matchState;
     const BallState& ball = Ball::ballState;
     if (scoreOnce || ball.isPassCompleted) return;
     // The ball's end of the pitch tells which line was crossed: the user scores only at +y.
-    if (IsUserCarrier(contact.other) && m.isBallInHand && ball.ballPos.y > 0)
-        AwardTry(contact.other, kUserTry);
-    else if (IsEnemyCarrier(contact.other) && m.isDefending && ball.ballPos.y < 0)
-        AwardTry(contact.other, kEnemyTry);
+    if (IsUserCarrier(runner) && m.isBallInHand && ball.ballPos.y > 0)
+        AwardTry(runner, kUserTry);
+    else if (IsEnemyCarrier(runner) && m.isDefending && ball.ballPos.y < 0)
+        AwardTry(runner, kEnemyTry);
 }
 
 bool Boundaries::IsUserCarrier(const eng::GameObject& runner) {

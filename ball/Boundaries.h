@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "match/MatchState.h"
 
 namespace eng {
@@ -16,6 +18,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter(const eng::Contact& contact) override;
+    void OnTriggerExit(const eng::Contact& contact) override;
 
 private:
     // What a try changes for the side that scores it.
@@ -30,7 +33,11 @@ private:
     static bool IsUserCarrier(const eng::GameObject& runner);
     static bool IsEnemyCarrier(const eng::GameObject& runner);
     void AwardTry(eng::GameObject& scorer, const TryAward& award);
+    void TryToScore(eng::GameObject& runner);
     static void MakeCheerSound();
 
     bool scoreOnce = false;  // a try has been given here since the last kick-off
+    // Runners standing in the in-goal: one who came in while a pass flew, or before the ball
+    // reached him, scores once he is the carrier instead of leaving play stuck there.
+    std::vector<eng::Ref<eng::GameObject>> inside_;
 };

@@ -133,45 +133,36 @@ TEST_F(PlacementTest, AKickerFromAFinishedSceneCountsAsNone) {
 
 struct PassLineCase {
     MatchPhase phase;
-    float beyondY;  // the carrier's y with the ball held beyond the pass line
-    float insideY;
+    float inGoalY;  // where the runner stands, beyond the try line
 };
 
 class PassLine : public BallScene, public ::testing::WithParamInterface<PassLineCase> {};
 
-TEST_P(PassLine, APassAskedForBeyondTheLineWaitsUntilTheBallIsBackInside) {
-    const auto [phase, beyondY, insideY] = GetParam();
+// A runner who reached the in-goal before the ball did (a pass landing over the line, a pass in the
+// air as he went in) scores as soon as he is the carrier; a pass he asks for there would wait for the
+// ball to come back inside, and play would stand still.
+TEST_P(PassLine, ACarrierAlreadyInTheInGoalScoresOnceHeHasTheBall) {
+    const auto [phase, inGoalY] = GetParam();
     const bool attack = phase == MatchPhase::BallInHand;
     std::array<eng::GameObject*, 5>& side = attack ? users : opponents;
     Phase(phase);
-    side[2]->SetPosition({0, beyondY, 0});
-    side[3]->SetPosition({3, beyondY - (attack ? 2.f : -2.f), 0});
+    side[2]->SetPosition({0, inGoalY, 0});
+    Frames(3);
+    // In attack the carrier is the runner nearest the ball; an opponent is elected by x alone.
+    if (attack) {
+        EXPECT_EQ(match().score, 0) << "no try without the ball";
+    }
     GiveBallTo(*side[2]);
     Frames(3);
-    ballState().ballPlayer = side[3];
-    ballState().passPos = side[3]->Position().xy();
-    input().isPass = true;
-    match().isLastTackle = true;
-    Frames(5);
-    EXPECT_TRUE(input().isPass);
-    EXPECT_FALSE(ballState().isPassCompleted);
-    EXPECT_TRUE(match().isLastTackle);
-    side[2]->SetPosition({0, insideY, 0});
-    ballState().passPos = side[3]->Position().xy();
-    match().isTackle = true;
-    Frames(1);
-    EXPECT_FALSE(input().isPass);
-    EXPECT_TRUE(ballState().isPassCompleted);
-    EXPECT_FALSE(match().isLastTackle);
-    EXPECT_FALSE(match().isTackle);
-    EXPECT_EQ(FramesUntil([] { return !ballState().isPassCompleted; }), 24 - 1);
-    EXPECT_EQ(ball().Parent(), side[3]);
+    EXPECT_EQ(attack ? match().score : match().scoreEnemy, 5);
+    EXPECT_TRUE(attack ? match().isConversion : match().isEnemyConversion);
+    EXPECT_EQ(ballState().kickPlayer.get(), side[2]);
 }
 
 // The ball is held up to 0.22 from the carrier's centre, towards +y in attack and -y in defence.
 INSTANTIATE_TEST_SUITE_P(AttackAndDefence, PassLine,
-                         ::testing::Values(PassLineCase{MatchPhase::BallInHand, 12.3f, 11.5f},
-                                           PassLineCase{MatchPhase::Defending, -12.3f, -11.5f}));
+                         ::testing::Values(PassLineCase{MatchPhase::BallInHand, 12.3f},
+                                           PassLineCase{MatchPhase::Defending, -12.3f}));
 
 TEST_F(PlacementTest, ATackleHoldsTheBallOnTheCarrier) {
     Phase(MatchPhase::Defending);
