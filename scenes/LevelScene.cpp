@@ -71,7 +71,7 @@ eng::GameObject& BuildBall(eng::Engine& engine) {
     // The ball in the air during a conversion: its own look, scaled as it rises and falls.
     auto& kickHit = engine.CreateObject("kickhit", "ballHit", &ball);
     auto& hit = kickHit.AddComponent<eng::CircleCollider>();
-    hit.radius = 0.35f;
+    hit.radius = 0.12f;  // the ball counts only when it passes between the uprights
     hit.isTrigger = true;
     auto& flight = engine.CreateObject("flight", "ballArt", &kickHit);
     auto& flightArt = flight.AddComponent<eng::ShapeRenderer>();
