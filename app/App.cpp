@@ -46,6 +46,13 @@ struct StopRule {
     }
 };
 
+// A seeded bot run in the window plays the same frames as headless, so it can be watched and
+// photographed at a chosen moment; otherwise the window's clock sets the pace.
+float FrameSeconds(const Options& o, eng::Platform& platform) {
+    const float measured = std::min(platform.FrameSeconds(), 0.1f);
+    return o.autoplay && o.seedGiven ? eng::HeadlessPlatform::kFrameSeconds : measured;
+}
+
 void PrintSummary(const Options& o, const eng::Engine& engine, long frames, double wallSeconds, const char* endedBy) {
     SummaryLine line;
     line.Add("seed", static_cast<long long>(o.seed));
@@ -92,7 +99,7 @@ int RunApp(const Options& o) {
         }
         engine.SetPaused(platform->IsPaused());
         if (!engine.Paused()) {
-            engine.Step(std::min(platform->FrameSeconds(), 0.1f));
+            engine.Step(FrameSeconds(o, *platform));
             ++frames;
         }
         platform->Present(engine.Frame());
