@@ -1,0 +1,145 @@
+// The cost of one frame of the match scene in open play, its heap allocations, and the bare
+// Box2D stepping of the same bodies beneath it.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <vector>
+
+#include "bench/BenchScene.h"
+#include "bench/MatchPlay.h"
+#include "match/MatchStats.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 5;
+// A minute of play: lists, contacts and the routine pool reach their working size.
+constexpr int kWarmUpFrames = 60 * 60;
+
+using Clock = std::chrono::steady_clock;
+
+// Plays the warm-up from the kick-off; every frame of it that begins outside open play is
+// played through to open play first.
+void WarmUp(matchbench::MatchPlay& play) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        play.PlayUntilOpenPlay();
+        play.PlayFrame();
+    }
+    play.PlayUntilOpenPlay();
+}
+
+// Each iteration is one frame that begins in open play: input, fixed steps with physics, every
+// component's hooks, routines, tweens, the HUD's GUI pass and the draw list. The script's touches
+// and the kick-offs and conversions between spells of open play are played untimed.
+void MatchFrame(benchmark::State& state) {
+    matchbench::MatchPlay play(kSeed);
+    WarmUp(play);
+    const MatchState& m = GameManager::matchState;
+    long allocations = 0, quietAllocations = 0, quietFrames = 0, tackles = 0;
+    for (auto _ : state) {
+        play.PlayUntilOpenPlay();
+        play.Touch();
+        const MatchPhase phase = MatchStats::PhaseOf(m);
+        const int32_t tackleCount = m.tackleCount;
+        const long before = testsupport::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        play.Frame();
+        const Clock::time_point end = Clock::now();
+        const long made = testsupport::AllocationCount() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        allocations += made;
+        // A frame with a tackle (which raises a dust cloud) or a change of phase is an event;
+        // the others are steady play.
+        if (m.tackleCount != tackleCount) ++tackles;
+        if (MatchStats::PhaseOf(m) == phase && m.tackleCount == tackleCount) {
+            ++quietFrames;
+            quietAllocations += made;
+        }
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double steadyFrames = static_cast<double>(quietFrames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["steady_allocs_per_frame"] = static_cast<double>(quietAllocations) / steadyFrames;
+    state.counters["steady_share"] = steadyFrames / frames;
+    state.counters["tackles_per_frame"] = static_cast<double>(tackles) / frames;
+    state.counters["bodies"] = play.engine.physics.BodyCount();
+    state.counters["stalls"] = play.stalls;
+}
+BENCHMARK(MatchFrame)->UseManualTime();
+
+// A bare Box2D world with copies of every body and fixture of a physics world: same types,
+// places, shapes, sensors, filters, damping and masses, without the engine's contact filter and
+// listener. The runners (the damped dynamic bodies) are pushed about each step as the game
+// pushes them; the rest stand where they were, as the engine holds its placed bodies still.
+class BareCopy {
+public:
+    explicit BareCopy(b2World& source) : world_(b2Vec2{0, 0}) {
+        world_.SetAllowSleeping(source.GetAllowSleeping());
+        for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+    }
+
+    // The fixed steps of one 60 Hz frame, counted as the engine counts them.
+    void Frame() {
+        accumulator_ += eng::HeadlessPlatform::kFrameSeconds;
+        while (accumulator_ + 1e-7 >= eng::Time::kFixedStep) {
+            accumulator_ -= eng::Time::kFixedStep;
+            Step();
+        }
+    }
+    int BodyCount() const { return world_.GetBodyCount(); }
+    int PushedCount() const { return static_cast<int>(pushed_.size()); }
+
+private:
+    void Copy(const b2Body& from) {
+        b2BodyDef def;
+        def.type = from.GetType();
+        def.position = from.GetPosition();
+        def.angle = from.GetAngle();
+        def.linearVelocity = from.GetLinearVelocity();
+        def.linearDamping = from.GetLinearDamping();
+        def.fixedRotation = from.IsFixedRotation();
+        def.enabled = from.IsEnabled();
+        b2Body* body = world_.CreateBody(&def);
+        for (const b2Fixture* fixture = from.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef fixtureDef;
+            fixtureDef.shape = fixture->GetShape();
+            fixtureDef.density = fixture->GetDensity();
+            fixtureDef.friction = fixture->GetFriction();
+            fixtureDef.isSensor = fixture->IsSensor();
+            fixtureDef.filter = fixture->GetFilterData();
+            body->CreateFixture(&fixtureDef);
+        }
+        b2MassData mass;
+        from.GetMassData(&mass);
+        body->SetMassData(&mass);
+        if (def.type == b2_dynamicBody && def.linearDamping > 0) pushed_.push_back(body);
+    }
+    void Step() {
+        for (size_t i = 0; i < pushed_.size(); ++i) {
+            const b2Vec2 p = pushed_[i]->GetPosition();
+            const eng::Vec2 force = enginebench::Push(enginebench::BodyHeading(static_cast<int>(i)), {p.x, p.y});
+            pushed_[i]->ApplyForceToCenter({force.x, force.y}, true);
+        }
+        world_.Step(eng::Time::kFixedStep, 8, 3);
+    }
+
+    b2World world_;
+    std::vector<b2Body*> pushed_;
+    double accumulator_ = 0;
+};
+
+// The Box2D floor under one match frame: the same bodies, copied from the scene in open play
+// after the same warm-up, stepped as often as a 60 Hz frame steps them.
+void Box2DFloorFrame(benchmark::State& state) {
+    matchbench::MatchPlay play(kSeed);
+    WarmUp(play);
+    BareCopy bare(play.engine.physics.World());
+    for (int i = 0; i < kWarmUpFrames; ++i) bare.Frame();
+    for (auto _ : state) bare.Frame();
+    state.counters["bodies"] = bare.BodyCount();
+    state.counters["runners"] = bare.PushedCount();
+}
+BENCHMARK(Box2DFloorFrame);
+
+}  // namespace
