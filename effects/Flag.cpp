@@ -11,12 +11,14 @@ namespace {
 constexpr float kBreeze = 4;  // a light steady air off the pitch, so the banners never lie dead flat
 const eng::Color kBannerColor{0.93f, 0.16f, 0.14f, 1};
 constexpr int kBannerOrder = 34;  // just under the pole's top
+constexpr eng::Vec2 kBannerSize{1.3f, 0.8f};  // big enough to read the wind on a phone
 
 eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float outward, bool useGravity) {
     auto& banner = pole.engine().CreateObject(name, "Untagged", &pole);
     banner.localRotation = outward < 0 ? 180.f : 0.f;  // a banner runs out along its own +x
     auto& cloth = banner.AddComponent<eng::Cloth>();
     cloth.color = kBannerColor;
+    cloth.size = kBannerSize;
     cloth.sortingOrder = kBannerOrder;
     cloth.randomAcceleration = {outward * kBreeze, 0, 0};
     cloth.useGravity = useGravity;
