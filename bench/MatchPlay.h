@@ -102,8 +102,7 @@ private:
     static constexpr float kTackleReach = 4;   // how near the carrier the would-be tackler dives
     static constexpr float kPressure = 2.5f;   // how near an opponent comes before the carrier passes
     static constexpr float kPassAcross = 7;    // a pass travels less than this across
-    static constexpr float kClearanceChance = 0.02f;  // per decision, in the own half
-    static constexpr float kSteerChance = 0.3f;       // per decision, when not passing or clearing
+    static constexpr float kSteerChance = 0.3f;  // per decision, when not passing or clearing
     static constexpr float kLastPassY = tryvaro::pitch::kTryLineY - 1;  // past it the carrier runs for the line
     static constexpr int kStallFrames = 5 * 60;
 
@@ -138,8 +137,8 @@ private:
         if (!carrier || PlayInput::inputState.isPass || ball.isPassCompleted) return;
         if (const eng::GameObject* mate = PassTarget(*carrier)) {
             Tap(WorldPixel(mate->Position().xy()));
-        } else if (ball.ballPos.y < 0 && random_.Value() < kClearanceChance) {
-            // Two fingers kick clear out of the own half.
+        } else if (ball.ballPos.y < 0 && OpponentWithin(*carrier, kPressure)) {
+            // Pressed in the own half with nobody to pass to: two fingers kick clear.
             const float w = engine.input.ScreenWidth(), h = engine.input.ScreenHeight();
             Hold({w * 0.3f, h * 0.7f}, 2, 0);
             Hold({w * 0.7f, h * 0.7f}, 2, 1);

@@ -38,7 +38,7 @@ struct FrameRecord {
 
 struct Stretch {
     std::vector<FrameRecord> frames;
-    MatchStats::Counts counts;  // what happened in the stretch
+    MatchStats::Counts counts;  // what happened in its frames
     int steeringFrames = 0;
     int stalls = 0;
 };
@@ -53,7 +53,6 @@ Stretch PlayStretch() {
     }
     Stretch stretch;
     stretch.frames.reserve(kStretchFrames);
-    const MatchStats::Counts countsBefore = MatchStats::counts;
     const MatchState& m = GameManager::matchState;
     for (int i = 0; i < kStretchFrames; ++i) {
         if (!play.PlayUntilOpenPlay()) break;
@@ -61,22 +60,17 @@ Stretch PlayStretch() {
         FrameRecord record{.index = i, .before = MatchStats::PhaseOf(m)};
         const int32_t tackleCount = m.tackleCount;
         const std::string clock = play.Match().niceTime;
+        const MatchStats::Moment moment = MatchStats::Now();
         const long allocationsBefore = testsupport::AllocationCount();
         play.Frame();
         record.allocations = testsupport::AllocationCount() - allocationsBefore;
+        MatchStats::Count(moment, MatchStats::Now(), stretch.counts);
         record.after = MatchStats::PhaseOf(m);
         record.tackled = m.tackleCount != tackleCount;
         record.clockChanged = play.Match().niceTime != clock;
         stretch.frames.push_back(record);
         if (PlayInput::inputState.playerDir != 0) ++stretch.steeringFrames;
     }
-    const MatchStats::Counts& after = MatchStats::counts;
-    stretch.counts = {.tries = after.tries - countsBefore.tries,
-                      .passes = after.passes - countsBefore.passes,
-                      .passesEnemy = after.passesEnemy - countsBefore.passesEnemy,
-                      .tackles = after.tackles - countsBefore.tackles,
-                      .tacklesEnemy = after.tacklesEnemy - countsBefore.tacklesEnemy,
-                      .kicks = after.kicks - countsBefore.kicks};
     stretch.stalls = play.stalls;
     return stretch;
 }
@@ -108,8 +102,10 @@ TEST_F(OpenPlayFrames, TheStretchIsRealOpenPlay) {
     const Stretch& stretch = Played();
     ASSERT_EQ(stretch.frames.size(), static_cast<size_t>(kStretchFrames));
     EXPECT_EQ(stretch.stalls, 0);
-    EXPECT_GT(CountFrames([](const FrameRecord& f) { return f.Quiet() && f.before == MatchPhase::BallInHand; }), 1000);
-    EXPECT_GT(CountFrames([](const FrameRecord& f) { return f.Quiet() && f.before == MatchPhase::Defending; }), 1000);
+    EXPECT_GT(CountFrames([](const FrameRecord& f) { return f.Quiet() && f.before == MatchPhase::BallInHand; }),
+              1000);
+    EXPECT_GT(CountFrames([](const FrameRecord& f) { return f.Quiet() && f.before == MatchPhase::Defending; }),
+              1000);
     EXPECT_GT(CountFrames([](const FrameRecord& f) { return f.clockChanged; }), 60);
     EXPECT_GT(stretch.steeringFrames, 100);
     const MatchStats::Counts& c = stretch.counts;
