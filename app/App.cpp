@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
+#include "autoplay/MenuPlan.h"
 #include "autoplay/TouchStorm.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -53,7 +55,8 @@ float FrameSeconds(const Options& o, eng::Platform& platform) {
     return o.autoplay && o.seedGiven ? eng::HeadlessPlatform::kFrameSeconds : measured;
 }
 
-void PrintSummary(const Options& o, const eng::Engine& engine, long frames, double wallSeconds, const char* endedBy) {
+void PrintSummary(const Options& o, const eng::Engine& engine, long frames, double wallSeconds, const char* endedBy,
+                  int matchesPlayed) {
     SummaryLine line;
     line.Add("seed", static_cast<long long>(o.seed));
     line.Add("scene", engine.SceneName());
@@ -62,15 +65,51 @@ void PrintSummary(const Options& o, const eng::Engine& engine, long frames, doub
     line.Add("wall_seconds", wallSeconds);
     line.Add("ended_by", endedBy);
     line.Add("log_errors", eng::Log::ErrorCount());
+    if (matchesPlayed > 0) line.Add("matches_played", matchesPlayed);
     AddGameSummary(line);
     std::printf("%s\n", line.Text().c_str());
     std::fflush(stdout);
+}
+
+// A bot's run is a series of matches: it is counted at each full time, once the competition has
+// booked the result, and it ends after the matches asked for or with the competition.
+class MatchSeries {
+public:
+    explicit MatchSeries(int matches) : matches_(matches) {}
+
+    // True once, on the frame a new match's full time has been booked.
+    bool NewFullTime() {
+        booked_ = FullTimeBooked();
+        if (!booked_ || booked_->match == lastMatch_) return false;
+        lastMatch_ = booked_->match;
+        ++played_;
+        return true;
+    }
+    bool IsOver() const { return booked_ && (booked_->competitionOver || played_ == matches_); }
+    int Played() const { return played_; }
+
+private:
+    int matches_;  // -1: to the competition's end
+    std::optional<BookedFullTime> booked_;
+    uint64_t lastMatch_ = 0;
+    int played_ = 0;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
 int RunApp(const Options& o) {
     eng::Log::SetEcho(true);
+    MenuPlan plan;
+    if (o.autoplay) {
+        if (auto error = MenuPlan::Make(o.competition.empty() ? "quick" : o.competition, o.team, o.opponent, plan)) {
+            std::fprintf(stderr, "tryvaro: %s\n", error->c_str());
+            return 2;
+        }
+    }
     eng::Random::Shared().Seed(o.seed);
     ResetRecords();
     auto platform = MakePlatform(o);
@@ -83,14 +122,16 @@ int RunApp(const Options& o) {
         return 2;
     }
     StartRun(engine, {.adsFail = o.adsFail});
-    if (o.autoplay) Bot::Attach(engine, o.seed);
+    const eng::Ref<Bot> bot = o.autoplay ? &Bot::Attach(engine, o.seed, std::move(plan)) : nullptr;
     if (o.storm) TouchStorm::Attach(engine, o.seed);
     engine.LoadSceneNow(first);
 
     const auto wallStart = std::chrono::steady_clock::now();
     const StopRule stop(o);
+    MatchSeries series(o.matches);
     bool screenshotTaken = o.screenshot.empty();
     long frames = 0;
+    long reportedAt = -1;  // the frame of the last summary line printed
     const char* endedBy = nullptr;
     while (!(endedBy = stop.Check(frames, engine.time.time))) {
         if (!platform->PumpEvents(engine)) {
@@ -105,10 +146,22 @@ int RunApp(const Options& o) {
         platform->Present(engine.Frame());
         if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
             screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
+        if (!bot) continue;
+        if (const auto failure = bot->MenuFailure()) {
+            std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
+            return 2;
+        }
+        if (!series.NewFullTime()) continue;
+        if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played());
+        reportedAt = frames;
+        if (series.IsOver()) {
+            endedBy = "fulltime";
+            break;
+        }
     }
     if (!screenshotTaken) platform->SaveScreenshot(o.screenshot);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (o.summary) PrintSummary(o, engine, frames, wall, endedBy);
+    if (o.summary && reportedAt != frames)
+        PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
     return 0;
 }
 

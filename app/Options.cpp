@@ -24,6 +24,17 @@ bool IsUntilValue(const std::string& text) {
     return text == "halftime" || text == "fulltime" || (ParseNumber(text, seconds) && seconds >= 0);
 }
 
+// The mode, the nations and the number of matches are the bot's choices in the menu, so they need
+// the bot and a run that reaches the menu.
+std::optional<std::string> CheckMenuChoices(const Options& o) {
+    const bool choosesInMenu = !o.competition.empty() || o.team >= 0 || o.opponent >= 0;
+    if ((choosesInMenu || o.matches > 0) && !o.autoplay)
+        return "--competition, --team, --opponent and --matches are the bot's choices: add --autoplay";
+    if (choosesInMenu && !o.scene.empty() && o.scene != "splash" && o.scene != "menu")
+        return "the bot chooses the competition in the menu: start at the splash or --scene menu";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -75,7 +86,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return "unknown option " + a;
         }
     }
-    return std::nullopt;
+    return CheckMenuChoices(o);
 }
 
 }  // namespace tryvaro

@@ -46,7 +46,18 @@ Bot& Bot::Attach(eng::Engine& engine, uint64_t seed) {
     return object.AddComponent<Bot>(seed);
 }
 
-Bot::Bot(uint64_t seed) : random_(seed ^ kSeedMix) { DrawStyle(); }
+Bot& Bot::Attach(eng::Engine& engine, uint64_t seed, MenuPlan plan) {
+    auto& object = engine.CreateObject("Autoplay", "autoplay");
+    engine.DontDestroyOnLoad(object);
+    return object.AddComponent<Bot>(seed, std::move(plan));
+}
+
+Bot::Bot(uint64_t seed, std::optional<MenuPlan> plan) : random_(seed ^ kSeedMix) {
+    if (plan) menu_.emplace(std::move(*plan));
+    DrawStyle();
+}
+
+std::optional<std::string> Bot::MenuFailure() const { return menu_ ? menu_->Failure() : std::nullopt; }
 
 void Bot::DrawStyle() {
     style_.passReach = random_.Range(kMinPassReach, kMaxPassReach);
@@ -55,11 +66,15 @@ void Bot::DrawStyle() {
 }
 
 void Bot::Update() {
+    if (!menu_ || !menu_->Drive(engine(), fingers_, random_)) PlayMatch();
+    fingers_.Tick(engine().input);
+}
+
+void Bot::PlayMatch() {
     view_.Read(engine());
     FollowScene();
     FollowPhase();
     if (!PressShownButton()) Play();
-    fingers_.Tick(engine().input);
 }
 
 // A new match scene: whatever the fingers were doing belonged to the last one.

@@ -2,13 +2,18 @@
 // a decent human would, and only through touches. Each frame it looks at the match records and
 // the scene, decides after a human reaction time, and presses, holds, slides and lifts fingers:
 // it starts play, steers the carrier round defenders, passes, kicks clear, tackles, takes the
-// conversions allowing for the wind, kicks off, and presses the buttons between halves.
+// conversions allowing for the wind, kicks off, and presses the buttons between halves. Given a
+// menu plan it also finds its way through the menu to each match of a competition.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "autoplay/AttackPlan.h"
 #include "autoplay/Fingers.h"
+#include "autoplay/MenuPilot.h"
+#include "autoplay/MenuPlan.h"
 #include "autoplay/PitchView.h"
 #include "autoplay/Reaction.h"
 #include "engine/Component.h"
@@ -21,14 +26,20 @@ class Engine;
 class Bot : public eng::Component {
 public:
     // Puts a bot on a new object kept across scene loads; its draws come from its own source,
-    // seeded from `seed`, so a run is the same to the frame for the same seed.
+    // seeded from `seed`, so a run is the same to the frame for the same seed. Without a plan it
+    // leaves the menu alone.
     static Bot& Attach(eng::Engine& engine, uint64_t seed);
+    static Bot& Attach(eng::Engine& engine, uint64_t seed, MenuPlan plan);
 
-    explicit Bot(uint64_t seed);
+    explicit Bot(uint64_t seed, std::optional<MenuPlan> plan = std::nullopt);
 
     void Update() override;
 
+    // Why the bot could not find its way through the menu, once it has given up.
+    std::optional<std::string> MenuFailure() const;
+
 private:
+    void PlayMatch();
     void FollowScene();
     void FollowPhase();
     bool PressShownButton();
@@ -58,6 +69,7 @@ private:
 
     eng::Random random_;
     Fingers fingers_;
+    std::optional<MenuPilot> menu_;
     PitchView view_;
     AttackPlan::Style style_;
     AttackPlan::Situation attack_;

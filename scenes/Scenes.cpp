@@ -46,6 +46,12 @@ bool ReachedEvent(std::string_view event) {
     return false;
 }
 
+std::optional<BookedFullTime> FullTimeBooked() {
+    const GameManager* match = GameManager::matchState.instance.get();
+    if (!match || !match->IsSecondHalfOver() || !match->blowOnce) return std::nullopt;
+    return BookedFullTime{match->gameObject().Id(), Competitions::competitionState.isMenu};
+}
+
 void AddGameSummary(SummaryLine& line) {
     line.Add("score", GameManager::matchState.score);
     line.Add("score_enemy", GameManager::matchState.scoreEnemy);
@@ -54,10 +60,14 @@ void AddGameSummary(SummaryLine& line) {
         line.Add("score_first_half", half.score);
         line.Add("score_enemy_first_half", half.scoreEnemy);
     }
-    // Once the full-time bookkeeping of the match on screen has run.
-    if (const GameManager* match = GameManager::matchState.instance.get(); match && match->IsSecondHalfOver() &&
-                                                                          match->blowOnce) {
+    const GameManager* match = GameManager::matchState.instance.get();
+    if (match) {
+        line.Add("team", Teams::teamSelection.teamName);
+        line.Add("opponent", match->guiEnemyName);  // the record already names the next opponent at full time
+    }
+    if (const auto booked = FullTimeBooked()) {
         line.Add("competition", match->bookkeeping.competition);
+        line.Add("competition_over", booked->competitionOver);
         line.Add("match_number", Competitions::competitionState.matchNumber);
         line.Add("message", match->fullTime);
         line.Add("next_fixture", match->ftText2);

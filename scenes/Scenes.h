@@ -1,6 +1,8 @@
 // The game as the app sees it: its scenes, its first scene, its run events and its summary.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,12 @@ void StartRun(eng::Engine& engine, const GameOptions& options);
 std::string FirstScene(const eng::Engine& engine);
 // True once the named moment of play ("halftime", "fulltime") has been reached.
 bool ReachedEvent(std::string_view event);
+// The full time of the match on screen, once its competition bookkeeping has run.
+struct BookedFullTime {
+    uint64_t match = 0;            // the match scene's controller: the same for the whole full time
+    bool competitionOver = false;  // the bookkeeping ended the competition (a quick match always)
+};
+std::optional<BookedFullTime> FullTimeBooked();
 // Adds the game's own numbers to the run summary.
 void AddGameSummary(SummaryLine& line);
 // Puts every class-wide record back to its start-of-run values.
