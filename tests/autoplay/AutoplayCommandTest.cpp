@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/autoplay/TryvaroCommand.h"
 
 namespace {
 
-struct Outcome {
-    std::string output;
-    int exitCode = -1;
-};
-
-Outcome RunTryvaro(const std::string& arguments) {
-    Outcome run;
-    FILE* pipe = popen(("'" TRYVARO_BINARY "' " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using bottest::Outcome;
+using bottest::RunTryvaro;
 
 // The summary line without the one value that depends on the machine.
 std::string WithoutWallClock(std::string summary) {

@@ -1,11 +1,14 @@
 // A whole headless run as the app makes it: the records reset, the random source seeded, the
-// run's persistent objects (and, if asked, the bot) made, and the match scene loaded.
+// run's persistent objects (and, if asked, the bot, with its menu plan if given) made, and the
+// first scene (the match scene unless told otherwise) loaded.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "autoplay/Bot.h"
+#include "autoplay/MenuPlan.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -24,6 +27,8 @@ public:
     struct Options {
         uint64_t seed = 1;
         bool bot = true;
+        std::optional<MenuPlan> plan;
+        const char* scene = "level";
     };
 
     explicit BotRun(Options options) {
@@ -32,8 +37,11 @@ public:
         eng::Random::Shared().Seed(options.seed);
         tryvaro::RegisterScenes(engine);
         tryvaro::StartRun(engine, {});
-        if (options.bot) Bot::Attach(engine, options.seed);
-        engine.LoadSceneNow("level");
+        if (options.bot && options.plan)
+            bot = &Bot::Attach(engine, options.seed, std::move(*options.plan));
+        else if (options.bot)
+            bot = &Bot::Attach(engine, options.seed);
+        engine.LoadSceneNow(options.scene);
     }
 
     void Frame() {
@@ -52,6 +60,7 @@ public:
 
     eng::HeadlessPlatform platform;
     eng::Engine engine{platform};
+    eng::Ref<Bot> bot;
     int frames = 0;
 };
 

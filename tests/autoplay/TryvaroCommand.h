@@ -1,0 +1,86 @@
+// Runs the game binary as a user would and reads back its summary lines, one flat JSON object
+// per line, as key -> value texts (strings unescaped, numbers and booleans as written).
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bottest {
+
+struct Outcome {
+    std::string output;  // stdout, and stderr too when asked for
+    int exitCode = -1;
+};
+
+inline Outcome RunTryvaro(const std::string& arguments, bool withErrors = false) {
+    Outcome run;
+    const std::string errors = withErrors ? " 2>&1" : " 2>/dev/null";
+    FILE* pipe = popen(("'" TRYVARO_BINARY "' " + arguments + errors).c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+using Summary = std::map<std::string, std::string>;
+
+// Reads one JSON string starting at the opening quote `at`; leaves `at` after the closing one.
+inline std::string ReadJsonString(const std::string& text, size_t& at) {
+    std::string value;
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] != '\\' || at + 1 >= text.size()) {
+            value += text[at];
+            continue;
+        }
+        switch (const char escaped = text[++at]) {
+        case 'n': value += '\n'; break;
+        case 't': value += '\t'; break;
+        case 'r': value += '\r'; break;
+        case 'u':
+            value += static_cast<char>(std::stoi(text.substr(at + 1, 4), nullptr, 16));
+            at += 4;
+            break;
+        default: value += escaped;
+        }
+    }
+    ++at;
+    return value;
+}
+
+// A flat object: {"key":value,...}; an empty map for anything else.
+inline Summary ParseSummary(const std::string& line) {
+    Summary summary;
+    if (line.empty() || line.front() != '{') return summary;
+    size_t at = 1;
+    while (at < line.size() && line[at] == '"') {
+        const std::string key = ReadJsonString(line, at);
+        ++at;  // the colon
+        if (line[at] == '"') {
+            summary[key] = ReadJsonString(line, at);
+        } else {
+            const size_t end = line.find_first_of(",}", at);
+            summary[key] = line.substr(at, end - at);
+            at = end;
+        }
+        if (at < line.size() && line[at] == ',') ++at;
+    }
+    return summary;
+}
+
+// Every summary line of a run's output, in order.
+inline std::vector<Summary> SummaryLines(const std::string& output) {
+    std::vector<Summary> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty() && line.front() == '{') lines.push_back(ParseSummary(line));
+    return lines;
+}
+
+}  // namespace bottest
