@@ -43,7 +43,12 @@ HeadlessPlatform::HeadlessPlatform(int width, int height, float dpi) : width_(wi
     script_.reserve(64);
 }
 
-void HeadlessPlatform::Script(int frame, PointerEvent event) { script_.push_back({frame, event}); }
+// Kept in frame order (events of one frame in the order given), so each frame reads only its own.
+void HeadlessPlatform::Script(int frame, PointerEvent event) {
+    const auto at = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(nextScripted_), script_.end(),
+                                     frame, [](int f, const Scripted& s) { return f < s.frame; });
+    script_.insert(at, {frame, event});
+}
 
 void HeadlessPlatform::Tap(int frame, Vec2 position, int id) { Hold(frame, 1, position, id); }
 
@@ -66,8 +71,9 @@ void HeadlessPlatform::TwoFingers(int frame, Vec2 a, Vec2 b, int frames) {
 
 bool HeadlessPlatform::PumpEvents(Engine& engine) {
     engine.input.SetScreen(static_cast<float>(width_), static_cast<float>(height_), dpi_);
-    for (const auto& scripted : script_)
-        if (scripted.frame == frame_) engine.input.Push(scripted.event);
+    while (nextScripted_ < script_.size() && script_[nextScripted_].frame < frame_) ++nextScripted_;
+    for (; nextScripted_ < script_.size() && script_[nextScripted_].frame == frame_; ++nextScripted_)
+        engine.input.Push(script_[nextScripted_].event);
     ++frame_;
     return true;
 }

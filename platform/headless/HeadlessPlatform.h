@@ -76,6 +76,7 @@ private:
         PointerEvent event;
     };
     std::vector<Scripted> script_;
+    size_t nextScripted_ = 0;  // the first entry not yet delivered
     HeadlessAudio audio_;
     std::vector<std::string> urls_;
     const DrawList* last_ = nullptr;

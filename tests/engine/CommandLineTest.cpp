@@ -68,7 +68,10 @@ TEST(CommandLine, TheEngineBenchmarkRunsBriefly) {
     // The benchmark program is built beside the game; a build of the tests alone may not have it.
     const auto bench = std::filesystem::path(TRYVARO_BINARY).parent_path() / "tryvaro_bench";
     if (!std::filesystem::exists(bench)) GTEST_SKIP() << "no " << bench;
-    const Outcome run = RunCommand(Quoted(bench) + " --benchmark_min_time=0.01 --benchmark_format=csv");
+    // CSV needs one set of counters, so only the engine's own pair is run here.
+    const Outcome run = RunCommand(Quoted(bench) +
+                                   " --benchmark_min_time=0.01 --benchmark_format=csv"
+                                   " --benchmark_filter='^(EngineFrame|Box2DStep)$'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CsvValue(run.output, "EngineFrame", "error_occurred"), "") << run.output;
     EXPECT_EQ(CsvValue(run.output, "EngineFrame", "allocs_per_frame"), "0") << run.output;
