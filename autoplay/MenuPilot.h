@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/Fingers.h"
@@ -26,8 +27,6 @@ public:
 
     // Why the bot cannot go on, once it has given up.
     const std::optional<std::string>& Failure() const { return failure_; }
-    // Launch steps pressed so far.
-    size_t StepsTaken() const { return next_; }
 
 private:
     struct Choice {
