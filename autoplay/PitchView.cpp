@@ -36,7 +36,8 @@ void PitchView::Read(const eng::Engine& engine) {
 
 void PitchView::ReadTeam(const char* tag, const char* markerName, std::vector<Runner>& into) {
     into.clear();
-    for (eng::GameObject* body : engine_->FindObjectsWithTag(tag)) {
+    engine_->FindObjectsWithTag(tag, found_);
+    for (eng::GameObject* body : found_) {
         eng::GameObject* marker = body->FindChild(markerName);
         if (marker && !marker->ActiveInHierarchy()) marker = nullptr;
         into.push_back({body, marker, body->Position().xy()});
@@ -52,8 +53,9 @@ void PitchView::ReadGoal() {
     if (const auto zone = FarEndBox("tryZone")) tryLineY_ = zone->min.y;
 }
 
-std::optional<PitchView::Box> PitchView::FarEndBox(const char* tag) const {
-    for (eng::GameObject* object : engine_->FindObjectsWithTag(tag)) {
+std::optional<PitchView::Box> PitchView::FarEndBox(const char* tag) {
+    engine_->FindObjectsWithTag(tag, found_);
+    for (eng::GameObject* object : found_) {
         const auto* box = object->GetComponent<eng::BoxCollider>();
         if (!box) continue;
         const eng::Vec2 centre = object->Position().xy() + box->offset;

@@ -53,11 +53,12 @@ private:
     struct Box {
         eng::Vec2 min, max;
     };
-    std::optional<Box> FarEndBox(const char* tag) const;
+    std::optional<Box> FarEndBox(const char* tag);
     const eng::GameObject* MarkerHitAt(eng::Vec2 world) const;
 
     const eng::Engine* engine_ = nullptr;
     std::vector<Runner> mates_, opponents_;
+    std::vector<eng::GameObject*> found_;  // scratch for the tag lookups, kept between frames
     std::optional<Posts> posts_;
     std::optional<float> tryLineY_;
     eng::Vec2 screen_;

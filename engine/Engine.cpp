@@ -95,9 +95,14 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
+    FindObjectsWithTag(tag, found);
+    return found;
+}
+
+void Engine::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+    found.clear();
     for (const auto& object : objects_)
         if (object->tag == tag && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
-    return found;
 }
 
 GameObject* Engine::Find(std::string_view name) const {

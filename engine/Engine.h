@@ -52,6 +52,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Active objects with the tag, in the order they were made.
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+    // The same into a caller's list, which keeps its room: for lookups made every frame.
+    void FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
