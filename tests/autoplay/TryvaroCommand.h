@@ -10,23 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Command.h"
+
 namespace bottest {
 
-struct Outcome {
-    std::string output;  // stdout, and stderr too when asked for
-    int exitCode = -1;
-};
+using Outcome = testsupport::CommandResult;
 
 inline Outcome RunTryvaro(const std::string& arguments, bool withErrors = false) {
-    Outcome run;
-    const std::string errors = withErrors ? " 2>&1" : " 2>/dev/null";
-    FILE* pipe = popen(("'" TRYVARO_BINARY "' " + arguments + errors).c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunCommand("'" TRYVARO_BINARY "' " + arguments, withErrors);
 }
 
 using Summary = std::map<std::string, std::string>;

@@ -7,23 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Command.h"
+
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome RunCommand(const std::string& command) {
-    Outcome run;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using Outcome = testsupport::CommandResult;
+using testsupport::RunCommand;
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 

@@ -1,19 +1,14 @@
 // End to end: the game binary hands --ads-fail to the ads and reports the ad breaks it ran.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/Command.h"
 
 namespace {
 
 std::string RunGame(const std::string& arguments) {
-    std::string output;
-    FILE* pipe = popen((std::string(TRYVARO_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-    return output;
+    return testsupport::RunCommand(std::string(TRYVARO_BINARY) + " " + arguments, true).output;
 }
 
 TEST(FlowCommandLineTest, AnAdBreakWithFailingAdsGoesOnToTheSecondHalf) {

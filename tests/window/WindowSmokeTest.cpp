@@ -20,6 +20,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/Command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,21 +43,9 @@ Image Load(const fs::path& file) {
     return image;
 }
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
+using ProcessResult = testsupport::CommandResult;
 
-ProcessResult RunCommand(const std::string& command) {
-    ProcessResult run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), int(chunk.size()), pipe)) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ProcessResult RunCommand(const std::string& command) { return testsupport::RunCommand(command, true); }
 
 bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 12) {
     for (int i = 0; i < 3; ++i)
