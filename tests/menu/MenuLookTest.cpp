@@ -3,14 +3,6 @@
 // their colours. With TRYVARO_MENU_SHOTS set to a folder the screenshots are kept there.
 #ifdef TRYVARO_HAS_SDL
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,22 +18,16 @@
 #include "teams/Teams.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
+#include "tests/support/PngImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Pixels {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-
-    eng::Color32 At(eng::Vec2 p) const {
-        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
-        const int y = std::clamp(static_cast<int>(p.y), 0, height - 1);
-        const unsigned char* c = data.get() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-        return {c[0], c[1], c[2], 255};
-    }
-};
+eng::Color32 ColourAt(const testsupport::PngImage& image, eng::Vec2 p) {
+    const auto rgb = image.Rgb(static_cast<int>(p.x), static_cast<int>(p.y));
+    return {static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]), 255};
+}
 
 bool Near(eng::Color32 a, eng::Color32 b, int tolerance = 14) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -127,12 +113,10 @@ TEST_P(MenuLookTest, ScreenShowsItsButtonsAndShirtsInTheirColours) {
     const fs::path shot = ShotPath(look.screen);
     platform->Present(menu->engine.Frame());
     ASSERT_TRUE(platform->SaveScreenshot(shot.string()));
-    Pixels pixels;
-    int channels = 0;
-    pixels.data.reset(stbi_load(shot.c_str(), &pixels.width, &pixels.height, &channels, 3));
-    ASSERT_TRUE(pixels.data);
+    const testsupport::PngImage pixels = testsupport::PngImage::Load(shot.string());
+    ASSERT_TRUE(pixels.Loaded());
     for (const Probe& probe : probes) {
-        const eng::Color32 seen = pixels.At(probe.at);
+        const eng::Color32 seen = ColourAt(pixels, probe.at);
         EXPECT_TRUE(Near(seen, probe.colour)) << look.screen << ": " << probe.what << " shows " << Describe(seen)
                                               << ", expected " << Describe(probe.colour);
     }

@@ -1,12 +1,4 @@
 // Runs the real binary in a real window on a virtual display and checks the screenshot it takes.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -21,27 +13,13 @@
 #include <string>
 
 #include "tests/support/Command.h"
+#include "tests/support/PngImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Image {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = pixels.get() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Image Load(const fs::path& file) {
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(file.c_str(), &image.width, &image.height, &channels, 3));
-    return image;
-}
+using testsupport::PngImage;
 
 using ProcessResult = testsupport::CommandResult;
 
@@ -75,21 +53,21 @@ TEST(WindowSmokeTest, DemoRunsInARealWindowAndTheScreenshotShowsIt) {
     EXPECT_NE(run.output.find("\"log_errors\":0"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << "a missing sound card takes one line";
 
-    const Image image = Load(shot);
+    const PngImage image = PngImage::Load(shot.string());
     fs::remove_all(folder);
-    ASSERT_TRUE(image.pixels) << run.output;
-    ASSERT_EQ(image.width, 540);
-    ASSERT_EQ(image.height, 960);
+    ASSERT_TRUE(image.Loaded()) << run.output;
+    ASSERT_EQ(image.Width(), 540);
+    ASSERT_EQ(image.Height(), 960);
     std::set<std::array<int, 3>> colours;
-    for (int y = 0; y < image.height; y += 3)
-        for (int x = 0; x < image.width; x += 3) colours.insert(image.At(x, y));
+    for (int y = 0; y < image.Height(); y += 3)
+        for (int x = 0; x < image.Width(); x += 3) colours.insert(image.Rgb(x, y));
     EXPECT_GT(colours.size(), 100u) << "one flat colour, or hardly any edges smoothed";
 
     // Spots whose colour the demo fixes: the camera's background, the first disc's middle
     // (world (-3.3, 6.3) at 60 pixels per unit) and the button's fill.
-    EXPECT_TRUE(Near(image.At(3, 3), {26, 41, 51}));
-    EXPECT_TRUE(Near(image.At(72, 102), {255, 115, 102}));
-    EXPECT_TRUE(Near(image.At(140, 880), {41, 140, 77}));
+    EXPECT_TRUE(Near(image.Rgb(3, 3), {26, 41, 51}));
+    EXPECT_TRUE(Near(image.Rgb(72, 102), {255, 115, 102}));
+    EXPECT_TRUE(Near(image.Rgb(140, 880), {41, 140, 77}));
 }
 
 }  // namespace
