@@ -32,12 +32,10 @@ constexpr std::array<HelpPage, Menu::kHelpPages> kHelpTexts{{
 }};
 
 constexpr const char* kStorePrefix = "market://details?id=";
-// England's white shirt is written grey, as white text would vanish on the light panels.
-constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
 constexpr int kQuickMatchDefaultTeam = 10;  // "NZL", taken when a Lions tour left "B&I" selected
 
 std::string SideCode(const std::string& name, eng::Color32 colour) {
-    return ColourCode::colorToHex(name == "ENG" ? kEnglandGrey : colour);
+    return ColourCode::TeamCode(name, colour);
 }
 
 std::string ShirtLabel(const std::string& code, const std::string& name, const std::string& strength,

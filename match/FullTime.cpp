@@ -13,7 +13,6 @@
 namespace {
 
 // Written in grey so that England's white does not vanish on the light caption.
-constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
 
 constexpr int32_t kPoolSize = 5;
 constexpr int32_t kPoolMatches = 4;
@@ -128,7 +127,7 @@ void FullTime::LoadOpponent(int32_t number) { Teams::LoadOpponent(number); }
 
 void FullTime::SetOpponentColour() {
     const TeamSelection& s = Selection();
-    scoreColorEnemy2 = ColourCode::colorToHex(s.enemyName == "ENG" ? kEnglandGrey : s.enemyColour);
+    scoreColorEnemy2 = ColourCode::TeamCode(s.enemyName, s.enemyColour);
 }
 
 std::string FullTime::NextFixtureLine() const {

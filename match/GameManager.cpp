@@ -32,7 +32,6 @@ constexpr float kLayoutAspect = 1.5f;
 constexpr int kReceiverCount = 5;
 constexpr eng::Vec2 kReceiverOffset{0.2f, 0.2f};
 // Written in grey so that England's white does not vanish on the light score box.
-constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
 
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kPassHint = "TAP ANOTHER PLAYER TO PASS";
@@ -58,7 +57,7 @@ const char* StageTitle(int32_t matchNumber) {
 bool ClockRuns(const MatchState& m) { return m.isBallInHand || m.isDefending || m.isKickRePos || m.isEnemyKickRePos; }
 
 std::string ScoreColour(const std::string& name, eng::Color32 colour) {
-    return ColourCode::colorToHex(name == "ENG" ? kEnglandGrey : colour);
+    return ColourCode::TeamCode(name, colour);
 }
 
 }  // namespace

@@ -21,11 +21,9 @@ const eng::Color kInk{0.07f, 0.09f, 0.11f, 1};
 const eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.6f};
 // Team colours run from near black to near white: a light ground keeps all of them readable.
 const eng::Color kScorePanel{0.95f, 0.96f, 0.93f, 0.94f};
-// England's white would vanish on the light score panel.
-constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
 
 std::string Coloured(const std::string& name, eng::Color32 colour, const std::string& text) {
-    return "<color=#" + ColourCode::colorToHex(name == "ENG" ? kEnglandGrey : colour) + "ff>" + text + "</color>";
+    return "<color=#" + ColourCode::TeamCode(name, colour) + "ff>" + text + "</color>";
 }
 
 // The score so far, each side in its colours.

@@ -10,3 +10,8 @@ std::string ColourCode::colorToHex(eng::Color32 colour) {
     std::snprintf(digits, sizeof digits, "%02X%02X%02X", colour.r, colour.g, colour.b);
     return digits;
 }
+
+std::string ColourCode::TeamCode(const std::string& teamName, eng::Color32 colour) {
+    static constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
+    return colorToHex(teamName == "ENG" ? kEnglandGrey : colour);
+}
