@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kBannerText = "<color=#FFCC38ff>TRYVARO</color>  Five-a-side rugby - play free";
 const eng::Color kBannerFill{0.05f, 0.22f, 0.12f, 0.97f};
 const eng::Color kBannerEdge{1, 1, 1, 0.3f};
-// Banner sizes are in device-independent pixels: 160 of them to the inch.
-constexpr float kReferenceDpi = 160;
+// Banner sizes are pixels of the game's reference window, scaled with the menu to fit the screen.
+constexpr eng::Vec2 kReferenceScreen{540, 960};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool LocalAdsService::IsBannerShown() const { return banner_ && banner_->IsShown
 eng::Rect LocalAdsService::BannerRect() const {
     if (!banner_) return {};
     const eng::Vec2 screen = ScreenSize();
-    const float scale = engine().input.Dpi() / kReferenceDpi;
+    const float scale = std::min(screen.x / kReferenceScreen.x, screen.y / kReferenceScreen.y);
     const float width = std::min(screen.x, static_cast<float>(banner_->Size().width) * scale);
     const float height = static_cast<float>(banner_->Size().height) * scale;
     const float y = banner_->Position() == eng::AdPosition::Top ? 0 : screen.y - height;

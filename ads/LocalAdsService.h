@@ -55,6 +55,7 @@ public:
     // The banner strip, when one is loaded and not hidden.
     bool IsBannerShown() const;
     eng::Rect BannerRect() const;
+    const LocalBanner* Banner() const { return banner_.get(); }
 
     // For the service's own ads.
     double Now() const;

@@ -11,8 +11,10 @@ LocalBanner::LocalBanner(LocalAdsService& service, std::string adUnitId, eng::Ad
 void LocalBanner::LoadAd(const eng::AdRequest& request) {
     if (!service_) return;
     service_->Record(adUnitId_, request);
+    request_ = request;
     // A banner that shows keeps showing while its next ad loads, as the platform's do.
     isLoading_ = !service_->failEveryLoad;
+    isFailed_ = service_->failEveryLoad;
     loadDue_ = service_->Now() + service_->loadSeconds;
 }
 
@@ -20,4 +22,9 @@ void LocalBanner::Tick(double now) {
     if (!isLoading_ || now + 1e-9 < loadDue_) return;
     isLoading_ = false;
     isLoaded_ = true;
+}
+
+float LocalBanner::HeightInPixels() const {
+    if (!service_ || isFailed_) return 0;
+    return service_->BannerRect().height;
 }

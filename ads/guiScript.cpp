@@ -1,5 +1,8 @@
 #include "ads/guiScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"
@@ -9,6 +12,7 @@ void guiScript::Start() {
     if (!ads) return;
     ads->Initialize(appId);
     LoadPageAd(true);
+    LoadBannerAd();
 }
 
 void guiScript::OnDestroy() { DropPageAd(); }
@@ -37,6 +41,46 @@ eng::AdRequest guiScript::BuildRequest() const {
     for (const char* device : kTestDevices) builder.AddTestDevice(device);
     if (engine().settings.GetInt("gdpr") == 2) builder.AddExtra("npa", "1");
     return builder.Build();
+}
+
+void guiScript::LoadBannerAd() {
+    if (!ads) return;
+    bannerRequest = BuildRequest();
+    const eng::AdSize size = IsTablet() ? eng::AdSize::IABBanner() : eng::AdSize::Banner();
+    bannerAd = ads->CreateBanner(bannerUnitId, size, eng::AdPosition::Bottom);
+    HideBannerAd(isBannerHidden_);
+    bannerAd->LoadAd(bannerRequest);
+}
+
+void guiScript::HideBannerAd(bool isHide) {
+    isBannerHidden_ = isHide;
+    if (!bannerAd) return;
+    if (isHide) {
+        bannerAd->Hide();
+    } else {
+        bannerAd->Show();
+    }
+}
+
+float guiScript::BannerHeightInPixels() const { return bannerAd ? bannerAd->HeightInPixels() : 0; }
+
+bool guiScript::IsTablet(eng::RuntimePlatform platform, float width, float height, float dpi) {
+    constexpr float kSmallestTabletSide = 800;     // pixels
+    constexpr float kSmallestTabletDiagonal = 6.5f;  // inches
+    if (std::max(width, height) < kSmallestTabletSide) return false;
+    if (platform != eng::RuntimePlatform::Android && platform != eng::RuntimePlatform::IPhone) return false;
+    if (dpi <= 0) return false;
+    return std::hypot(width / dpi, height / dpi) >= kSmallestTabletDiagonal;
+}
+
+bool guiScript::IsTablet() const {
+    const eng::Input& input = engine().input;
+    return IsTablet(input.platform, input.ScreenWidth(), input.ScreenHeight(), input.Dpi());
+}
+
+void guiScript::RemoveDataCollection(bool isOff) {
+    engine().settings.SetInt("gdpr", isOff ? 2 : 1);
+    if (ads) ads->SetVideoNetworkConsent(!isOff);
 }
 
 void guiScript::Click_ShowAd() {

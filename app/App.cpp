@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -22,7 +23,7 @@ namespace tryvaro {
 
 namespace {
 
-std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
+std::unique_ptr<eng::Platform> MakeBackend(const Options& o) {
     if (o.headless) return std::make_unique<eng::HeadlessPlatform>(o.width, o.height);
 #ifdef TRYVARO_HAS_SDL
     return eng::SdlPlatform::Create(o.width, o.height, TRYVARO_ASSET_DIR);
@@ -30,6 +31,19 @@ std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
     eng::Log::Error("This build has no window backend; run with --headless");
     return nullptr;
 #endif
+}
+
+// A folder given for the settings is made if need be; the store logs it if it cannot be written.
+std::string SettingsFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir.ends_with('/') ? dir : dir + '/';
+}
+
+std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
+    auto platform = MakeBackend(o);
+    if (platform && !o.settingsDir.empty()) platform->settingsFolder = SettingsFolder(o.settingsDir);
+    return platform;
 }
 
 // How a run ends: a frame count, game seconds, or a moment of play.

@@ -41,7 +41,7 @@ std::string UsageText() {
     return "usage: tryvaro [--headless] [--autoplay] [--storm] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
            "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail]\n"
            "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
-           "               [--team N] [--opponent N] [--matches K]\n";
+           "               [--team N] [--opponent N] [--matches K] [--settings-dir DIR]\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
@@ -82,6 +82,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !ParseNumber(v, o.opponent)) return "--opponent needs a number";
         } else if (a == "--matches") {
             if (!value(v) || !ParseNumber(v, o.matches) || o.matches < 1) return "--matches needs a number";
+        } else if (a == "--settings-dir") {
+            if (!value(o.settingsDir) || o.settingsDir.empty()) return "--settings-dir needs a folder";
         } else {
             return "unknown option " + a;
         }

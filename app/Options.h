@@ -24,6 +24,7 @@ struct Options {
     double screenshotAt = -1;   // game seconds; -1 takes it at the end of the run
     std::string competition;    // quick, tournament, six-nations, rugby-championship, lions
     int team = -1, opponent = -1, matches = -1;
+    std::string settingsDir;    // empty: the platform's preference folder, or memory only when headless
     bool help = false;
 };
 

@@ -166,8 +166,10 @@ std::optional<std::string> MenuPlan::Make(std::string_view mode, int team, int o
 }
 
 const std::vector<std::string>& MenuPlan::PopUpClosers() {
-    // The first visit's pop-up; the rating and other-games panels open only on taps the bot
-    // never makes, but a person sharing the window might.
-    static const std::vector<std::string> closers{"Click_CloseObject(pop-up)", "SeeRate(0)", "SeeGames(0)"};
+    // The targeted-ads question is accepted wherever it shows, and the first visit's pop-up closed.
+    // The rating and other-games panels and the confirmation of switching targeted ads off open
+    // only on taps the bot never makes, but a person sharing the window might.
+    static const std::vector<std::string> closers{"Click_GDPR(0)", "Click_CloseObject(pop-up)", "SeeRate(0)",
+                                                  "SeeGames(0)", "Click_GDPR_2(0)"};
     return closers;
 }

@@ -86,6 +86,9 @@ public:
     virtual void LoadAd(const AdRequest& request) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Screen pixels the banner takes at its edge when shown, known from its creation (hidden or
+    // not) so that a layout can keep clear of it; 0 once its load has failed.
+    virtual float HeightInPixels() const = 0;
 };
 
 class AdsService {

@@ -39,9 +39,16 @@ const std::string& Contact::Name() const { return other.name; }
 
 // --- engine -----------------------------------------------------------------------------------
 
+namespace {
+std::string SettingsFile(Platform& platform) {
+    const std::string folder = platform.settingsFolder.empty() ? platform.PreferencePath() : platform.settingsFolder;
+    return folder.empty() ? std::string() : folder + "settings.txt";
+}
+}  // namespace
+
 Engine::Engine(Platform& platform)
     : audio(platform.AudioOut()),
-      settings(platform.PreferencePath().empty() ? std::string() : platform.PreferencePath() + "settings.txt"),
+      settings(SettingsFile(platform)),
       platform_(platform) {
     objects_.reserve(256);
     components_.reserve(1024);

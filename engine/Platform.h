@@ -25,6 +25,8 @@ public:
     virtual bool OpenURL(std::string_view url) = 0;
     // Folder for the settings file, ending in a separator; empty keeps settings in memory.
     virtual std::string PreferencePath() = 0;
+    // A folder chosen for the run, ending in a separator, used in place of PreferencePath().
+    std::string settingsFolder;
     virtual void SetKeepAwake(bool keepAwake) = 0;
     virtual RuntimePlatform Kind() const { return RuntimePlatform::Desktop; }
     // True while the app is in the background; the loop then freezes game time.

@@ -9,22 +9,30 @@
 
 namespace eng {
 
-float UiCanvas::Scale() const { return std::max(engine().input.ScreenWidth(), 1.f) / kReferenceWidth; }
+Rect UiCanvas::Area() const {
+    if (area.width > 0 && area.height > 0) return area;
+    const Input& input = engine().input;
+    return {0, 0, input.ScreenWidth(), input.ScreenHeight()};
+}
 
-float UiCanvas::Height() const { return engine().input.ScreenHeight() / Scale(); }
+float UiCanvas::Scale() const { return std::max(Area().width, 1.f) / kReferenceWidth; }
+
+float UiCanvas::Height() const { return Area().height / Scale(); }
 
 Rect UiCanvas::ToScreen(Vec2 centre, Vec2 size) const {
     const float s = Scale();
-    const Input& input = engine().input;
-    const float cx = input.ScreenWidth() * 0.5f + centre.x * s;
-    const float cy = input.ScreenHeight() * 0.5f - centre.y * s;
+    const Vec2 middle = Area().Center();
+    const float cx = middle.x + centre.x * s;
+    const float cy = middle.y - centre.y * s;
     return {cx - size.x * s * 0.5f, cy - size.y * s * 0.5f, size.x * s, size.y * s};
 }
 
 Vec2 UiCanvas::ToCanvas(Vec2 touch) const {
     const float s = Scale();
-    const Input& input = engine().input;
-    return {(touch.x - input.ScreenWidth() * 0.5f) / s, (touch.y - input.ScreenHeight() * 0.5f) / s};
+    const Vec2 middle = Area().Center();
+    // Touches have their origin at the bottom left, the area at the top left.
+    const float touchFromTop = engine().input.ScreenHeight() - touch.y;
+    return {(touch.x - middle.x) / s, (middle.y - touchFromTop) / s};
 }
 
 void UiCanvas::Collect(GameObject& object) {

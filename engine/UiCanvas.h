@@ -18,9 +18,14 @@ public:
     static constexpr float kReferenceWidth = 800;
     static constexpr int kDepth = 1000;  // below every immediate-mode GUI item
 
-    // Canvas units to pixels: the reference width always fills the screen's width.
+    // The part of the screen the canvas lays out in (GUI pixels, origin top left); an empty one
+    // stands for the whole screen. The scene sets it, for instance to keep clear of an ad.
+    Rect area;
+
+    // Canvas units to pixels: the reference width always fills the area's width.
     float Scale() const;
     float Height() const;  // visible canvas height in canvas units
+    Rect Area() const;     // the area as laid out: the whole screen when none is set
     // Screen rectangle (GUI pixels, y down) of a box centred at a canvas point.
     Rect ToScreen(Vec2 canvasCentre, Vec2 size) const;
     Vec2 ToCanvas(Vec2 touchPixels) const;  // touch pixels (y up) to canvas units

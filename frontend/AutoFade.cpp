@@ -11,6 +11,36 @@ void AutoFade::Start() {
     if (inst && inst.get() != this) eng::Log::Error("Multiple instances of AutoFade!");
     inst = this;
     _ad = gameObject().GetComponent<guiScript>();
+    ReadConsent();
+}
+
+void AutoFade::ReadConsent() {
+    GDPRint = engine().settings.GetInt("GDPR");
+    isGDRPDone = GDPRint != 0;
+    guiScript* ad = _ad.get();
+    if (!ad) return;
+    // Told again on every launch, so the ads never drift from the stored answer.
+    if (GDPRint == 2) ad->RemoveDataCollection(true);
+    if (GDPRint == 1) ad->RemoveDataCollection(false);
+}
+
+void AutoFade::RestrictAds(bool isRes) {
+    isGDRPDone = true;
+    // Both keys reach the file in one write: a run killed in between cannot leave them apart.
+    const eng::Settings::Batch batch(engine().settings);
+    if (guiScript* ad = _ad.get()) ad->RemoveDataCollection(isRes);
+    GDPRint = isRes ? 2 : 1;
+    engine().settings.SetInt("GDPR", GDPRint);
+}
+
+bool AutoFade::AreTargetedAdsOn() const {
+    if (GDPRint == 2) return false;
+    if (GDPRint == 0 || GDPRint == 1) return true;
+    return engine().settings.GetInt("gdpr") != 2;
+}
+
+void AutoFade::HideBanner(bool isHide) {
+    if (guiScript* ad = _ad.get()) ad->HideBannerAd(isHide);
 }
 
 bool AutoFade::IsChangingScene() const {

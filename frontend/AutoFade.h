@@ -1,6 +1,7 @@
 // The run's one scene changer, on an object kept across scene loads: every scene change goes
 // through it, as a two-second fade to black or at once, and a change under way drops any other
-// request. It also hands the ad break to the ad component on its object.
+// request. It also hands the ad break and the banner to the ad component on its object, and keeps
+// the user's answer on targeted ads: read at start-up, re-asserted to the ads, stored when changed.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ public:
     eng::Ref<guiScript> _ad;          // the ad component on the same object
     bool Fading = false;              // a fade is running
     eng::Engine::Template fader;      // set by the scene: the fade-out overlay copied for each fade
+    int GDPRint = 0;                  // the stored answer: 0 not yet, 1 targeted ads allowed, 2 refused
+    bool isGDRPDone = false;          // the question has been answered
 
     void Awake() override;
     void Start() override;
@@ -38,9 +41,17 @@ public:
 
     // The ad break's turn for an ad.
     void gmShowAd();
+    // The menu shows the banner; play hides it.
+    void HideBanner(bool isHide);
+    // Stores the answer under both keys at once and tells the ads: refused when isRes.
+    void RestrictAds(bool isRes);
+    // Whether targeted ads are on now, as the switch shows it. A stored answer other than 1 or 2
+    // counts as answered, and the switch then follows what the ads were last told.
+    bool AreTargetedAdsOn() const;
 
 private:
     eng::Routine NewFade(std::string lName);
+    void ReadConsent();
     bool CanLoad(std::string_view name);
     void LoadNow(std::string_view name);
 

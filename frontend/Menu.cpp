@@ -72,6 +72,7 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 // ---- Menu entry and per-frame work ----
 
 void Menu::Start() {
+    if (AutoFade* fader = AutoFade::inst.get()) fader->HideBanner(false);
     SetStoreLinks();
     tacCount = 0;
     isTeam = isEnemy = is6Team = isRCTeam = false;
@@ -82,6 +83,7 @@ void Menu::Start() {
     scoreColorTeam = SideCode(s.teamName, s.teamColour);
     scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
     TeamColours();
+    WriteConsentSwitch();
     OpenAtRecordedScreen();
     if (competitionState.isLions) ShowLionsTour();
     ShowSwitches();
@@ -113,6 +115,7 @@ void Menu::OpenAtRecordedScreen() {
     if (c.isMenu) {
         HideFirstVisitScreens();
         Put(kMainMenu, {});
+        if (IsConsentOpen()) ShowConsentPopUp();
     } else if (c.isMenu2) {
         MenuBack();
         HideFirstVisitScreens();
@@ -237,6 +240,7 @@ void Menu::SkipClick() {
     if (isAnimating) return;
     SlideLeft(kTutorialOffer);
     SlideIn(kMainMenu);
+    if (IsConsentOpen()) StartRoutine(GDPR_POP());
 }
 
 void Menu::QuickClick() {
@@ -577,4 +581,60 @@ void Menu::Click_Priv() {
 void Menu::Click_CloseObject(eng::GameObject* objectToClose) {
     MakeClick();
     if (objectToClose) objectToClose->SetActive(false);
+}
+
+// ---- Targeted-ads consent ----
+
+bool Menu::IsConsentOpen() {
+    const AutoFade* fader = AutoFade::inst.get();
+    return fader && !fader->isGDRPDone;
+}
+
+eng::Routine Menu::GDPR_POP() {
+    co_await eng::WaitSeconds{kConsentDelaySeconds};
+    if (IsConsentOpen()) ShowConsentPopUp();
+}
+
+void Menu::ShowConsentPopUp() {
+    // Whatever else was open steps aside for the question.
+    Show(kOtherGames, false);
+    Show(kPopUp, false);
+    if (eng::GameObject* rating = ScreenPanel(kRatingPanel); rating && !IsNear(rating->localPosition, guiRight))
+        SlideRight(kRatingPanel);
+    SetShown(gdprOb2, false);
+    SetShown(gdprOb, true);
+}
+
+void Menu::WriteConsentSwitch() {
+    const AutoFade* fader = AutoFade::inst.get();
+    SetText(gdprText, !fader || fader->AreTargetedAdsOn() ? "Targeted Ads On" : "Targeted Ads Off");
+}
+
+void Menu::Click_GDPR(bool isNo) {
+    AutoFade* fader = AutoFade::inst.get();
+    if (!fader) return;
+    if (!isNo) {
+        // A second tap on the way out finds the question gone.
+        if (!IsShown(gdprOb)) return;
+        fader->RestrictAds(false);
+        SetShown(gdprOb, false);
+        return;
+    }
+    if (!fader->isGDRPDone || IsShown(gdprOb2)) return;
+    if (fader->AreTargetedAdsOn()) {
+        SetShown(gdprOb2, true);
+    } else {
+        fader->RestrictAds(false);
+        WriteConsentSwitch();
+    }
+}
+
+void Menu::Click_GDPR_2(bool isYes) {
+    if (!IsShown(gdprOb2)) return;
+    AutoFade* fader = AutoFade::inst.get();
+    if (isYes && fader) {
+        fader->RestrictAds(true);
+        WriteConsentSwitch();
+    }
+    SetShown(gdprOb2, false);
 }

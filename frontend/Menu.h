@@ -1,6 +1,7 @@
 // The front end of the menu scene: sixteen screen panels that slide sideways, the pickers that
 // choose the user's team and the opponent, the tips screen with its camera glide and help pages,
-// the sound and music switches, the outward links and the choice of the screen a visit opens at.
+// the sound and music switches, the outward links, the targeted-ads switch with its two pop-ups,
+// and the choice of the screen a visit opens at.
 #pragma once
 
 #include <array>
@@ -44,6 +45,7 @@ public:
     static constexpr float kSlideSeconds = 0.75f;
     static constexpr float kPictureSeconds = 1;   // pitch, tip pictures and camera on the tips screen
     static constexpr float kSocialWaitSeconds = 1;
+    static constexpr float kConsentDelaySeconds = 0.75f;  // from leaving the tutorial offer to the question
     static constexpr float kViewWidth = 19.25f;   // world units across every screen shape
     static constexpr float kZoomStep = 0.05f;
     static constexpr eng::Vec3 kZoomTarget{-0.1f, -3, -1};
@@ -71,6 +73,9 @@ public:
     std::vector<eng::Ref<eng::UiImage>> teamShirts, enemyShirts;
     eng::Ref<eng::UiText> shirtLionsTeam;
     eng::Ref<eng::UiText> teamGridTitle;
+    // The targeted-ads question asked once, the confirmation of switching them off, and the switch.
+    eng::Ref<eng::GameObject> gdprOb, gdprOb2;
+    eng::Ref<eng::UiText> gdprText;
 
     eng::Vec3 guiLeft{-800, 0, 0};
     eng::Vec3 guiRight{800, 0, 0};
@@ -134,6 +139,10 @@ public:
     void FBClick();
     void Click_Priv();
     void Click_CloseObject(eng::GameObject* objectToClose);
+    // Accept on the question (isNo false), or the switch (isNo true). No click sound.
+    void Click_GDPR(bool isNo);
+    // On the confirmation: switch targeted ads off (isYes) or keep them. No click sound.
+    void Click_GDPR_2(bool isYes);
 
     // Applies a pending pick, then redraws the shirts; the next visit opens at the fixture.
     void MenuBack();
@@ -149,6 +158,7 @@ private:
     eng::Routine SlideScreen(int screenOff, eng::Vec3 screenPosOff);
     eng::Routine MenuZoom(eng::Vec3 zoom);
     eng::Routine OpenFacebookPage();
+    eng::Routine GDPR_POP();
 
     void SlideLeft(int screen);
     void SlideRight(int screen);
@@ -170,6 +180,10 @@ private:
     void HideFirstVisitScreens();
     void ShowLionsTour();
     void ShowSwitches();
+    void WriteConsentSwitch();
+    static bool IsConsentOpen();
+    // The question, as the only pop-up in view.
+    void ShowConsentPopUp();
     void ShowHelpCounter();
     void MovePicturesAway();
     void WriteTeamGridTitle();

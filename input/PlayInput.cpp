@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "frontend/AutoFade.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
 #include "runners/Enemy.h"
@@ -54,6 +55,11 @@ void PlayInput::Awake() {
     s.isHit = false;
     s.playerOkToTackle = true;
     s.playerDir = 0;
+}
+
+void PlayInput::Start() {
+    // The banner would sit over the steering buttons.
+    if (AutoFade* fader = AutoFade::inst.get()) fader->HideBanner(true);
 }
 
 // --- every frame --------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ public:
     eng::Ref<eng::GameObject> selectCircle;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     bool IsFirstKick() const { return isFirstKick; }

@@ -14,6 +14,7 @@
 #include "frontend/Menu.h"
 #include "frontend/ScrollSnap.h"
 #include "scenes/EdgeAnchor.h"
+#include "scenes/MenuArea.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TipsArt.h"
 #include "teams/Competitions.h"
@@ -39,6 +40,12 @@ std::function<void()> Bind(Menu& menu, void (Menu::*handler)()) {
 }
 
 std::function<void()> Bind(Menu& menu, void (Menu::*handler)(int), int argument) {
+    return [target = eng::Ref<Menu>(&menu), handler, argument] {
+        if (Menu* m = target.get()) (m->*handler)(argument);
+    };
+}
+
+std::function<void()> BindFlag(Menu& menu, void (Menu::*handler)(bool), bool argument) {
     return [target = eng::Ref<Menu>(&menu), handler, argument] {
         if (Menu* m = target.get()) (m->*handler)(argument);
     };
@@ -279,8 +286,14 @@ void BuildSharedPanel(MenuBuild& b) {
     b.menu.soundX = &AddOffMarker(b, *buttons[0], "soundX");
     b.menu.musicX = &AddOffMarker(b, *buttons[1], "musicX");
 
-    AddText(b.engine, toolbar, {0, barY - 88}, 300, 22, pal::kFaint, "Privacy Policy");
-    AddHotspot(b.engine, toolbar, "Click_Priv", "PRIVACY POLICY", {0, barY - 88}, {260, 48}, Bind(b.menu, &Menu::Click_Priv));
+    // Under the bar: the targeted-ads switch and the privacy policy, side by side.
+    const float linksY = barY - 88;
+    b.menu.gdprText = &AddText(b.engine, toolbar, {-150, linksY}, 300, 22, pal::kFaint, "Targeted Ads On");
+    AddHotspot(b.engine, toolbar, "Click_GDPR(1)", "TARGETED ADS", {-150, linksY}, {280, 48},
+               BindFlag(b.menu, &Menu::Click_GDPR, true));
+    AddImage(b.engine, toolbar, {0, linksY}, {3, 26}, pal::kFaint);
+    AddText(b.engine, toolbar, {150, linksY}, 300, 22, pal::kFaint, "Privacy Policy");
+    AddHotspot(b.engine, toolbar, "Click_Priv", "PRIVACY POLICY", {150, linksY}, {280, 48}, Bind(b.menu, &Menu::Click_Priv));
 }
 
 void BuildTutorialOffer(MenuBuild& b) {
@@ -451,7 +464,7 @@ void BuildLionsTour(MenuBuild& b) {
 
 void BuildRatingPanel(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kRatingPanel, "rating", b.menu.guiRight);
-    AddDimmer(b.engine, panel);
+    AddDimmer(b.engine, panel, eng::UiCanvas::kReferenceWidth);
     auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520});
     for (int star = -2; star <= 2; ++star)
         AddPolygon(b.engine, card, {static_cast<float>(star) * 78, 180}, Star(34, 15), pal::kGold);
@@ -545,6 +558,41 @@ void BuildPopUp(MenuBuild& b) {
     AddLine(b, close.gameObject(), {{-13, 13}, {13, -13}}, pal::kChalk, 5);
 }
 
+// The targeted-ads question, asked once, and the confirmation of switching them off. Drawn over
+// every screen; neither has a way to close it but its answers.
+eng::GameObject& ConsentCard(MenuBuild& b, const char* name, float height) {
+    auto& popUp = AddNode(b.engine, b.canvas, name, {});
+    popUp.SetActive(false);
+    AddDimmer(b.engine, popUp);
+    return AddCard(b.engine, popUp, {0, 0}, {660, height});
+}
+
+void BuildConsentPopUps(MenuBuild& b) {
+    auto& ask = ConsentCard(b, "gdprOb", 640);
+    b.menu.gdprOb = ask.Parent();
+    AddImage(b.engine, ask, {0, 245}, {210, 44}, pal::kGold, PillCorner(44));
+    AddText(b.engine, ask, {0, 245}, 210, 22, pal::kInk, "YOUR PRIVACY");
+    AddText(b.engine, ask, {0, 165}, 600, 40, pal::kInk, "ADS THAT SUIT YOU");
+    AddText(b.engine, ask, {0, 40}, 600, 25, pal::kInkFaint,
+            "Ads keep Tryvaro free. Our ad partners may\nuse data from this device to show ads\nthat suit you. "
+            "You can switch targeted\nads off at any time in the menu.",
+            4);
+    AddButton(b.engine, ask, {"Click_GDPR(0)", "OK, GOT IT", {0, -135}, {460, 96}, ButtonStyle::Primary, 38},
+              BindFlag(b.menu, &Menu::Click_GDPR, false));
+    AddText(b.engine, ask, {0, -240}, 300, 22, pal::kInkFaint, "Privacy Policy");
+    AddHotspot(b.engine, ask, "Click_Priv", "PRIVACY POLICY", {0, -240}, {280, 48}, Bind(b.menu, &Menu::Click_Priv));
+
+    auto& confirm = ConsentCard(b, "gdprOb2", 560);
+    b.menu.gdprOb2 = confirm.Parent();
+    AddText(b.engine, confirm, {0, 185}, 600, 38, pal::kInk, "SWITCH OFF\nTARGETED ADS?", 2);
+    AddText(b.engine, confirm, {0, 55}, 600, 25, pal::kInkFaint,
+            "You will still see ads, but they\nwill no longer be chosen for you.", 2);
+    AddButton(b.engine, confirm, {"Click_GDPR_2(1)", "SWITCH OFF", {0, -65}, {460, 96}, ButtonStyle::Primary, 38},
+              BindFlag(b.menu, &Menu::Click_GDPR_2, true));
+    AddButton(b.engine, confirm, {"Click_GDPR_2(0)", "KEEP THEM ON", {0, -180}, {460, 84}, ButtonStyle::Glass, 32},
+              BindFlag(b.menu, &Menu::Click_GDPR_2, false));
+}
+
 // ---- Catalogue, world and camera ----
 
 
@@ -585,6 +633,10 @@ void BuildMenuScene(eng::Engine& engine) {
 
     auto& canvas = engine.CreateObject("Canvas");
     MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};
+    // The screens are laid out for the part of the screen the banner leaves free.
+    auto& area = canvas.AddComponent<MenuArea>();
+    area.canvas = &b.ui;
+    area.Apply();
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);
@@ -600,6 +652,7 @@ void BuildMenuScene(eng::Engine& engine) {
     BuildRatingPanel(b);
     BuildOtherGames(b);
     BuildPopUp(b);
+    BuildConsentPopUps(b);
 }
 
 }  // namespace tryvaro

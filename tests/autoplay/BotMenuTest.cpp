@@ -74,8 +74,9 @@ std::vector<std::string> TapsUntilKickOff(BotRun& run) {
 TEST(BotMenu, QuickMatchPicksBothSidesThroughTheGridThenPlays) {
     BotRun run({.seed = 3, .plan = PlanFor("quick", 3, 12), .scene = "splash"});
     const auto tapped = TapsUntilKickOff(run);
-    // The first visit's pop-up covers the tutorial offer until it is closed.
-    EXPECT_EQ(tapped, (std::vector<std::string>{"Click_CloseObject(pop-up)", "SkipClick", "QuickClick", "TeamClick",
+    // The first visit's pop-up covers the tutorial offer until it is closed; the targeted-ads
+    // question comes up over the main menu and is accepted.
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Click_CloseObject(pop-up)", "SkipClick", "Click_GDPR(0)", "QuickClick", "TeamClick",
                                                 "TeamClick3(3)", "EnemyClick", "TeamClick3(12)", "ReadyClick(7)",
                                                 "PlayClick"}));
     EXPECT_EQ(Teams::teamSelection.teamName, "FJI");

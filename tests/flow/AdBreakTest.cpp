@@ -103,9 +103,10 @@ TEST_F(AdBreakTest, TheInterstitialsTakeTurnsOverAMatch) {
     Seconds(3.1);
     CloseTheAd();
     Frame();
-    const auto& requests = Ads().Requests();
-    ASSERT_EQ(requests.size(), 3u);
     const guiScript& ads = AdComponent();
+    std::vector<LocalAdsService::Request> requests = Ads().Requests();
+    std::erase_if(requests, [&](const LocalAdsService::Request& r) { return r.adUnitId == ads.bannerUnitId; });
+    ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].adUnitId, ads.adUnitId_HT);
     EXPECT_EQ(requests[1].adUnitId, ads.adUnitId);
     EXPECT_EQ(requests[2].adUnitId, ads.adUnitId_HT);

@@ -164,24 +164,40 @@ TEST_F(LocalAdsServiceTest, ABannerShowsAtTheBottomOnceLoadedUntilHidden) {
     EXPECT_TRUE(service.IsBannerShown());
 }
 
-TEST_F(LocalAdsServiceTest, BannerSizesAreDeviceIndependent) {
-    eng::HeadlessPlatform tablet{2048, 1536, 264};
-    eng::Engine big{tablet};
-    auto& ads = big.CreateObject("ads").AddComponent<LocalAdsService>();
-    tablet.PumpEvents(big);
-    big.Step(0);
-    ads.CreateBanner("b", eng::AdSize::IABBanner(), eng::AdPosition::Bottom);
-    const eng::Rect rect = ads.BannerRect();
-    EXPECT_FLOAT_EQ(rect.width, 468 * 264 / 160.f);
-    EXPECT_FLOAT_EQ(rect.height, 60 * 264 / 160.f);
-    EXPECT_FLOAT_EQ(rect.y + rect.height, 1536);
+TEST_F(LocalAdsServiceTest, BannerSizesScaleWithTheReferenceWindowFittedToTheScreen) {
+    struct Case {
+        int width, height;
+        eng::AdSize size;
+        float scale;  // the 540x960 reference window fitted inside the screen
+    };
+    for (const Case& c : {Case{1080, 1920, eng::AdSize::Banner(), 2}, Case{720, 1600, eng::AdSize::Banner(), 720 / 540.f},
+                          Case{768, 1024, eng::AdSize::IABBanner(), 1024 / 960.f},
+                          Case{2048, 1536, eng::AdSize::IABBanner(), 1.6f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        eng::HeadlessPlatform screen{c.width, c.height, 264};
+        eng::Engine other{screen};
+        auto& ads = other.CreateObject("ads").AddComponent<LocalAdsService>();
+        screen.PumpEvents(other);
+        other.Step(0);
+        auto banner = ads.CreateBanner("b", c.size, eng::AdPosition::Bottom);
+        const eng::Rect rect = ads.BannerRect();
+        EXPECT_FLOAT_EQ(rect.width, static_cast<float>(c.size.width) * c.scale);
+        EXPECT_FLOAT_EQ(rect.height, static_cast<float>(c.size.height) * c.scale);
+        EXPECT_FLOAT_EQ(rect.y + rect.height, static_cast<float>(c.height));
+        EXPECT_FLOAT_EQ(rect.Center().x, static_cast<float>(c.width) / 2);
+        // Hidden or not, it reports the strip it takes, so the menu can keep clear of it.
+        banner->Hide();
+        EXPECT_FLOAT_EQ(banner->HeightInPixels(), rect.height);
+    }
 }
 
-TEST_F(LocalAdsServiceTest, WithLoadsFailingNoBannerShows) {
+TEST_F(LocalAdsServiceTest, WithLoadsFailingNoBannerShowsAndItTakesNoRoom) {
     service.failEveryLoad = true;
-    service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom)->LoadAd({});
+    auto banner = service.CreateBanner("b", eng::AdSize::Banner(), eng::AdPosition::Bottom);
+    banner->LoadAd({});
     Seconds(2);
     EXPECT_FALSE(service.IsBannerShown());
+    EXPECT_EQ(banner->HeightInPixels(), 0);
 }
 
 TEST_F(LocalAdsServiceTest, AdsOutlivingTheServiceDoNothing) {

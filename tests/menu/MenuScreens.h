@@ -14,10 +14,12 @@ inline void ReachTutorialOffer(MenuHarness& m) {
     m.Settle();
 }
 
+// The targeted-ads question comes up on the first way of a run, and is accepted.
 inline void ReachMainMenu(MenuHarness& m) {
     ReachTutorialOffer(m);
     m.TapAndSettle("Click_CloseObject(pop-up)");
     m.TapAndSettle("SKIP FOR NOW");
+    if (tryvaro::FindMenuButton(m.engine, "OK, GOT IT")) m.TapAndSettle("OK, GOT IT");
 }
 
 inline void ReachCompetitions(MenuHarness& m) {
