@@ -1,6 +1,7 @@
 #include "ads/LocalAdsService.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/LocalBanner.h"
 #include "ads/LocalInterstitial.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kBannerText = "<color=#FFCC38ff>TRYVARO</color>  Five-a-side rugby - play free";
-const eng::Color kBannerFill{0.05f, 0.22f, 0.12f, 0.97f};
+const eng::Color kBannerGold{1.0f, 0.8f, 0.22f, 1};
+const eng::Color kBannerInk{0.06f, 0.2f, 0.11f, 1};
 const eng::Color kBannerEdge{1, 1, 1, 0.3f};
 // Banner sizes are pixels of the game's reference window, scaled with the menu to fit the screen.
 constexpr eng::Vec2 kReferenceScreen{540, 960};
@@ -117,9 +118,24 @@ void LocalAdsService::DrawBanner() {
     auto& gui = engine().gui;
     gui.depth = kBannerDepth;
     const eng::Rect rect = BannerRect();
-    eng::GuiStyle style;
-    style.alignment = eng::TextAnchor::MiddleCenter;
-    style.fontSize = static_cast<int>(rect.height * 0.36f);
-    style.background = {kBannerFill, kBannerFill, kBannerEdge, 1.5f, 0.12f, eng::Color::Clear()};
-    gui.Label(rect, kBannerText, style);
+    eng::GuiStyle strip;
+    strip.background = {kBannerFill, kBannerFill, kBannerEdge, 1.5f, 0.12f, eng::Color::Clear()};
+    gui.Label(rect, "", strip);
+    // The game's name and line on the left, a gold call to action on the right.
+    const float pad = rect.height * 0.22f;
+    const eng::Rect pill{rect.x + rect.width - pad - rect.height * 1.7f, rect.y + rect.height * 0.2f,
+                         rect.height * 1.7f, rect.height * 0.6f};
+    eng::GuiStyle action;
+    action.alignment = eng::TextAnchor::MiddleCenter;
+    action.fontSize = static_cast<int>(rect.height * 0.3f);
+    action.textColor = kBannerInk;
+    action.background = {kBannerGold, kBannerGold, eng::Color::Clear(), 0, 0.47f, eng::Color::Clear()};
+    gui.Label(pill, "PLAY", action);
+    eng::GuiStyle words;
+    words.alignment = eng::TextAnchor::MiddleLeft;
+    words.fontSize = static_cast<int>(rect.height * 0.34f);
+    const eng::Rect text{rect.x + pad, rect.y, pill.x - rect.x - pad * 2, rect.height};
+    const int lineSize = static_cast<int>(rect.height * 0.26f);
+    gui.Label(text, "<color=#FFCC38ff>TRYVARO</color>\n<size=" + std::to_string(lineSize) + ">Five-a-side rugby, free</size>",
+              words);
 }

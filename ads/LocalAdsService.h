@@ -22,6 +22,7 @@ public:
     // GUI depths: the card covers everything, fades included; the banner sits under the fades.
     static constexpr int kCardDepth = -2000;
     static constexpr int kBannerDepth = -900;
+    static constexpr eng::Color kBannerFill{0.05f, 0.22f, 0.12f, 0.97f};
 
     float loadSeconds = 1;       // how long a load takes
     bool failEveryLoad = false;  // every load fails, as with no network

@@ -17,6 +17,12 @@ eng::Rect MenuArea::UsableArea(eng::Vec2 screen, float bannerHeight) {
     return {(screen.x - width) * 0.5f, 0, width, height};
 }
 
+float MenuArea::ParkingDistance(const eng::UiCanvas& canvas) {
+    const float halfWidth = eng::UiCanvas::kReferenceWidth * 0.5f;  // the widest a panel's content reaches
+    const float shownHalfWidth = canvas.engine().input.ScreenWidth() / canvas.Scale() * 0.5f;
+    return std::max(eng::UiCanvas::kReferenceWidth, shownHalfWidth + halfWidth);
+}
+
 void MenuArea::Apply() {
     eng::UiCanvas* root = canvas.get();
     if (!root) return;

@@ -22,6 +22,9 @@ public:
     // The screen (GUI pixels, origin top left) less the banner's strip at its foot, narrowed about
     // its middle where it would be squatter than the squattest shape the menu is laid out for.
     static eng::Rect UsableArea(eng::Vec2 screen, float bannerHeight);
+    // How far beside the middle a screen panel is parked out of view: one canvas width, or more
+    // where the area is narrower than the screen and the canvas shows beyond its sides.
+    static float ParkingDistance(const eng::UiCanvas& canvas);
 };
 
 }  // namespace tryvaro

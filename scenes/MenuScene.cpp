@@ -574,8 +574,8 @@ void BuildConsentPopUps(MenuBuild& b) {
     AddText(b.engine, ask, {0, 245}, 210, 22, pal::kInk, "YOUR PRIVACY");
     AddText(b.engine, ask, {0, 165}, 600, 40, pal::kInk, "ADS THAT SUIT YOU");
     AddText(b.engine, ask, {0, 40}, 600, 25, pal::kInkFaint,
-            "Ads keep Tryvaro free. Our ad partners may\nuse data from this device to show ads\nthat suit you. "
-            "You can switch targeted\nads off at any time in the menu.",
+            "Ads keep Tryvaro free. Our ad partners\nmay use data from this device to\nshow ads that suit you. "
+            "You can switch\ntargeted ads off at any time in the menu.",
             4);
     AddButton(b.engine, ask, {"Click_GDPR(0)", "OK, GOT IT", {0, -135}, {460, 96}, ButtonStyle::Primary, 38},
               BindFlag(b.menu, &Menu::Click_GDPR, false));
@@ -637,6 +637,9 @@ void BuildMenuScene(eng::Engine& engine) {
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;
     area.Apply();
+    const float parked = MenuArea::ParkingDistance(b.ui);
+    menu.guiLeft = {-parked, 0, 0};
+    menu.guiRight = {parked, 0, 0};
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

@@ -24,6 +24,8 @@ public:
         tryvaro::ResetRecords();
         tryvaro::RegisterScenes(engine);
         tryvaro::StartRun(engine, {});
+        // As the splash does in a run: the run's objects start, and the banner is asked for.
+        Frame();
     }
 
     // Back to the records of a fresh launch, as the splash leaves them, for the next visit.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/LocalAdsService.h"
 #include "engine/UiCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "teams/Teams.h"
@@ -49,6 +50,7 @@ const eng::Color32 kChalkFace = eng::Color32::FromColor({0.95f, 0.97f, 0.94f, 1}
 // The light tiles let a trace of the night-green backdrop through.
 const eng::Color32 kTileFace{238, 241, 233, 255};
 const eng::Color32 kWhite{255, 255, 255, 255};
+const eng::Color32 kBannerFace = eng::Color32::FromColor(LocalAdsService::kBannerFill.WithAlpha(1));
 
 // A point on a pill button's face, clear of its label and its highlight band.
 Probe FaceOf(MenuHarness& menu, const std::string& labelOrName, eng::Color32 colour) {
@@ -57,6 +59,15 @@ Probe FaceOf(MenuHarness& menu, const std::string& labelOrName, eng::Color32 col
     if (!button) return {labelOrName, {}, colour};
     const eng::Rect& r = button->rect;
     return {labelOrName, {r.x + r.height * 0.55f, r.y + r.height * 0.62f}, colour};
+}
+
+// A point inside the banner strip at the foot of the screen, left of its text.
+Probe BannerOf(MenuHarness& menu) {
+    const auto* ads = menu.engine.FindObjectOfType<LocalAdsService>();
+    EXPECT_TRUE(ads && ads->IsBannerShown()) << "no banner";
+    if (!ads) return {"banner", {}, {}};
+    const eng::Rect r = ads->BannerRect();
+    return {"banner", {r.x + r.width * 0.03f, r.y + r.height * 0.5f}, kBannerFace};
 }
 
 // A point on a tile's face, left of its shirt and above its code.
@@ -75,10 +86,24 @@ Probe ShirtOf(const eng::UiImage& shirt, const MenuHarness& menu, eng::Color32 c
     return {"shirt", {r.x, r.y}, colour};
 }
 
+// The targeted-ads question, 0.75 s after leaving the tutorial offer.
+void ReachConsent(MenuHarness& m) {
+    menu_screens::ReachTutorialOffer(m);
+    m.TapAndSettle("Click_CloseObject(pop-up)");
+    m.TapAndSettle("SKIP FOR NOW");
+}
+
+// The confirmation of switching targeted ads off, from the switch under the toolbar.
+void ReachConsentOff(MenuHarness& m) {
+    menu_screens::ReachMainMenu(m);
+    m.TapAndSettle("TARGETED ADS");
+}
+
 struct LookCase {
     const char* screen;
     std::function<void(MenuHarness&)> reach;
     std::function<std::vector<Probe>(MenuHarness&)> probes;
+    eng::Vec2 window{540, 960};
 };
 
 class MenuLookTest : public testing::TestWithParam<LookCase> {
@@ -86,13 +111,19 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform = eng::SdlPlatform::Create(540, 960, TRYVARO_ASSET_DIR);
+        const eng::Vec2 window = GetParam().window;
+        platform = eng::SdlPlatform::Create(static_cast<int>(window.x), static_cast<int>(window.y), TRYVARO_ASSET_DIR);
         ASSERT_NE(platform, nullptr);
+        // The consent each test gives stays out of the user's own preference folder.
+        std::string pattern = (fs::temp_directory_path() / "tryvaro-look-XXXXXX").string();
+        settingsFolder = mkdtemp(pattern.data());
+        platform->settingsFolder = settingsFolder.string() + "/";
         menu = std::make_unique<MenuHarness>(*platform);
     }
     void TearDown() override {
         menu.reset();
         platform.reset();
+        fs::remove_all(settingsFolder);
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
     }
@@ -104,6 +135,7 @@ protected:
 
     std::unique_ptr<eng::Platform> platform;
     std::unique_ptr<MenuHarness> menu;
+    fs::path settingsFolder;
 };
 
 TEST_P(MenuLookTest, ScreenShowsItsButtonsAndShirtsInTheirColours) {
@@ -136,8 +168,12 @@ const LookCase kLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "PLAY TUTORIAL", kGoldFace)}; }},
     {"main-menu", menu_screens::ReachMainMenu,
      [](MenuHarness& m) {
-         return std::vector<Probe>{FaceOf(m, "QUICK MATCH", kGoldFace), FaceOf(m, "COMPETITIONS", kChalkFace)};
+         return std::vector<Probe>{FaceOf(m, "QUICK MATCH", kGoldFace), FaceOf(m, "COMPETITIONS", kChalkFace),
+                                   BannerOf(m)};
      }},
+    {"consent", ReachConsent, [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "OK, GOT IT", kGoldFace)}; }},
+    {"consent-off", ReachConsentOff,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SWITCH OFF", kGoldFace)}; }},
     {"competitions", menu_screens::ReachCompetitions,
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SIX NATIONS", kChalkFace)}; }},
     {"team-grid", menu_screens::ReachWorldCupGrid,
@@ -180,12 +216,25 @@ const LookCase kLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "CGClick(0)", kWhite)}; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuLookTest, testing::ValuesIn(kLooks),
-                         [](const testing::TestParamInfo<LookCase>& info) {
-                             std::string name = info.param.screen;
-                             std::erase(name, '-');
-                             return name;
-                         });
+// A tablet shows the wide banner, and the menu keeps clear of it there too.
+const LookCase kTabletLooks[] = {
+    {"tablet-main-menu", menu_screens::ReachMainMenu,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "QUICK MATCH", kGoldFace), BannerOf(m)}; },
+     {768, 1024}},
+    {"tablet-consent", ReachConsent,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "OK, GOT IT", kGoldFace)}; }, {768, 1024}},
+    {"tablet-consent-off", ReachConsentOff,
+     [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SWITCH OFF", kGoldFace)}; }, {768, 1024}},
+};
+
+std::string LookName(const testing::TestParamInfo<LookCase>& info) {
+    std::string name = info.param.screen;
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLookTest, testing::ValuesIn(kLooks), LookName);
+INSTANTIATE_TEST_SUITE_P(Tablet, MenuLookTest, testing::ValuesIn(kTabletLooks), LookName);
 
 }  // namespace
 
