@@ -5,13 +5,17 @@
 #include "ads/guiScript.h"
 #include "engine/Log.h"
 
-void AutoFade::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void AutoFade::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+    _ad = gameObject().GetComponent<guiScript>();
+    // Before any component's first frame: the ads' first requests must already know the answer.
+    ReadConsent();
+}
 
 void AutoFade::Start() {
     if (inst && inst.get() != this) eng::Log::Error("Multiple instances of AutoFade!");
     inst = this;
     _ad = gameObject().GetComponent<guiScript>();
-    ReadConsent();
 }
 
 void AutoFade::ReadConsent() {
