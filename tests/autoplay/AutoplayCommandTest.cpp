@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "engine/Settings.h"
 
 #include "tests/autoplay/TryvaroCommand.h"
 
@@ -35,6 +42,30 @@ TEST(AutoplayCommand, StormsAHalfWithoutError) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"ended_by\":\"halftime\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"log_errors\":0"), std::string::npos) << run.output;
+}
+
+// The bot accepts the targeted-ads question on its way through the menu; the answer reaches the
+// folder given on the command line, and a headless run without one writes nothing anywhere.
+TEST(AutoplayCommand, TheConsentIsKeptInTheSettingsFolderGivenAndHeadlessRunsOtherwiseKeepItInMemory) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tryvaro-settings-dir-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    const fs::path home = root / "home", settings = root / "made" / "here";
+    fs::create_directory(home);
+    const std::string environment = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() + "' ";
+    const std::string run = environment + "'" TRYVARO_BINARY "' --headless --autoplay --seed 3 --until 14";
+
+    const Outcome kept = testsupport::RunCommand(run + " --settings-dir '" + settings.string() + "'");
+    ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    std::ifstream file(settings / "settings.txt", std::ios::binary);
+    const auto values = eng::ParseSettings(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (eng::SettingValues{{"GDPR", 1}, {"gdpr", 1}}));
+
+    const Outcome inMemory = testsupport::RunCommand(run);
+    ASSERT_EQ(inMemory.exitCode, 0) << inMemory.output;
+    EXPECT_TRUE(fs::is_empty(home));
+    fs::remove_all(root);
 }
 
 }  // namespace
