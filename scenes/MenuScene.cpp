@@ -564,7 +564,8 @@ eng::GameObject& ConsentCard(MenuBuild& b, const char* name, float height) {
     auto& popUp = AddNode(b.engine, b.canvas, name, {});
     popUp.SetActive(false);
     AddDimmer(b.engine, popUp);
-    return AddCard(b.engine, popUp, {0, 0}, {660, height});
+    // Solid, so the question reads clearly over whatever screen it covers.
+    return AddCard(b.engine, popUp, {0, 0}, {660, height}, pal::kCard.WithAlpha(1));
 }
 
 void BuildConsentPopUps(MenuBuild& b) {
