@@ -15,7 +15,6 @@ void AutoFade::Awake() {
 void AutoFade::Start() {
     if (inst && inst.get() != this) eng::Log::Error("Multiple instances of AutoFade!");
     inst = this;
-    _ad = gameObject().GetComponent<guiScript>();
 }
 
 void AutoFade::ReadConsent() {
