@@ -13,6 +13,7 @@
 #include "engine/UiText.h"
 #include "frontend/AutoFade.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/MenuArea.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
 
@@ -109,6 +110,31 @@ TEST(Banner, ItIsAskedForWithTheRequestExtrasAndShownOnlyInTheMenu) {
     EXPECT_FALSE(device.Ads().IsBannerShown()) << "in the ad break";
     m.Open();
     EXPECT_TRUE(device.Ads().IsBannerShown()) << "back in the menu";
+}
+
+TEST(Banner, TheMenuKeepsToTheScreenAboveTheBannerNarrowedOnlyWhereItWouldBeSquatterThanThreeByFour) {
+    struct Case {
+        eng::Vec2 screen;
+        float banner;
+        eng::Rect area;
+    };
+    const Case cases[] = {
+        {{540, 960}, 50, {0, 0, 540, 910}},
+        {{1080, 1920}, 100, {0, 0, 1080, 1820}},
+        {{720, 1600}, 0, {0, 0, 720, 1600}},
+        {{768, 1024}, 0, {0, 0, 768, 1024}},        // 3:4 itself fits
+        {{768, 1024}, 64, {23.8f, 0, 720.45f, 960}},  // 960 pixels tall hold a canvas 720 across
+        {{960, 540}, 28, {287.9f, 0, 384.24f, 512}},  // landscape: the portrait layout in the middle
+    };
+    for (const Case& c : cases) {
+        const eng::Rect area = tryvaro::MenuArea::UsableArea(c.screen, c.banner);
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " with " << c.banner);
+        EXPECT_NEAR(area.x, c.area.x, 0.2f);
+        EXPECT_EQ(area.y, 0);
+        EXPECT_NEAR(area.width, c.area.width, 0.2f);
+        EXPECT_NEAR(area.height, c.area.height, 0.01f);
+        EXPECT_NEAR(area.x * 2 + area.width, c.screen.x, 0.01f);  // centred
+    }
 }
 
 // What the banner must keep clear of: every button and every text in view.
