@@ -19,12 +19,9 @@ public:
     // Lays the canvas out in the usable area now; the scene calls it before it lays out the screens.
     void Apply();
 
-    // The screen (GUI pixels, origin top left) less the banner's strip at its foot, narrowed about
-    // its middle where it would be squatter than the squattest shape the menu is laid out for.
+    // The screen (GUI pixels, origin top left) less the banner's strip at its foot. The canvas fits
+    // its layout into it as it does into a squat screen.
     static eng::Rect UsableArea(eng::Vec2 screen, float bannerHeight);
-    // How far beside the middle a screen panel is parked out of view: one canvas width, or more
-    // where the area is narrower than the screen and the canvas shows beyond its sides.
-    static float ParkingDistance(const eng::UiCanvas& canvas);
 };
 
 }  // namespace tryvaro

@@ -464,7 +464,7 @@ void BuildLionsTour(MenuBuild& b) {
 
 void BuildRatingPanel(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kRatingPanel, "rating", b.menu.guiRight);
-    AddDimmer(b.engine, panel, eng::UiCanvas::kReferenceWidth);
+    AddDimmer(b.engine, panel);
     auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520});
     for (int star = -2; star <= 2; ++star)
         AddPolygon(b.engine, card, {static_cast<float>(star) * 78, 180}, Star(34, 15), pal::kGold);
@@ -634,13 +634,13 @@ void BuildMenuScene(eng::Engine& engine) {
 
     auto& canvas = engine.CreateObject("Canvas");
     MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};
+    // Every screen is laid out for 3:4 or taller; a wider window shows it whole, centred.
+    b.ui.fitHeight = 2 * EdgeAnchor::kMinHalfHeight;
+    b.ui.marginColor = pal::kPitchNight;
     // The screens are laid out for the part of the screen the banner leaves free.
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;
     area.Apply();
-    const float parked = MenuArea::ParkingDistance(b.ui);
-    menu.guiLeft = {-parked, 0, 0};
-    menu.guiRight = {parked, 0, 0};
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

@@ -18,7 +18,7 @@ constexpr float kShadowDrop = 8;
 constexpr float kRimWidth = 3;
 constexpr float kLineHeight = 1.3f;  // of the font size
 // Tall enough to cover the tallest phone held upright.
-constexpr float kWholeScreenHeight = 2400;
+constexpr Vec2 kWholeScreen{800, 2400};
 
 // The shirt drawn 320 units wide, clockwise from the left of the collar.
 constexpr Vec2 kShirtPoints[] = {
@@ -193,11 +193,10 @@ eng::UiImage& AddShirt(eng::Engine& engine, eng::GameObject& parent, Vec2 at, fl
     return body;
 }
 
-void AddDimmer(eng::Engine& engine, eng::GameObject& parent, float width) {
-    const Vec2 size{width, kWholeScreenHeight};
-    AddImage(engine, parent, {}, size, palette::kDim);
+void AddDimmer(eng::Engine& engine, eng::GameObject& parent) {
+    AddImage(engine, parent, {}, kWholeScreen, palette::kDim);
     auto& blocker = AddNode(engine, parent, "tapBlocker", {});
-    blocker.AddComponent<eng::UiButton>().size = size;
+    blocker.AddComponent<eng::UiButton>().size = kWholeScreen;
 }
 
 std::vector<Vec2> Star(float outer, float inner) {

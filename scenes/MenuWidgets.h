@@ -85,11 +85,8 @@ std::vector<eng::Vec2> ShirtOutline(float width);
 // A shirt with a dark edge, a collar and a band; returns its body, whose colour is the team's.
 eng::UiImage& AddShirt(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 at, float width, eng::Color color);
 
-// Wide enough to cover the screen also where the menu keeps to a narrower part of it.
-inline constexpr float kPopUpDimmerWidth = 4000;
-// A full-screen dimmer that also swallows taps meant for the screens beneath it. One on a panel
-// that is parked beside the screen may be no wider than the canvas, or it would reach into view.
-void AddDimmer(eng::Engine& engine, eng::GameObject& parent, float width = kPopUpDimmerWidth);
+// A full-screen dimmer that also swallows taps meant for the screens beneath it.
+void AddDimmer(eng::Engine& engine, eng::GameObject& parent);
 // Five-pointed star, for the rating panel and button.
 std::vector<eng::Vec2> Star(float outer, float inner);
 

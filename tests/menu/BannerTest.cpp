@@ -13,6 +13,7 @@
 #include "engine/UiText.h"
 #include "frontend/AutoFade.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/EdgeAnchor.h"
 #include "scenes/MenuArea.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
@@ -112,28 +113,36 @@ TEST(Banner, ItIsAskedForWithTheRequestExtrasAndShownOnlyInTheMenu) {
     EXPECT_TRUE(device.Ads().IsBannerShown()) << "back in the menu";
 }
 
-TEST(Banner, TheMenuKeepsToTheScreenAboveTheBannerNarrowedOnlyWhereItWouldBeSquatterThanThreeByFour) {
+// Above the banner the canvas fits its layout as on any screen: a 3:4 tablet less its banner is
+// squatter than the layout, so the layout shrinks a little and is centred between margins.
+TEST(Banner, TheMenuIsLaidOutAboveTheBannerAndFitsThere) {
     struct Case {
         eng::Vec2 screen;
         float banner;
-        eng::Rect area;
+        float scale;  // canvas units to pixels
     };
+    const float fit = 2 * tryvaro::EdgeAnchor::kMinHalfHeight;
     const Case cases[] = {
-        {{540, 960}, 50, {0, 0, 540, 910}},
-        {{1080, 1920}, 100, {0, 0, 1080, 1820}},
-        {{720, 1600}, 0, {0, 0, 720, 1600}},
-        {{768, 1024}, 0, {0, 0, 768, 1024}},        // 3:4 itself fits
-        {{768, 1024}, 64, {23.8f, 0, 720.45f, 960}},  // 960 pixels tall hold a canvas 720 across
-        {{960, 540}, 28, {287.9f, 0, 384.24f, 512}},  // landscape: the portrait layout in the middle
+        {{540, 960}, 50, 540 / 800.f},
+        {{1080, 1920}, 100, 1080 / 800.f},
+        {{768, 1024}, 0, 768 / 800.f},
+        {{768, 1024}, 64, 960 / fit},
     };
     for (const Case& c : cases) {
-        const eng::Rect area = tryvaro::MenuArea::UsableArea(c.screen, c.banner);
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " with " << c.banner);
-        EXPECT_NEAR(area.x, c.area.x, 0.2f);
-        EXPECT_EQ(area.y, 0);
-        EXPECT_NEAR(area.width, c.area.width, 0.2f);
-        EXPECT_NEAR(area.height, c.area.height, 0.01f);
-        EXPECT_NEAR(area.x * 2 + area.width, c.screen.x, 0.01f);  // centred
+        eng::HeadlessPlatform screen{static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)};
+        eng::Engine engine{screen};
+        auto& canvas = engine.CreateObject("Canvas").AddComponent<eng::UiCanvas>();
+        screen.PumpEvents(engine);
+        canvas.fitHeight = fit;
+        canvas.area = tryvaro::MenuArea::UsableArea(c.screen, c.banner);
+        EXPECT_EQ(canvas.area, (eng::Rect{0, 0, c.screen.x, c.screen.y - c.banner}));
+        EXPECT_NEAR(canvas.Scale(), c.scale, 1e-5f);
+        EXPECT_GE(canvas.Height(), fit - 0.01f);
+        // The layout's foot stands on the banner's top edge at the most, and its middle is centred.
+        const eng::Rect layout = canvas.ToScreen({0, 0}, {eng::UiCanvas::kReferenceWidth, fit});
+        EXPECT_LE(layout.y + layout.height, c.screen.y - c.banner + 0.01f);
+        EXPECT_NEAR(layout.Center().x, c.screen.x / 2, 0.01f);
     }
 }
 
