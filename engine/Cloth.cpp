@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/ShapeRenderer.h"
 
 namespace eng {
@@ -42,6 +41,7 @@ void Cloth::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
     renderer_->sortingOrder = sortingOrder;
+    random_.Seed(static_cast<uint32_t>(gameObject().Id()));  // each banner gusts in its own way
     LayOut();
     Show();
 }
@@ -78,14 +78,13 @@ void Cloth::FixedUpdate() {
 }
 
 void Cloth::Integrate(float seconds) {
-    Random& random = Random::Shared();
     const float rotation = gameObject().Rotation();
     const Vec3 gravity = useGravity ? kGravity : Vec3{};
     const float keep = std::max(0.f, 1 - damping * seconds);
     for (size_t i = 0; i < points_.size(); ++i) {
         if (Pinned(i)) continue;  // held by the pole
-        const Vec3 gust{randomAcceleration.x * random.Value(), randomAcceleration.y * random.Value(),
-                        randomAcceleration.z * random.Value()};
+        const Vec3 gust{randomAcceleration.x * random_.Value(), randomAcceleration.y * random_.Value(),
+                        randomAcceleration.z * random_.Value()};
         const Vec3 acceleration = IntoFrame(gravity + gust, rotation);
         const Vec3 velocity = (points_[i] - previous_[i]) * keep;
         previous_[i] = points_[i];

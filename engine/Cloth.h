@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/CheapRandom.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -53,6 +54,7 @@ private:
     std::vector<Vec3> previous_;
     std::vector<Spring> springs_;
     ShapeRenderer* renderer_ = nullptr;
+    CheapRandom random_;
     float restCellArea_ = 1;
 };
 
