@@ -1,6 +1,7 @@
 // An object of the scene graph: name, tag, active flag, parent, placement and its components.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ public:
     Vec3 localPosition;
     float localRotation = 0;  // degrees about the view axis
     Vec3 localScale{1, 1, 1};
+
+    // Where the object's frame lies in the world: what turns its local points into world points.
+    struct Placement {
+        Vec3 position;
+        float rotation = 0;  // degrees
+        Vec3 scale{1, 1, 1};
+        float cos = 1, sin = 0;  // of the rotation
+        Vec3 Apply(Vec3 local) const;
+    };
+    Placement WorldPlacement() const;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -57,9 +68,12 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        if (Component* const* cached = CachedLookup(&kLookupKey<T>)) return static_cast<T*>(*cached);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        RememberLookup(&kLookupKey<T>, found);
+        return found;
     }
     template <class T>
     T* GetComponentInChildren() const {
@@ -74,6 +88,26 @@ public:
 
 private:
     friend class Engine;
+    // One address per component type, which GetComponent remembers its answers by.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    // The last few type look-ups and their answers (none included): lists of components change
+    // only when one is added, while games look the same few up every frame.
+    struct Lookup {
+        const void* type = nullptr;
+        Component* found = nullptr;
+    };
+    static constexpr size_t kLookups = 4;
+    Component* const* CachedLookup(const void* type) const {
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == type) return &lookup.found;
+        return nullptr;
+    }
+    void RememberLookup(const void* type, Component* found) const {
+        lookups_[nextLookup_] = {type, found};
+        nextLookup_ = (nextLookup_ + 1) % kLookups;
+    }
+
     void Attach(std::unique_ptr<Component> component);
     void NotifyActiveChanged(bool wasActive);
 
@@ -82,6 +116,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, kLookups> lookups_{};
+    mutable size_t nextLookup_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
