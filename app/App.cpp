@@ -143,7 +143,7 @@ int RunApp(const Options& o) {
             engine.Step(FrameSeconds(o, *platform));
             ++frames;
         }
-        platform->Present(engine.Frame());
+        if (platform->ShowsFrames()) platform->Present(engine.Frame());
         if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
             screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
         if (!bot) continue;

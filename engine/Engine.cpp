@@ -222,11 +222,11 @@ void Engine::Step(float seconds) {
     routines.Tick(time.time, time.frameCount);
     tweens.Advance(seconds);
     FlushAwake();
-    BuildFrame();
+    GuiPass();
     EndOfFrame();
 }
 
-void Engine::BuildFrame() {
+void Engine::GuiPass() {
     drawList_.Clear();
     drawList_.screenSize = {input.ScreenWidth(), input.ScreenHeight()};
     if (mainCamera_) {
@@ -235,16 +235,27 @@ void Engine::BuildFrame() {
         drawList_.clearColor = mainCamera_->background;
         audio.listener = mainCamera_->gameObject().Position();
     }
-    for (ShapeRenderer* renderer : renderers_)
-        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
-            renderer->Emit(drawList_);
     gui.BeginFrame(input, drawList_);
     ForEachLive([this](Component& c) {
         gui.BeginComponent();
         c.OnGUI();
     });
     gui.EndFrame();
+    spritesPending_ = true;
+}
+
+void Engine::PlaceSprites() const {
+    if (!spritesPending_) return;
+    spritesPending_ = false;
+    for (const ShapeRenderer* renderer : renderers_)
+        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
+            renderer->Emit(drawList_);
     drawList_.Sort();
+}
+
+const DrawList& Engine::Frame() const {
+    PlaceSprites();
+    return drawList_;
 }
 
 void Engine::EndOfFrame() {
@@ -260,6 +271,7 @@ void Engine::EndOfFrame() {
 
 void Engine::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
+    PlaceSprites();  // the last frame shows what was there when it ended
     object.destroyed_ = true;
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);

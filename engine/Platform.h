@@ -21,6 +21,8 @@ public:
     // Seconds since the previous frame.
     virtual float FrameSeconds() = 0;
     virtual void Present(const DrawList& list) = 0;
+    // False where nothing is shown, so the loop need not build what a frame shows.
+    virtual bool ShowsFrames() const { return true; }
     virtual AudioDevice& AudioOut() = 0;
     virtual bool OpenURL(std::string_view url) = 0;
     // Folder for the settings file, ending in a separator; empty keeps settings in memory.

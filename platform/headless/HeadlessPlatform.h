@@ -55,6 +55,7 @@ public:
     bool PumpEvents(Engine& engine) override;
     float FrameSeconds() override { return kFrameSeconds; }
     void Present(const DrawList& list) override { last_ = &list; }
+    bool ShowsFrames() const override { return false; }
     AudioDevice& AudioOut() override { return audio_; }
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override { return preferencePath; }

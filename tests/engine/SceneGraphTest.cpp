@@ -179,6 +179,25 @@ TEST_F(SceneGraph, GetComponentFindsByTypeIncludingBaseClasses) {
     EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
 }
 
+TEST_F(SceneGraph, GetComponentFindsAComponentAddedAfterALookUpFoundNone) {
+    auto& runner = engine.CreateObject("runner");
+    ASSERT_EQ(runner.GetComponent<eng::BoxCollider>(), nullptr);
+    ASSERT_EQ(runner.GetComponent<eng::Collider>(), nullptr);
+    auto& box = runner.AddComponent<eng::BoxCollider>();
+    EXPECT_EQ(runner.GetComponent<eng::BoxCollider>(), &box);
+    EXPECT_EQ(runner.GetComponent<eng::Collider>(), &box);
+    // More types looked up than are remembered: each still gets its own answer.
+    auto& sprite = runner.AddComponent<eng::ShapeRenderer>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(runner.GetComponent<eng::ShapeRenderer>(), &sprite);
+        EXPECT_EQ(runner.GetComponent<eng::CircleCollider>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::RigidBody>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::Camera>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::BoxCollider>(), &box);
+        EXPECT_EQ(runner.GetComponent<eng::Collider>(), &box);
+    }
+}
+
 TEST_F(SceneGraph, InstantiateBuildsFromTheTemplateAtThePositionAndWakesAtOnce) {
     int made = 0;
     const eng::Engine::Template dust = [&](eng::Engine& e) -> GameObject& {
