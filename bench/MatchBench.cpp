@@ -16,8 +16,9 @@ namespace {
 constexpr uint64_t kSeed = 5;
 // A minute of play: lists, contacts and the routine pool reach their working size.
 constexpr int kWarmUpFrames = 60 * 60;
-// Longer than any run of the frame benchmark measures.
-constexpr int kRehearsalFrames = 30000;
+// Frames of open play measured, and rehearsed beforehand.
+constexpr int kMeasuredFrames = 30000;
+constexpr int kRehearsalFrames = kMeasuredFrames;
 
 using Clock = std::chrono::steady_clock;
 
@@ -86,7 +87,7 @@ void MatchFrame(benchmark::State& state) {
     state.counters["stalls"] = play.stalls;
     if (state.iterations() > kRehearsalFrames) state.SkipWithError("ran past the rehearsed stretch of the match");
 }
-BENCHMARK(MatchFrame)->UseManualTime();
+BENCHMARK(MatchFrame)->UseManualTime()->Iterations(kMeasuredFrames);
 
 // A bare Box2D world with copies of every body and fixture of a physics world: same types,
 // places, shapes, sensors, filters, damping and masses, without the engine's contact filter and

@@ -41,9 +41,11 @@ private:
     struct Spring {
         int a, b;
         float rest;
+        float shareA;  // of each correction, the part that moves point a
     };
     int Index(int column, int row) const { return row * columns + column; }
     bool Pinned(size_t index) const { return index % static_cast<size_t>(columns) == 0; }
+    bool InView() const;
     void LayOut();
     void AddSpring(int a, int b);
     void Integrate(float seconds);
