@@ -48,12 +48,14 @@ void RehearseOnce() {
     }();
 }
 
-// Each iteration is one frame that begins in open play: input, fixed steps with physics, every
-// component's hooks, routines, tweens, the HUD's GUI pass and the draw list. The script's touches
-// and the kick-offs and conversions between spells of open play are played untimed.
+// Each iteration is one frame that begins in open play, as a window shows it: input, fixed steps
+// with physics and the banners' cloth, every component's hooks, routines, tweens, the HUD's GUI
+// pass and the draw list the renderer is handed. The script's touches and the kick-offs and
+// conversions between spells of open play are played untimed.
 void MatchFrame(benchmark::State& state) {
     RehearseOnce();
     matchbench::MatchPlay play(kSeed);
+    play.platform.showsFrames = true;
     WarmUp(play);
     const MatchState& m = GameManager::matchState;
     long allocations = 0, steadyAllocations = 0, steadyFrames = 0, tackles = 0;
@@ -65,6 +67,7 @@ void MatchFrame(benchmark::State& state) {
         const long before = testsupport::AllocationCount();
         const Clock::time_point start = Clock::now();
         play.Frame();
+        benchmark::DoNotOptimize(play.engine.Frame().world.data());
         const Clock::time_point end = Clock::now();
         const long made = testsupport::AllocationCount() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());

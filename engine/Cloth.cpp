@@ -82,6 +82,7 @@ void Cloth::AddSpring(int a, int b) {
 }
 
 bool Cloth::InView() const {
+    if (!engine().platform().ShowsFrames()) return false;
     const Camera* camera = engine().MainCamera();
     if (!camera) return true;
     const GameObject& object = gameObject();
@@ -92,7 +93,7 @@ bool Cloth::InView() const {
 }
 
 void Cloth::FixedUpdate() {
-    if (!InView()) return;  // nobody sees it stream; it picks up where it was when it is seen again
+    if (!InView()) return;  // nobody sees it stream; it takes up where it was when it is seen again
     Integrate(Time::kFixedStep);
     SatisfySprings();
     Show();

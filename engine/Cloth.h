@@ -1,5 +1,6 @@
 // A small mass-spring cloth: a grid of points hung on a pole along its pinned edge, pushed by
 // gravity and a gusting random acceleration, drawn as shaded cells through a ShapeRenderer.
+// It is only a look: it moves only while the platform shows frames and the camera sees it.
 #pragma once
 
 #include <vector>

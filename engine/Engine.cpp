@@ -157,12 +157,12 @@ void Engine::LoadPending() {
 }
 
 template <class Hook>
-void Engine::ForEachLive(Hook hook) {
+void Engine::ForEachLive(Component::Hook which, Hook hook) {
     // Components added meanwhile wait for their first frame; a scene loaded at once shortens the list.
     const size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->IsLive()) hook(*c);
+        if (c && !(c->unusedHooks_ & which) && c->IsLive()) hook(*c);
     }
 }
 
@@ -200,7 +200,7 @@ void Engine::FixedSteps(float seconds) {
     while (fixedAccumulator_ + 1e-7 >= Time::kFixedStep) {
         fixedAccumulator_ -= Time::kFixedStep;
         time.inFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         physics.Step(Time::kFixedStep);
         time.inFixedStep = false;
         FlushAwake();
@@ -217,7 +217,7 @@ void Engine::Step(float seconds) {
     FlushAwake();
     RunStarts();
     FixedSteps(seconds);
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
     FlushAwake();
     routines.Tick(time.time, time.frameCount);
     tweens.Advance(seconds);
@@ -236,7 +236,7 @@ void Engine::GuiPass() {
         audio.listener = mainCamera_->gameObject().Position();
     }
     gui.BeginFrame(input, drawList_);
-    ForEachLive([this](Component& c) {
+    ForEachLive(Component::kOnGUI, [this](Component& c) {
         gui.BeginComponent();
         c.OnGUI();
     });

@@ -98,7 +98,7 @@ private:
         double due;
     };
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(Component::Hook which, Hook hook);
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);

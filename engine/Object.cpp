@@ -85,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         SetPosition(worldPosition);
@@ -106,13 +107,18 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
-bool GameObject::ActiveInHierarchy() const { return active_ && (!parent_ || parent_->ActiveInHierarchy()); }
-
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
+    RefreshActiveInHierarchy();
     NotifyActiveChanged(wasActive);
+}
+
+// Before any hook hears of the change, so that every hook sees the whole branch as it now is.
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::NotifyActiveChanged(bool wasActive) {

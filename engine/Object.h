@@ -54,7 +54,8 @@ public:
     GameObject* FindChild(std::string_view childName) const;
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, as the engine asks it of every component each frame.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
     uint64_t Id() const { return id_; }
@@ -110,6 +111,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void NotifyActiveChanged(bool wasActive);
+    void RefreshActiveInHierarchy();
 
     Engine& engine_;
     uint64_t id_;
@@ -119,6 +121,7 @@ private:
     mutable std::array<Lookup, kLookups> lookups_{};
     mutable size_t nextLookup_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
 };

@@ -55,7 +55,7 @@ public:
     bool PumpEvents(Engine& engine) override;
     float FrameSeconds() override { return kFrameSeconds; }
     void Present(const DrawList& list) override { last_ = &list; }
-    bool ShowsFrames() const override { return false; }
+    bool ShowsFrames() const override { return showsFrames; }
     AudioDevice& AudioOut() override { return audio_; }
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override { return preferencePath; }
@@ -68,6 +68,7 @@ public:
     bool KeepAwake() const { return keepAwake_; }
 
     std::string preferencePath;   // empty keeps settings in memory
+    bool showsFrames = false;     // set where a test or benchmark stands in for a window
     bool failUrls = false;        // makes every link fail to open
     RuntimePlatform kind = RuntimePlatform::Android;
 

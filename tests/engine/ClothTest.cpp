@@ -7,7 +7,6 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -17,7 +16,7 @@ constexpr int kOrder = 66;
 class ClothTest : public testing::Test {
 protected:
     ClothTest() : object(engine.CreateObject("cloth1")), cloth(object.AddComponent<eng::Cloth>()) {
-        eng::Random::Shared().Seed(11);
+        platform.showsFrames = true;  // a banner moves only where frames are shown
         cloth.sortingOrder = kOrder;
         cloth.useGravity = false;
     }
@@ -82,6 +81,8 @@ TEST_F(ClothTest, GustsBlowTheBannerTheirWayAndHarderGustsFurther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windY);
         eng::HeadlessPlatform ownPlatform;
+    ownPlatform.showsFrames = true;
+        ownPlatform.showsFrames = true;
         eng::Engine own(ownPlatform);
         auto& banner = own.CreateObject("banner").AddComponent<eng::Cloth>();
         banner.useGravity = false;
@@ -140,6 +141,7 @@ namespace {
 // A banner out of the camera's view is not simulated, and takes up where it was once seen again.
 TEST(ClothOutOfView, OnlyABannerInViewMoves) {
     eng::HeadlessPlatform platform(540, 960);
+    platform.showsFrames = true;
     eng::Engine engine(platform);
     auto& camera = engine.CreateObject("Main Camera");
     camera.AddComponent<eng::Camera>().orthographicSize = 5;  // 5.6 wide by 10 high at 540x960
@@ -153,7 +155,12 @@ TEST(ClothOutOfView, OnlyABannerInViewMoves) {
     };
     seconds(2);
     EXPECT_NEAR(banner.FreeEndCentre().y, 0, 1e-6f) << "out of view, it stays as it was laid out";
-    camera.localPosition = {0, 16, 0};  // the banner's pole lies just above the view
+    platform.showsFrames = false;
+    camera.localPosition = {0, 20, 0};
+    seconds(2);
+    EXPECT_NEAR(banner.FreeEndCentre().y, 0, 1e-6f) << "where no frames are shown, nothing is in view";
+    platform.showsFrames = true;
+    camera.localPosition = {0, 16, 0};  // the banner's pole now lies just above the view
     seconds(3);
     EXPECT_LT(banner.FreeEndCentre().y, -0.5f) << "once in view it hangs under gravity";
 }
