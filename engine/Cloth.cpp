@@ -15,7 +15,7 @@ namespace {
 
 // Enough to keep a small grid from stretching visibly under gusts; each pass costs a square root
 // per spring.
-constexpr int kSpringPasses = 4;
+constexpr int kSpringPasses = 3;
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
