@@ -6,6 +6,9 @@ namespace eng {
 
 namespace {
 
+// Room for a busy frame's items, so that drawing one allocates nothing.
+constexpr size_t kWorldRoom = 1024, kScreenRoom = 256;
+
 // Puts items (in submission order) in the order of their keys, ties in submission order.
 template <class Item, class KeyOf>
 void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderCache& cache, KeyOf keyOf) {
@@ -31,10 +34,13 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
 }  // namespace
 
 DrawList::DrawList() {
-    world.reserve(512);
-    worldScratch_.reserve(512);
-    screen.reserve(256);
-    screenScratch_.reserve(256);
+    for (auto* items : {&world, &worldScratch_}) items->reserve(kWorldRoom);
+    for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
+    for (DrawOrderCache* cache : {&worldOrder_, &screenOrder_}) {
+        const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;
+        cache->keys.reserve(room);
+        cache->order.reserve(room);
+    }
     points.reserve(1024);
     text.reserve(4096);
 }

@@ -15,6 +15,7 @@ public:
         std::string clip;
         float gain;
     };
+    HeadlessAudio();
     void PlayOneShot(const AudioClip& clip, float gain) override;
     int StartLoop(const AudioClip& clip, float gain) override;
     void StopLoop(int loopId) override;
