@@ -20,6 +20,7 @@ public:
     int StartLoop(const AudioClip& clip, float gain) override;
     void StopLoop(int loopId) override;
     void SetLoopGain(int loopId, float gain) override;
+    bool PlaysSamples() const override { return false; }
 
     const std::vector<Played>& OneShots() const { return oneShots_; }
     int CountOneShots(std::string_view clip) const;
