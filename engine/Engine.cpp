@@ -34,8 +34,8 @@ RoutineId Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineId id) { engine().routines.Stop(id); }
 void Component::StopAllRoutines() { engine().routines.StopAll(this); }
 
-const std::string& Contact::Tag() const { return other.tag; }
-const std::string& Contact::Name() const { return other.name; }
+const std::string& Contact::Tag() const { return other.tag.str(); }
+const std::string& Contact::Name() const { return other.name.str(); }
 
 // --- engine -----------------------------------------------------------------------------------
 
@@ -101,13 +101,17 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
 
 void Engine::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
     found.clear();
+    const std::optional<eng::Name> wanted = eng::Name::Find(tag);
+    if (!wanted) return;  // no object was ever tagged so
     for (const auto& object : objects_)
-        if (object->tag == tag && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
+        if (object->tag == *wanted && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
 }
 
 GameObject* Engine::Find(std::string_view name) const {
+    const std::optional<eng::Name> wanted = eng::Name::Find(name);
+    if (!wanted) return nullptr;
     for (const auto& object : objects_)
-        if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
+        if (object->name == *wanted && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
     return nullptr;
 }
 

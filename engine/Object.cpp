@@ -30,7 +30,7 @@ float SafeDivide(float a, float b) { return b != 0 ? a / b : 0.f; }
 }  // namespace
 
 GameObject::GameObject(Engine& engine, std::string name_, std::string tag_)
-    : name(std::move(name_)), tag(std::move(tag_)), engine_(engine), id_(engine.NextObjectId()) {}
+    : name(name_), tag(tag_), engine_(engine), id_(engine.NextObjectId()) {}
 
 GameObject::~GameObject() = default;
 
@@ -75,7 +75,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) {
-            Log::Error("Cannot make '" + name + "' a child of its own descendant '" + parent->name + "'");
+            Log::Error("Cannot make '" + name.str() + "' a child of its own descendant '" + parent->name.str() + "'");
             return;
         }
     const bool wasActive = ActiveInHierarchy();
@@ -98,9 +98,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
     const auto slash = childName.find('/');
-    const std::string_view head = childName.substr(0, slash);
+    const std::optional<Name> head = Name::Find(childName.substr(0, slash));
+    if (!head) return nullptr;  // no object was ever called that
     for (GameObject* child : children_) {
-        if (child->name != head) continue;
+        if (child->name != *head) continue;
         if (slash == std::string_view::npos) return child;
         return child->FindChild(childName.substr(slash + 1));
     }

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Name.h"
 
 namespace eng {
 
@@ -22,8 +23,8 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag;
+    Name name;
+    Name tag;
 
     // Placement relative to the parent (or the world for a top-level object).
     Vec3 localPosition;

@@ -236,3 +236,35 @@ TEST_F(SceneGraph, RefReadsNullOnceItsObjectIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Names, OneTextIsOneNameAndLookingUpAddsNone) {
+    const eng::Name a("teamPlayer"), b(std::string("team") + "Player"), c("teamEnemy");
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a == c);
+    EXPECT_EQ(a, "teamPlayer");
+    EXPECT_TRUE(a != "teamEnemy");
+    EXPECT_EQ(a.str(), "teamPlayer");
+    ASSERT_TRUE(eng::Name::Find("teamEnemy").has_value());
+    EXPECT_EQ(*eng::Name::Find("teamEnemy"), c);
+    EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value());
+    EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value()) << "the look-up did not add it";
+    EXPECT_EQ(eng::Name(), "");
+}
+
+TEST_F(SceneGraph, ObjectsAreFoundByNamesAndTagsGivenLater) {
+    auto& runner = engine.CreateObject("runner", "teamPlayer");
+    auto& shirt = engine.CreateObject("shirt", "Untagged", &runner);
+    EXPECT_TRUE(engine.FindObjectsWithTag("never given to anything").empty());
+    EXPECT_EQ(engine.Find("never given to anything"), nullptr);
+    runner.tag = "captain";
+    shirt.name = "number9";
+    EXPECT_EQ(engine.FindObjectsWithTag("captain"), std::vector<eng::GameObject*>{&runner});
+    EXPECT_TRUE(engine.FindObjectsWithTag("teamPlayer").empty());
+    EXPECT_EQ(runner.FindChild("number9"), &shirt);
+    EXPECT_EQ(runner.FindChild("shirt"), nullptr);
+    EXPECT_EQ(engine.Find("number9"), &shirt);
+}
+
+}  // namespace
