@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 
 // Room for a busy frame's items, so that drawing one allocates nothing.
-constexpr size_t kWorldRoom = 1024, kScreenRoom = 256;
+constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
 
 // Puts items (in submission order) in the order of their keys, ties in submission order.
 template <class Item, class KeyOf>
