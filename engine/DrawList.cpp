@@ -52,10 +52,6 @@ void DrawList::Clear() {
     text.clear();
 }
 
-void DrawList::AddWorld(int order, const ShapeCmd& shape) {
-    world.push_back({order, static_cast<uint32_t>(world.size()), shape});
-}
-
 uint32_t DrawList::AddPoints(const Vec2* begin, size_t count) {
     const auto first = static_cast<uint32_t>(points.size());
     points.insert(points.end(), begin, begin + count);

@@ -76,7 +76,12 @@ struct DrawList {
 
     DrawList();
     void Clear();
-    void AddWorld(int order, const ShapeCmd& shape);
+    void AddWorld(int order, const ShapeCmd& shape) { NewWorldShape(order) = shape; }
+    // A new world item's shape, to be filled in place.
+    ShapeCmd& NewWorldShape(int order) {
+        world.push_back({order, static_cast<uint32_t>(world.size()), {}});
+        return world.back().shape;
+    }
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);

@@ -14,7 +14,7 @@ void ShapeRenderer::Emit(DrawList& list) const {
     const float lengthScale = std::max(std::abs(scale.x), std::abs(scale.y));
     const Color tint = color * materialColor;
     for (const ShapePart& part : parts) {
-        ShapeCmd cmd;
+        ShapeCmd& cmd = list.NewWorldShape(sortingOrder + part.order);
         cmd.kind = part.kind;
         cmd.center = placement.Apply(Vec3(part.offset)).xy();
         cmd.size = {part.size.x * std::abs(scale.x), part.size.y * std::abs(scale.y)};
@@ -27,7 +27,6 @@ void ShapeRenderer::Emit(DrawList& list) const {
             for (const Vec2& p : part.points) list.points.push_back(placement.Apply(Vec3(p)).xy());
             cmd.pointCount = static_cast<uint32_t>(part.points.size());
         }
-        list.AddWorld(sortingOrder + part.order, cmd);
     }
 }
 
