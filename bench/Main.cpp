@@ -1,7 +1,8 @@
 // The benchmark program. After the benchmarks asked for, when the match frame was among them, it
 // prints each figure of the frame budget against its target: the match frame against the bare
 // Box2D floor, a whole headless match against real time, headless start-up, the allocations of
-// a whole match's frames of play, and our own processor time per drawn frame in the window.
+// a whole match's frames of play, and our own processor time per drawn frame in the window. All
+// are processor time, so that other work loading the machine does not count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/WholeMatch.h"
@@ -29,28 +31,41 @@ constexpr int kRuns = 3;  // each spawned figure is the best of a few runs, as o
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> nanoseconds;  // processor time per iteration
     void ReportRuns(const std::vector<Run>& runs) override {
+        // A manually timed benchmark times processor time itself; the others are read as counted.
         for (const Run& run : runs)
-            if (!run.error_occurred) nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                nanoseconds[run.run_name.function_name] =
+                    run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 struct Spawned {
     double wallSeconds = 0;
+    double cpuSeconds = 0;  // the child's own processor time, user and system
     std::string output;
 };
 
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::optional<Spawned> Spawn(const std::string& command) {
     const Clock::time_point start = Clock::now();
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    const double cpuBefore = ChildrenCpuSeconds();
+    FILE* pipe = popen(("exec " + command + " 2>/dev/null").c_str(), "r");
     if (!pipe) return std::nullopt;
     Spawned spawned;
     char buffer[4096];
     while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) spawned.output.append(buffer, read);
     if (pclose(pipe) != 0) return std::nullopt;
     spawned.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    spawned.cpuSeconds = ChildrenCpuSeconds() - cpuBefore;
     return spawned;
 }
 
@@ -64,7 +79,7 @@ std::optional<double> Field(const std::string& text, const std::string& key) {
 std::optional<Spawned> Best(const std::string& command) {
     std::optional<Spawned> best;
     for (int i = 0; i < kRuns; ++i)
-        if (auto run = Spawn(command); run && (!best || run->wallSeconds < best->wallSeconds)) best = run;
+        if (auto run = Spawn(command); run && (!best || run->cpuSeconds < best->cpuSeconds)) best = run;
     return best;
 }
 
@@ -91,12 +106,15 @@ void PrintFigures(const RecordingReporter& reporter, const fs::path& binary) {
     const auto match = Best(game + " --scene level --headless --autoplay --seed 2 --until fulltime --summary");
     std::optional<double> realTime;
     if (match)
-        if (const auto seconds = Field(match->output, "game_seconds")) realTime = *seconds / match->wallSeconds;
-    Row("whole headless match, start-up included", realTime, "x real", ">= 2000", realTime && *realTime >= 2000);
+        if (const auto seconds = Field(match->output, "game_seconds")) realTime = *seconds / match->cpuSeconds;
+    Row("whole headless match, start-up included (CPU)", realTime, "x real", ">= 2000", realTime && *realTime >= 2000);
     const auto startUp = Best(game + " --scene level --headless --frames 1");
     std::optional<double> startUpMs;
-    if (startUp) startUpMs = startUp->wallSeconds * 1000;
-    Row("headless start-up to the first frame", startUpMs, "ms", "<= 30", startUpMs && *startUpMs <= 30);
+    if (startUp) startUpMs = startUp->cpuSeconds * 1000;
+    Row("headless start-up to the first frame (CPU)", startUpMs, "ms", "<= 30", startUpMs && *startUpMs <= 30);
+    if (match && startUp)
+        std::printf("  (wall clock on this machine now: match %.3f s, start-up %.1f ms)\n", match->wallSeconds,
+                    startUp->wallSeconds * 1000);
 
     matchbench::PlayWholeMatch(2);  // brings the coroutine pool to the size a match needs
     const matchbench::PlayedMatch played = matchbench::PlayWholeMatch(2);
