@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameCost.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
@@ -143,6 +144,7 @@ int RunApp(const Options& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     const StopRule stop(o);
     MatchSeries series(o.matches);
+    FrameCost matchFrames;
     bool screenshotTaken = o.screenshot.empty();
     long frames = 0;
     long reportedAt = -1;  // the frame of the last summary line printed
@@ -157,7 +159,10 @@ int RunApp(const Options& o) {
             engine.Step(FrameSeconds(o, *platform));
             ++frames;
         }
-        platform->Present(engine.Frame());
+        if (platform->ShowsFrames()) {
+            platform->Present(engine.Frame());
+            if (o.perf && engine.SceneName() == "level") matchFrames.Add(platform->LastFrameCpuSeconds());
+        }
         if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
             screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
         if (!bot) continue;
@@ -174,6 +179,7 @@ int RunApp(const Options& o) {
         }
     }
     if (!screenshotTaken) platform->SaveScreenshot(o.screenshot);
+    if (o.perf) std::printf("%s\n", matchFrames.Line(o.width, o.height).c_str());
     if (o.summary && reportedAt != frames)
         PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
     return 0;
