@@ -43,6 +43,8 @@ constexpr float kPitchLeft = -8.5f, kPitchRight = 8.25f, kPitchEnd = 13.5f;
 constexpr float kCameraLead = 3;       // the camera looks this far ahead of the runner
 constexpr float kViewWidth = 19.25f;   // world units across the screen
 constexpr float kViewMargin = 1.5f;    // world units shown beyond the dead-ball lines
+constexpr float kLessonTextRoom = 1.3f;  // the centre text button, in button widths
+constexpr float kMessageRoom = 1.25f;    // the message box, against its first size
 constexpr float kDiveRate = 4;
 constexpr float kPassRate = 7;
 constexpr float kMateAttachY = -0.5f;  // the support runner takes the ball here
@@ -101,11 +103,15 @@ void TutPlayer::LayOut() {
     GUIadjustY = std::min(r / 1.5f, 1.f);
     const float bw = buttonWidth = W / GUIadjustX * 0.5f;
     const float bh = buttonHeight = GUIadjustY * H / 3;
-    ftButton = {W * 0.5f - bw * 0.5f, H * 0.5f - bh * 3 * 0.5f, bw, bh * 3};
+    // The lesson texts and messages are set in a wide bold face: their boxes are widened about
+    // their centres so that no line breaks, whatever the screen's shape.
+    const float textWidth = bw * kLessonTextRoom;
+    ftButton = {W * 0.5f - textWidth * 0.5f, H * 0.5f - bh * 3 * 0.5f, textWidth, bh * 3};
     botLeftButton = {W * 0.65f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
     botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
     pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
-    centButton = {W * 3 / 6 - bw / 2.5f, H * 3 / 6 - bh / 2.5f, bw / 1.25f, bh / 1.25f};
+    const float messageWidth = bw / 1.25f * kMessageRoom;
+    centButton = {W * 3 / 6 - messageWidth * 0.5f, H * 3 / 6 - bh / 2.5f, messageWidth, bh / 1.25f};
 }
 
 // --- messages and the lesson table --------------------------------------------------------------

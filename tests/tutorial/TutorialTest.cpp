@@ -60,11 +60,11 @@ TEST_F(TutorialTest, LaysOutAPortraitPhone) {
     // 540 x 960: r = 0.5625, so bw = 270 and bh = 0.375 * 960 / 3 = 120.
     EXPECT_FLOAT_EQ(t.GUIadjustX, 1);
     EXPECT_FLOAT_EQ(t.GUIadjustY, 0.375f);
-    ExpectRect(t.ftButton, {135, 300, 270, 360});
+    ExpectRect(t.ftButton, {94.5f, 300, 351, 360});  // widened from bw to 1.3 bw, so no line breaks
     ExpectRect(t.botLeftButton, {58.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
     ExpectRect(t.botRightButton, {481.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
     ExpectRect(t.pracButton, {121.5f - 270 / 3.5f, 136 - 120 / 3.5f, 270 / 1.75f, 120 / 1.75f});
-    ExpectRect(t.centButton, {270 - 108, 480 - 48, 216, 96});
+    ExpectRect(t.centButton, {270 - 135, 480 - 48, 270, 96});
     EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f / 1.125f, 1e-4f);
     Frame();
     EXPECT_EQ(t.ftSkin->button.fontSize, 21);  // floor(540 * 0.04)
@@ -80,7 +80,7 @@ TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
     // r = 16 / 9: widths shrink by r / 1.5, heights keep their third of the screen.
     EXPECT_NEAR(t.GUIadjustX, 1.18519f, 1e-4f);
     EXPECT_FLOAT_EQ(t.GUIadjustY, 1);
-    ExpectRect(t.ftButton, {555, 0, 810, 1080});
+    ExpectRect(t.ftButton, {960 - 526.5f, 0, 1053, 1080});
     EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f / (2 * 16 / 9.f), 1e-4f);
     Frame();
     EXPECT_EQ(t.ftSkin->button.fontSize, 64);  // floor(1920 * 0.04 / 1.18519)
