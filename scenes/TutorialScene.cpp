@@ -52,6 +52,7 @@ struct FlagLine {
 constexpr FlagLine kFlagLines[] = {{-5, -4, -1}, {4, 1, 4}};
 constexpr float kFlagSpacing = 1.4f;
 constexpr float kFlagDepth = 0.3f;  // the line's collider, along the pitch
+constexpr float kFlagReach = 9.5f;  // beyond the runners' bounds on either side
 
 const Color kPole{0.95f, 0.95f, 0.9f, 1};
 const Color kPennant{0.93f, 0.16f, 0.14f, 1};
@@ -99,9 +100,12 @@ void AddFlag(eng::ShapeRenderer& art, Vec2 at, Color pennant) {
 // A run of flags across the pitch from `left` to `right`; touching any of them sends the runner back.
 void BuildFlagRun(eng::Engine& engine, eng::GameObject& parent, float y, float left, float right) {
     auto& run = engine.CreateObject("flags", "tutFlag", &parent);
-    run.localPosition = {(left + right) * 0.5f, y, 0};
+    // At a touchline the line reaches past where a runner can go, so none slips round its end.
+    const float reachLeft = left <= -kHalfWidth ? -kFlagReach : left;
+    const float reachRight = right >= kHalfWidth ? kFlagReach : right;
+    run.localPosition = {(reachLeft + reachRight) * 0.5f, y, 0};
     auto& box = run.AddComponent<eng::BoxCollider>();
-    box.size = {right - left, kFlagDepth};
+    box.size = {reachRight - reachLeft, kFlagDepth};
     box.isTrigger = true;
     run.AddComponent<TutCol>();
     auto& art = run.AddComponent<eng::ShapeRenderer>();

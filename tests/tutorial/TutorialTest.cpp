@@ -145,6 +145,15 @@ TEST_F(TutorialTest, RunningIntoTheFlagsSendsTheRunnerBackAndTheLessonGoesOn) {
     EXPECT_FALSE(t.isCentText);
 }
 
+TEST_F(TutorialTest, ARunnerHuggingTheTouchlineStillMeetsTheFlags) {
+    StartLesson(0);
+    TutPlayer& t = Tutor();
+    t.gameObject().SetPosition({-8.5f, -10, 0});
+    platform.Hold(platform.FrameIndex(), 600, {20, 40});  // the left corner, held
+    ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
+    EXPECT_EQ(t.centText, TutPlayer::kFlagText);
+}
+
 TEST_F(TutorialTest, ReachingTheTryZoneScoresAndSetsUpPassing) {
     StartLesson(0);
     TutPlayer& t = Tutor();
