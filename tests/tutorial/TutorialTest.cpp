@@ -8,6 +8,7 @@
 #include "autoplay/TouchStorm.h"
 #include "effects/SoundEffectsHelper.h"
 #include "teams/Competitions.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 namespace tuttest {
@@ -370,6 +371,37 @@ TEST_F(TutorialTest, MusicPlaysOnlyWithSoundOn) {
     engine.LoadSceneNow("tutorial");
     Frames(2);
     EXPECT_TRUE(loops().empty());
+}
+
+// Steady play, once each lesson's first attempt has brought every list to its working size: the
+// runner steered into the flags again and again, the opponent running past a standing runner
+// again, another kick in the air.
+TEST_F(TutorialTest, LessonFramesDoNotTouchTheHeap) {
+    TutPlayer& t = Tutor();
+    auto allocationsOver = [&](int frames) {
+        const long before = testsupport::AllocationCount();
+        Frames(frames);
+        return testsupport::AllocationCount() - before;
+    };
+    auto firstMessage = [&] { EXPECT_TRUE(Until([&] { return t.isTimer; }, 8)) << "lesson " << t.tutCount; };
+    StartLesson(0);
+    const eng::Vec2 right{520, 40};
+    platform.Script(platform.FrameIndex(), {0, eng::PointerAction::Down, right});  // steering into the flags
+    firstMessage();
+    EXPECT_EQ(allocationsOver(600), 0);
+    platform.Script(platform.FrameIndex(), {0, eng::PointerAction::Up, right});
+    Frames(2);
+    StartLesson(3);
+    firstMessage();
+    EXPECT_EQ(allocationsOver(600), 0);
+    StartLesson(4);
+    SwipeWorld(t.ball->Position().xy(), {4, 13});
+    firstMessage();
+    Seconds(1.6);
+    const long before = testsupport::AllocationCount();
+    SwipeWorld(t.ball->Position().xy(), {4, 13});
+    Seconds(1.5);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
 }
 
 // Fingers everywhere, two at once, lifted, slid and cancelled, on every lesson: the lesson stays
