@@ -14,6 +14,7 @@
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "scenes/BallArt.h"
+#include "scenes/CarrierMark.h"
 #include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
 #include "scenes/PitchGeometry.h"
@@ -98,6 +99,19 @@ void BuildTeams(eng::Engine& engine) {
     }
 }
 
+// The gold ring under the ball carrier of either side.
+void BuildCarrierMark(eng::Engine& engine) {
+    auto& mark = engine.CreateObject("CarrierMark", "carrierMark");
+    auto& ring = engine.CreateObject("ring", "carrierMark", &mark);
+    auto& art = ring.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 6;  // on the grass, under the runners
+    art.Add({.kind = ShapeKind::Circle, .size = {1.5f, 1.5f}, .color = {1, 0.82f, 0.2f, 0.22f}, .tinted = false});
+    art.Add({.kind = ShapeKind::Ring, .size = {1.5f, 1.5f}, .color = {1, 0.84f, 0.25f, 0.95f}, .thickness = 0.12f,
+             .order = 1, .tinted = false});
+    ring.SetActive(false);
+    mark.AddComponent<CarrierMark>();
+}
+
 eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
     auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
     auto& art = circle.AddComponent<eng::ShapeRenderer>();
@@ -138,6 +152,7 @@ void BuildLevelScene(eng::Engine& engine) {
     BuildInput(engine, BuildSelectCircle(engine));
     BuildTeams(engine);
     BuildBall(engine);
+    BuildCarrierMark(engine);
 }
 
 }  // namespace tryvaro
