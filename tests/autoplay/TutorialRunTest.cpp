@@ -20,7 +20,7 @@ struct Start {
 class TutorialRunTest : public testing::TestWithParam<Start> {};
 
 TEST_P(TutorialRunTest, PassesEveryLessonAfterEachFailureOnceAndEndsInTheMenu) {
-    for (const char* size : {"540x960", "768x1024"}) {
+    for (const char* size : {"540x960", "768x1024", "1024x768"}) {
         SCOPED_TRACE(size);
         const auto run = RunTryvaro(std::string("--headless --autoplay --summary --seed 4 --until 600 --size ") + size +
                                     " " + GetParam().arguments);
