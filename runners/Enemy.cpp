@@ -226,17 +226,18 @@ void Enemy::StepDefending() {
 }
 
 void Enemy::StepEnemyConversion() {
-    if (!isClosestEnemy) {
-        Begin(&Enemy::Move_Start);
-    } else if (!convOnce && !isAnimating && IsConversionKicker()) {
+    if (IsConversionKicker()) {
+        if (convOnce || isAnimating) return;
         Begin(&Enemy::Move_Kicker);
         convOnce = true;
+    } else if (!isClosestEnemy) {
+        Begin(&Enemy::Move_Start);
     }
 }
 
 bool Enemy::IsConversionKicker() const {
-    // Once the kick is away the ball flies off and another runner becomes the closest; only the
-    // try scorer, who holds the ball until the kick, takes it.
+    // The try scorer, who holds the ball until the kick, takes it, even when a team mate stands
+    // nearer the ball across the pitch: otherwise nobody would walk back and kick.
     return BallRecord().kickPlayer == &gameObject();
 }
 

@@ -165,13 +165,15 @@ void Player::StepBallInHand() {
 }
 
 void Player::StepConversion() {
-    if (!isClosestPlayer && !convOnce && !isAnimating) {
-        Begin(&Player::Move_Try);
-        convOnce = true;
-    } else if (isClosestPlayer && KickerMayWalkBack()) {
+    // The try scorer holds the ball and kicks, even if a team mate stands nearer it.
+    if (BallRecord().kickPlayer == &gameObject()) {
+        if (!KickerMayWalkBack()) return;
         // The kicker walks back to the kicking line, slowing as it arrives.
         const eng::Vec3 at = _thisTrans->Position();
         _thisTrans->SetPosition({at.x, eng::Lerp(at.y, kKickingLineY, kKickerWalkBack), 0});
+    } else if (!isClosestPlayer && !convOnce && !isAnimating) {
+        Begin(&Player::Move_Try);
+        convOnce = true;
     }
 }
 

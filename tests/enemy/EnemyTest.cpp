@@ -613,6 +613,20 @@ TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
     }
 }
 
+TEST_F(EnemyTest, TheTryScorerKicksThoughATeamMateStandsNearerTheBall) {
+    Build();
+    Place(OppObject(1), {-3, -11});
+    Place(OppObject(2), {-3.1f, -8});
+    MarkOpponent(2);
+    ball.kickPlayer = &OppObject(1);
+    Phase(MatchPhase::EnemyConversion);
+    Seconds(2.1f);
+    ExpectNear(At(OppObject(1)), {-3, -5.8f}, 0.01f);
+    EXPECT_TRUE(Opp(1).convOnce);
+    EXPECT_TRUE(input.isKick);
+    EXPECT_FALSE(Opp(2).convOnce);
+}
+
 TEST_F(EnemyTest, OnlyTheTryScorerTakesTheConversionAndOnlyDuringIt) {
     Build();
     // The kick is away: the ball has left the kicker and another runner is now the closest.

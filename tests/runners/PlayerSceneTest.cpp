@@ -179,7 +179,10 @@ TEST(PlayerSetPiece, TheReceivingLineFormsAroundTheOpponentsKick) {
 TEST(PlayerSetPiece, ConversionSendsTheOthersToHalfwayOnceAndWalksTheKickerBack) {
     MatchScene s;
     MatchScene::Place(s.Runner(2), {0.5f, 11});
-    s.Mark(2);
+    // The try scorer kicks, though a team mate stands nearer the ball.
+    BallRecord().kickPlayer = &s.Runner(2);
+    MatchScene::Place(s.Runner(3), {2.5f, 11});
+    s.Mark(3);
     Match().isKickedGUI = true;
     s.controller->newKickReady = false;
     s.Phase(MatchPhase::Conversion);
@@ -188,7 +191,7 @@ TEST(PlayerSetPiece, ConversionSendsTheOthersToHalfwayOnceAndWalksTheKickerBack)
     EXPECT_TRUE(Match().isKickedGUI);
     s.Seconds(0.55f);
     EXPECT_FALSE(Match().isKickedGUI);
-    for (int i : {0, 1, 3, 4}) ExpectAt(s.Runner(i), BallRecord().tryPlayerPos[static_cast<size_t>(i)]);
+    for (int i : {0, 1, 4}) ExpectAt(s.Runner(i), BallRecord().tryPlayerPos[static_cast<size_t>(i)]);
 
     // Each runner walks to halfway once per conversion.
     MatchScene::Place(s.Runner(0), {-3, 3});
