@@ -353,11 +353,11 @@ void Enemy::Begin(eng::Routine (Enemy::*move)()) {
     if (!isAnimating) StartRoutine((this->*move)());
 }
 
-eng::TweenHandle Enemy::GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease) {
-    if (!target) return {};
+RestingMove Enemy::GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease) {
+    if (!target) return {{}, _thisRB};
     // The per-frame clamp would hold the runner inside anyway; aiming inside keeps the tween from
     // drawing it beyond the touchline between clamps.
-    return engine().tweens.Move(gameObject(), RunnerRules::ClampToPitch(eng::Vec3(*target)), seconds, ease);
+    return {engine().tweens.Move(gameObject(), RunnerRules::ClampToPitch(eng::Vec3(*target)), seconds, ease), _thisRB};
 }
 
 eng::Vec2 Enemy::Position2() const { return gameObject().Position().xy(); }

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
+#include "runners/RestingMove.h"
 #include "runners/RunnerRules.h"
 #include "runners/SetPieceLines.h"
 #include "teams/Competitions.h"
@@ -216,9 +217,10 @@ eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndA
     isAnimating = true;
     eng::Tweens& tweens = engine().tweens;
     if (control)
-        co_await tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease);
+        co_await RestingMove(tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease),
+                             _thisRB);
     else
-        co_await tweens.Move(gameObject(), eng::Vec3(target), seconds, ease);
+        co_await RestingMove(tweens.Move(gameObject(), eng::Vec3(target), seconds, ease), _thisRB);
     if (end) (this->*end)();
     isAnimating = false;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tests/runners/MatchFixture.h"
 
@@ -175,6 +177,33 @@ TEST(PlayerSetPiece, TheReceivingLineFormsAroundTheOpponentsKick) {
                                    Vec2{3.4375f, -7}};
     for (int i = 0; i < fixture::kRunners; ++i) ExpectAt(s.Runner(i), line[static_cast<size_t>(i)]);
 }
+
+struct RestCase {
+    const char* name;
+    MatchPhase phase;
+    std::vector<Vec2> BallState::*spots;
+};
+
+class MovedRunnerRests : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(MovedRunnerRests, ARunnerRunningWhenItsMoveStartsStopsOnItsSpot) {
+    const RestCase c = GetParam();
+    MatchScene s;
+    BallRecord().kickPlayer = &s.Runner(2);
+    s.Mark(2);
+    s.Runner(0).GetComponent<eng::RigidBody>()->SetVelocity({1.5f, 6});
+    s.Phase(c.phase);
+    s.Seconds(2.5f);  // the move takes 1 s; a runner left coasting would be metres past its spot
+    ExpectAt(s.Runner(0), (BallRecord().*c.spots)[0]);
+    EXPECT_EQ(s.Runner(0).GetComponent<eng::RigidBody>()->Velocity(), (Vec2{0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetPieces, MovedRunnerRests,
+                         ::testing::Values(RestCase{"conversion", MatchPhase::Conversion, &BallState::tryPlayerPos},
+                                           RestCase{"opponentsConversion", MatchPhase::EnemyConversion,
+                                                    &BallState::kickPlayerPos},
+                                           RestCase{"kickOff", MatchPhase::Restart, &BallState::startPlayerPos}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerSetPiece, ConversionSendsTheOthersToHalfwayOnceAndWalksTheKickerBack) {
     MatchScene s;
