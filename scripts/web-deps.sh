@@ -1,6 +1,7 @@
 # The browser build's tools and libraries, sourced by scripts/web.
 # SDL2 and Box2D are built for WebAssembly from Debian's source packages, once, into a cache outside
-# the clone keyed by their versions and the compiler's, so a change of any of them rebuilds.
+# the clone keyed by their versions, the compiler's and the build options, so a change of any of
+# them rebuilds.
 TRYVARO_WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev cmake make libstb-dev)
 TRYVARO_WEB_CACHE=${TRYVARO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tryvaro-web}
 
@@ -51,10 +52,11 @@ tryvaro_fetch_source() {
 # $1 source package, $2 binary package it versions with, then the CMake options.
 tryvaro_web_library() {
   local package=$1 versioned=$2; shift 2
-  local version emversion key
+  local version emversion options key
   version=$(tryvaro_source_version "$versioned")
   emversion=$(emcc -dumpversion)
-  key="$TRYVARO_WEB_CACHE/$package-$version-emcc-$emversion"
+  options=$(echo "$*" | md5sum | cut -c1-8)
+  key="$TRYVARO_WEB_CACHE/$package-$version-emcc-$emversion-$options"
   if [ -f "$key/.done" ]; then echo "$key/install"; return 0; fi
   echo "Building $package $version for the browser into $key" >&2
   rm -rf "$key"
@@ -69,8 +71,19 @@ tryvaro_web_library() {
 }
 
 tryvaro_web_libraries() {
+  # Only what a page uses: no threads (the browser's main thread runs everything), no joysticks,
+  # haptics, sensors, power or locale; fewer files also keep the one cold build short.
   TRYVARO_WEB_SDL2=$(tryvaro_web_library libsdl2 libsdl2-dev -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_THREADS=OFF)
+    -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF)
   TRYVARO_WEB_BOX2D=$(tryvaro_web_library box2d libbox2d-dev -DBOX2D_BUILD_UNIT_TESTS=OFF \
     -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
+}
+
+# The browser tests' one npm package; playwright-core drives Debian's Chromium and never
+# downloads a browser of its own.
+tryvaro_install_web_test_deps() {
+  local tests="$TRYVARO_ROOT/tests/web"
+  [ -f "$tests/node_modules/playwright-core/package.json" ] && return 0
+  (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
