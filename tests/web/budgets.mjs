@@ -2,7 +2,7 @@
 // (gzipped), how soon the first frame shows on loopback, and the frame rate of a match in a
 // phone's viewport. Exits 1 when one is over.
 //   node budgets.mjs [--json]
-import { launchBrowser, openGame, phone, serveSite, waitForRunEnd, summaries } from './harness.mjs';
+import { launchBrowser, openGame, phone, screenshot, serveSite, waitForRunEnd, summaries } from './harness.mjs';
 
 const budgets = { transferBytes: 1_000_000, firstFrameMs: 1000, fps: 58 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -34,6 +34,7 @@ try {
   });
   await waitForRunEnd(page);
   const [run] = summaries(lines);
+  await screenshot(page, 'match-phone');
   const times = await page.evaluate(() => window.frameTimes);
   const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
   const fps = run.frames / run.wall_seconds;

@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  buttons, desktopBinary, desktopRun, desktopScreen, errors, launchBrowser, openGame, phone, pixelsOf,
+  buttons, desktopBinary, screenshot, desktopRun, desktopScreen, errors, launchBrowser, openGame, phone, pixelsOf,
   serveSite, summaries, tap, waitForRunEnd,
 } from './harness.mjs';
 
@@ -134,7 +134,7 @@ describe('what the browser shows', () => {
       const context = await browser.newContext({ ...desktopScreen, viewport: { width: 390, height: 844 } });
       const { page, lines } = await openGame(context, server.url, args);
       assert.equal(await waitForRunEnd(page), 0);
-      const web = await pixelsOf(page, await page.screenshot());
+      const web = await pixelsOf(page, await screenshot(page, 'match-390x844'));
       const desktop = await pixelsOf(page, readFileSync(shot));
       assert.ok(share(web, pitchGreen) > 0.3, 'the pitch shows');
       let total = 0, far = 0;
@@ -156,9 +156,20 @@ describe('a phone in the browser', () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);
       const { page, lines } = await openGame(context, server.url);
+      const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+      // Headless Chromium may let the sound start at once; a phone holds it until a touch.
+      assert.ok(['suspended', 'running'].includes(await sound()), 'the game opened its sound');
       await reachMainMenu(page);
+      assert.equal(await sound(), 'running', 'the sound plays after the first touch');
+      await page.waitForTimeout(600);
+      await screenshot(page, 'menu-phone');
       const menu = (await buttons(page)).map((b) => b.name);
       for (const mode of ['QuickClick', 'TournClick', 'LionsClick', 'PracClick', 'TutClick']) assert.ok(menu.includes(mode), mode);
+      // Escape closes the desktop's window on the main menu; a page has none to close.
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => window.tryvaroRunEnded), undefined);
+      await waitForButton(page, 'QuickClick');
       assert.deepEqual(errors(lines), []);
     });
   });
@@ -177,7 +188,7 @@ describe('a phone in the browser', () => {
       await page.waitForTimeout(3000);
       const shown = await screen(page);
       assert.deepEqual([shown.scene, shown.width, shown.height], ['splash', 1170, 2532]);
-      const pixels = await pixelsOf(page, await page.screenshot());
+      const pixels = await pixelsOf(page, await screenshot(page, 'splash-phone'));
       assert.ok(share(pixels, pitchGreen) > 0.8, 'the pitch fills the screen to its edges');
       assert.ok(share(pixels, gold) > 0.01, 'the gold title shows');
 

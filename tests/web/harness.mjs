@@ -1,7 +1,7 @@
 // Shared set-up of the browser tests: the built site served on 127.0.0.1, Debian's Chromium driven
 // through playwright-core, and the game's console lines and run end read from the page.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -16,6 +16,16 @@ const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // The desktop's default portrait screen, one CSS pixel to a pixel, so runs can be compared.
 export const desktopScreen = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1, hasTouch: true };
+
+// Screenshots the tests take are kept here for a person to look at.
+export const shots = process.env.TRYVARO_WEB_SHOTS || resolve(root, 'build/web-shots');
+
+export async function screenshot(page, name) {
+  const png = await page.screenshot();
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(resolve(shots, name + '.png'), png);
+  return png;
+}
 
 // WebGL through SwiftShader, as on a machine without a GPU; sound waits for a touch, as on a phone.
 export async function launchBrowser() {
