@@ -49,21 +49,25 @@ tryvaro_fetch_source() {
 }
 
 # Builds a CMake project from Debian's source for the browser and installs it under the cache.
-# $1 source package, $2 binary package it versions with, then the CMake options.
+# $1 source package, $2 binary package it versions with, $3 an initial CMake cache of configure
+# results ("" for none), then the CMake options.
 tryvaro_web_library() {
-  local package=$1 versioned=$2; shift 2
+  local package=$1 versioned=$2 seed=$3; shift 3
   local version emversion options key
   version=$(tryvaro_source_version "$versioned")
   emversion=$(emcc -dumpversion)
-  options=$(echo "$*" | md5sum | cut -c1-8)
+  options=$( { echo "$*"; [ -z "$seed" ] || cat "$seed"; } | md5sum | cut -c1-8)
   key="$TRYVARO_WEB_CACHE/$package-$version-emcc-$emversion-$options"
   if [ -f "$key/.done" ]; then echo "$key/install"; return 0; fi
   echo "Building $package $version for the browser into $key" >&2
   rm -rf "$key"
   local source
   source=$(tryvaro_fetch_source "$package" "$version" "$key/src")
-  emcmake cmake -S "$source" -B "$key/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$key/install" \
-    "$@" >"$key/configure.log" 2>&1 || { cat "$key/configure.log" >&2; return 1; }
+  local preload=()
+  [ -z "$seed" ] || preload=(-C "$seed")
+  emcmake cmake "${preload[@]}" -S "$source" -B "$key/build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_INSTALL_PREFIX="$key/install" "$@" >"$key/configure.log" 2>&1 || { cat "$key/configure.log" >&2; return 1; }
   cmake --build "$key/build" -j "$(nproc)" >"$key/build.log" 2>&1 || { tail -n 40 "$key/build.log" >&2; return 1; }
   cmake --install "$key/build" >/dev/null
   touch "$key/.done"
@@ -73,10 +77,11 @@ tryvaro_web_library() {
 tryvaro_web_libraries() {
   # Only what a page uses: no threads (the browser's main thread runs everything), no joysticks,
   # haptics, sensors, power or locale; fewer files also keep the one cold build short.
-  TRYVARO_WEB_SDL2=$(tryvaro_web_library libsdl2 libsdl2-dev -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  TRYVARO_WEB_SDL2=$(tryvaro_web_library libsdl2 libsdl2-dev "$TRYVARO_ROOT/platform/sdl/web/sdl2-checks.cmake" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_LOCALE=OFF)
-  TRYVARO_WEB_BOX2D=$(tryvaro_web_library box2d libbox2d-dev -DBOX2D_BUILD_UNIT_TESTS=OFF \
+  TRYVARO_WEB_BOX2D=$(tryvaro_web_library box2d libbox2d-dev "" -DBOX2D_BUILD_UNIT_TESTS=OFF \
     -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
 }
 

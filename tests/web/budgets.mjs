@@ -27,12 +27,18 @@ try {
 
   // A seeded bot match at the phone's full resolution, its frame times taken from the page.
   const { page, lines } = await openGame(context, server.url, '--scene level --autoplay --seed 3 --frames 900 --summary');
+  // The page's own share of each frame; the rest of a frame's time is the browser's drawing.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const mainThread = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const busyBefore = await mainThread();
   await page.evaluate(() => {
     window.frameTimes = [];
     const tick = (t) => { window.frameTimes.push(t); if (window.tryvaroRunEnded === undefined) requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
   });
   await waitForRunEnd(page);
+  const busyMs = ((await mainThread()) - busyBefore) * 1000;
   const [run] = summaries(lines);
   await screenshot(page, 'match-phone');
   const times = await page.evaluate(() => window.frameTimes);
@@ -47,12 +53,13 @@ try {
     fps: Number(fps.toFixed(1)),
     frameGapP95Ms: Number(gaps[Math.floor(gaps.length * 0.95)].toFixed(1)),
     framesOver22Ms: Number((100 * slowShare).toFixed(1)) + '%',
+    mainThreadMsPerFrame: Number((busyMs / run.frames).toFixed(2)),
   };
   if (process.argv.includes('--json')) console.log(JSON.stringify(result));
   else {
     console.log(`transfer     ${(transferBytes / 1024).toFixed(0)} KiB gzipped (budget ${budgets.transferBytes / 1000} kB)`);
     console.log(`first frame  ${result.firstFrameMs} ms after navigation, median of 5 (budget ${budgets.firstFrameMs} ms); steps ${JSON.stringify(result.loadSteps)}`);
-    console.log(`match        ${result.fps} fps at 1170x2532, p95 frame gap ${result.frameGapP95Ms} ms, ${result.framesOver22Ms} over 22 ms (budget ${budgets.fps} fps)`);
+    console.log(`match        ${result.fps} fps at 1170x2532, p95 frame gap ${result.frameGapP95Ms} ms, ${result.framesOver22Ms} over 22 ms (budget ${budgets.fps} fps); the page's main thread busy ${result.mainThreadMsPerFrame} ms a frame`);
   }
   const over = [];
   if (transferBytes > budgets.transferBytes) over.push('transfer');

@@ -16,8 +16,8 @@ before(async () => { server = await serveSite(); });
 after(() => server.close());
 
 // Runs `body` with a fresh browser, closing it whatever happens.
-async function withBrowser(body) {
-  const browser = await launchBrowser();
+async function withBrowser(body, browserArgs = []) {
+  const browser = await launchBrowser(browserArgs);
   try {
     return await body(browser);
   } finally {
@@ -199,6 +199,16 @@ describe('a phone in the browser', () => {
       assert.deepEqual([turned.width, turned.height], [2532, 1170]);
       assert.deepEqual(errors(lines), []);
     });
+  });
+
+  test('a browser without WebGL is told so plainly instead of a blank page', async () => {
+    await withBrowser(async (browser) => {
+      const page = await (await browser.newContext(phone)).newPage();
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.tryvaroFailed, null, { timeout: 10000 });
+      assert.match(await page.locator('#message').innerText(), /WebGL/);
+      assert.ok(await page.locator('#message').isVisible());
+    }, ['--disable-3d-apis']);
   });
 
   test('the targeted-ads answer survives a reload', async (t) => {

@@ -28,9 +28,10 @@ export async function screenshot(page, name) {
 }
 
 // WebGL through SwiftShader, as on a machine without a GPU; sound waits for a touch, as on a phone.
-export async function launchBrowser() {
+export async function launchBrowser(extraArgs = []) {
   if (!existsSync(chromiumPath)) throw new Error(`No Chromium at ${chromiumPath}`);
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+    ...extraArgs];
   return chromium.launch({ executablePath: chromiumPath, headless: true, args });
 }
 
