@@ -9,6 +9,7 @@ namespace tryvaro {
 std::string DescribeScreen(const eng::Engine& engine) {
     SummaryLine head;
     head.Add("scene", engine.SceneName());
+    head.Add("game_seconds", engine.time.time);
     head.Add("width", double(engine.input.ScreenWidth()));
     head.Add("height", double(engine.input.ScreenHeight()));
     std::string buttons;

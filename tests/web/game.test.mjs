@@ -201,6 +201,30 @@ describe('a phone in the browser', () => {
     });
   });
 
+  test('the game stands still while its tab is hidden and plays on when it shows again', async () => {
+    await withBrowser(async (browser) => {
+      const context = await browser.newContext(phone);
+      const { page, lines } = await openGame(context, server.url, '--scene level --autoplay --seed 3');
+      // Headless tabs never hide, so the page is told it is hidden as a browser would tell it.
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      const clock = async () => (await screen(page)).game_seconds;
+      await page.waitForTimeout(500);
+      await setHidden(true);
+      await page.waitForTimeout(200);
+      const hiddenAt = await clock();
+      await page.waitForTimeout(800);
+      assert.equal(await clock(), hiddenAt, 'no game time passes while hidden');
+      await setHidden(false);
+      await page.waitForTimeout(500);
+      assert.ok((await clock()) > hiddenAt, 'the game plays on');
+      assert.deepEqual(errors(lines), []);
+    });
+  });
+
   test('a browser without WebGL is told so plainly instead of a blank page', async () => {
     await withBrowser(async (browser) => {
       const page = await (await browser.newContext(phone)).newPage();
