@@ -70,12 +70,31 @@ async function waitForNoButton(page, name, timeout = 5000) {
   }
 }
 
-// From the splash to the main menu as a new player: the house ad closed, the tutorial skipped.
-async function reachMainMenu(page) {
+// The first-run consent pop-up's accept button, if it shows: a Click_GDPR button that is not the
+// menu's targeted-ads switch.
+async function consentAccept(page) {
+  return (await buttons(page)).find((b) => b.name.startsWith('Click_GDPR(') && !/Targeted Ads/.test(b.label));
+}
+
+// From the splash to the main menu as a new player: the house ad closed, the tutorial skipped, and
+// the consent pop-up, should it come, answered unless `answerConsent` is false. Gives the consent
+// button the pop-up showed, if any.
+async function reachMainMenu(page, { answerConsent = true } = {}) {
   await press(page, 'Click_CloseObject(pop-up)');
   await waitForNoButton(page, 'Click_CloseObject(pop-up)');
   await press(page, 'SkipClick');
-  await waitForButton(page, 'QuickClick');
+  const deadline = Date.now() + 15000;
+  for (;;) {
+    await page.waitForTimeout(1000);  // the consent pop-up comes 0.75 s after the skip
+    const accept = await consentAccept(page);
+    if (accept && !answerConsent) return accept;
+    if (accept) {
+      await tap(page, accept.x, accept.y);
+      await waitForNoButton(page, accept.name);
+    }
+    if ((await buttons(page)).some((b) => b.name === 'QuickClick')) return accept;
+    if (Date.now() > deadline) throw new Error(`No main menu; the screen offers ${JSON.stringify(await screen(page))}`);
+  }
 }
 
 function share(pixels, test) {
@@ -239,33 +258,25 @@ describe('a phone in the browser', () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);
       const { page, lines } = await openGame(context, server.url);
-      await reachMainMenu(page);
-      await page.waitForTimeout(1200);
-      const consent = (await buttons(page)).filter((b) => b.name.startsWith('Click_GDPR'));
-      if (consent.length === 0) {
+      const accept = await reachMainMenu(page, { answerConsent: false });
+      if (!accept) {
         t.skip('this build asks no consent yet');
         return;
       }
       // Accept on the first-run pop-up, then switch targeted ads off in the menu and confirm.
-      const accept = consent.find((b) => !/Targeted Ads/.test(b.label));
-      if (accept) {
-        await tap(page, accept.x, accept.y);
-        await waitForNoButton(page, accept.name);
-      }
+      await tap(page, accept.x, accept.y);
+      await waitForNoButton(page, accept.name);
       await press(page, 'Targeted Ads On');
       const confirm = (await buttons(page)).find((b) => b.name.startsWith('Click_GDPR_2') && !/\((0|false)\)$/.test(b.name));
       assert.ok(confirm, 'switching off asks for confirmation');
       await tap(page, confirm.x, confirm.y);
       await waitForButton(page, 'Targeted Ads Off');
-      assert.ok(lines.some((l) => l.text.includes('IndexedDB')) === false, 'settings were kept');
+      assert.ok(!lines.some((l) => l.text.includes('IndexedDB')), 'the settings reached IndexedDB');
 
       await page.reload();
       await page.waitForFunction(() => window.tryvaroTimings.firstFrame, null, { timeout: 30000 });
-      await reachMainMenu(page);
-      await page.waitForTimeout(1200);
+      assert.equal(await reachMainMenu(page, { answerConsent: false }), undefined, 'the consent is not asked again');
       await waitForButton(page, 'Targeted Ads Off');
-      assert.ok(!(await buttons(page)).some((b) => b.name.startsWith('Click_GDPR') && !/Targeted Ads/.test(b.label)),
-        'the consent pop-up is not shown again');
       assert.deepEqual(errors(lines), []);
     });
   });
