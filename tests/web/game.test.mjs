@@ -174,6 +174,10 @@ describe('a phone in the browser', () => {
   test('touches through the first screens close the house ad and reach the main menu', async () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);
+      await context.addInitScript(() => {
+        window.opened = [];
+        window.open = (url, target, features) => { window.opened.push({ url, target, features }); return null; };
+      });
       const { page, lines } = await openGame(context, server.url);
       const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
       // Headless Chromium may let the sound start at once; a phone holds it until a touch.
@@ -184,6 +188,13 @@ describe('a phone in the browser', () => {
       await screenshot(page, 'menu-phone');
       const menu = (await buttons(page)).map((b) => b.name);
       for (const mode of ['QuickClick', 'TournClick', 'LionsClick', 'PracClick', 'TutClick']) assert.ok(menu.includes(mode), mode);
+      // Links leave the game's page where it is: a new tab, which cannot reach back into it.
+      await press(page, 'Click_Priv');
+      await page.waitForFunction(() => window.opened.length > 0, null, { timeout: 5000 });
+      const [opened] = await page.evaluate(() => window.opened);
+      assert.match(opened.url, /^https:\/\//);
+      assert.equal(opened.target, '_blank');
+      assert.match(opened.features, /noopener/);
       // Escape closes the desktop's window on the main menu; a page has none to close.
       await page.keyboard.press('Escape');
       await page.waitForTimeout(300);
