@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameCost.h"
 #include "app/ScreenDescription.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
@@ -118,7 +119,10 @@ public:
             engine_.Step(FrameSeconds(o_, platform_));
             ++frames_;
         }
-        platform_.Present(engine_.Frame());
+        if (platform_.ShowsFrames()) {
+            platform_.Present(engine_.Frame());
+            if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
+        }
         if (!screenshotTaken_ && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt)
             screenshotTaken_ = platform_.SaveScreenshot(o_.screenshot) || true;
         return !bot_ || FollowBot();
@@ -127,6 +131,7 @@ public:
     int Finish() override {
         if (botFailed_) return 2;
         if (!screenshotTaken_) platform_.SaveScreenshot(o_.screenshot);
+        if (o_.perf) std::printf("%s\n", matchFrames_.Line(o_.width, o_.height).c_str());
         if (o_.summary && reportedAt_ != frames_)
             PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played());
         return 0;
@@ -155,6 +160,7 @@ private:
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     const StopRule stop_;
     MatchSeries series_;
+    FrameCost matchFrames_;
     bool screenshotTaken_;
     bool botFailed_ = false;
     long frames_ = 0;
