@@ -145,6 +145,11 @@ private:
             botFailed_ = true;
             return false;
         }
+        // The bot's tutorial ends back in the menu.
+        if (TutorialFinished(engine_)) {
+            endedBy_ = "tutorial";
+            return false;
+        }
         if (!series_.NewFullTime()) return true;
         if (o_.summary) PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), "fulltime", series_.Played());
         reportedAt_ = frames_;

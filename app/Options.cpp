@@ -55,7 +55,7 @@ std::optional<std::string> CheckMenuChoices(const Options& o) {
 std::string UsageText() {
     return "usage: tryvaro [--headless] [--autoplay] [--storm] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
            "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail] [--perf]\n"
-           "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
+           "               [--competition quick|tournament|six-nations|rugby-championship|lions|tutorial]\n"
            "               [--team N] [--opponent N] [--matches K]\n";
 }
 
