@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 namespace tryvaro {
 
@@ -10,6 +13,18 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Not every standard library has from_chars for reals, so strtod reads them, held to the same
+// strictness: no leading space or plus sign, no hexadecimal, the whole text, in range.
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+        text.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

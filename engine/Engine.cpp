@@ -57,6 +57,7 @@ Engine::Engine(Platform& platform)
     renderers_.reserve(256);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
+    settings.OnSaved([&platform] { platform.FilesWritten(); });
 }
 
 Engine::~Engine() {

@@ -1,6 +1,7 @@
 // What a backend gives the engine: events and screen, frame time, drawing, sound, links, files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,17 @@
 namespace eng {
 
 class Engine;
+
+// A run of the game, one frame at a time, so that any backend's loop can drive it: a desktop
+// loop calls it until it ends, a browser calls it once per display refresh.
+class FrameLoop {
+public:
+    virtual ~FrameLoop() = default;
+    // Plays one frame; false once the run has ended.
+    virtual bool RunFrame() = 0;
+    // Closes the ended run and gives its exit status.
+    virtual int Finish() = 0;
+};
 
 class Platform {
 public:
@@ -39,6 +51,17 @@ public:
     virtual double LastFrameCpuSeconds() const { return -1; }
     // Writes what the window shows as a PNG; false where there is no window.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+    // Drives the run to its end and gives its exit status.
+    virtual int Run(FrameLoop& loop) {
+        while (loop.RunFrame()) {
+        }
+        return loop.Finish();
+    }
+    // Called after the game has written a file under PreferencePath.
+    virtual void FilesWritten() {}
+    // Lets the world outside ask what the screen offers to press (a page's tests tap buttons by
+    // name); a backend with nobody outside to ask ignores it.
+    virtual void OfferScreenDescription(std::function<std::string()> /*describe*/) {}
 };
 
 }  // namespace eng

@@ -210,6 +210,7 @@ bool Settings::Save() {
         return false;
     }
     SyncFolderOf(path_);
+    if (onSaved_) onSaved_();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // it can trust, never blocks or reads without bound, and keeps any file it could not read.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
     void SetInt(std::string_view key, int value);
     bool Save();
     const std::string& Path() const { return path_; }
+    // Called after each write that reached the file.
+    void OnSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
     // Where a file that could not be read is kept before the store writes its own.
     std::string KeptPath() const { return path_ + ".unreadable"; }
 
@@ -59,6 +62,7 @@ private:
     bool isDirty_ = false;
     bool keepFileAside_ = false;  // something unreadable stands at the path
     bool writeFailureReported_ = false;
+    std::function<void()> onSaved_;
 };
 
 }  // namespace eng

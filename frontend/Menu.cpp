@@ -12,6 +12,7 @@
 #include "frontend/Logo.h"
 #include "match/GameManager.h"
 #include "teams/ColourCode.h"
+#include "teams/ListIndex.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -32,7 +33,10 @@ constexpr std::array<HelpPage, Menu::kHelpPages> kHelpTexts{{
 }};
 
 constexpr const char* kStorePrefix = "market://details?id=";
-constexpr int kQuickMatchDefaultTeam = 10;  // "NZL", taken when a Lions tour left "B&I" selected
+// Taken when a Lions tour left "B&I" selected: "NZL", or "AUS" when the tour's hosts were "NZL",
+// since the two sides of a match differ.
+constexpr int kQuickMatchDefaultTeam = 10;
+constexpr int kQuickMatchOtherTeam = 0;
 
 std::string SideCode(const std::string& name, eng::Color32 colour) {
     return ColourCode::TeamCode(name, colour);
@@ -245,8 +249,11 @@ void Menu::SkipClick() {
 
 void Menu::QuickClick() {
     ApplyModeButton(ModeButton::QuickClick);
-    if (Teams::teamSelection.teamNumber == Competitions::kLionsNumber) {
-        teamNum = kQuickMatchDefaultTeam;
+    const TeamSelection& s = Teams::teamSelection;
+    if (s.teamNumber == Competitions::kLionsNumber) {
+        const bool hostsWereDefault =
+            ListIndex::Valid(s.tournName, kQuickMatchDefaultTeam) && s.enemyName == s.tournName[kQuickMatchDefaultTeam];
+        teamNum = hostsWereDefault ? kQuickMatchOtherTeam : kQuickMatchDefaultTeam;
         Teams::SelectTeam(teamNum);
         scoreColorTeam = ColourCode::colorToHex(Teams::teamSelection.teamColour);
         TeamColours();
@@ -392,6 +399,7 @@ void Menu::TeamClick3(int team) {
 void Menu::MenuBack() {
     MakeClick();
     const TeamSelection& s = Teams::teamSelection;
+    KeepQuickMatchSidesApart();
     if (isTeam || is6Team || isRCTeam) {
         Teams::SelectTeam(teamNum);
         scoreColorTeam = SideCode(s.teamName, s.teamColour);
@@ -404,6 +412,21 @@ void Menu::MenuBack() {
     TeamColours();
     isTeam = isEnemy = is6Team = isRCTeam = false;
     competitionState.isMenu2 = true;
+}
+
+void Menu::KeepQuickMatchSidesApart() {
+    const CompetitionState& c = competitionState;
+    if (c.isTourn || c.is6Nat || c.isRC || c.isLions) return;
+    // A side picked as the nation the other side has swaps the two sides.
+    const TeamSelection& s = Teams::teamSelection;
+    const auto shown = std::find(s.tournName.begin(), s.tournName.end(), s.enemyName);
+    if (isTeam && ListIndex::Valid(s.tournName, teamNum) && s.tournName[teamNum] == s.enemyName) {
+        enemyNum = s.teamNumber;
+        isEnemy = true;
+    } else if (isEnemy && enemyNum == s.teamNumber && shown != s.tournName.end()) {
+        teamNum = static_cast<int>(shown - s.tournName.begin());
+        isTeam = true;
+    }
 }
 
 void Menu::TeamColours() {

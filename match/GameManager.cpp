@@ -97,6 +97,8 @@ void GameManager::Awake() {
     timer = kHalfSeconds;
     niceTime = "1:20";
     SilenceMusicIfSoundOff();
+    // A first half starts a new match: the half-time score kept for the summary was the last one's.
+    if (!m.isHalfTime) halfTimeScore = HalfTimeScore{};
     // The first half opens with the opponent's kick-off, the second with the user's.
     GameState(m.isHalfTime ? static_cast<int>(MatchPhase::KickReStart) : static_cast<int>(MatchPhase::Restart));
 }
@@ -174,6 +176,7 @@ void GameManager::Start() {
     ScaleHud();
     LayOutHud();
     guiEnemyName = Teams::teamSelection.enemyName;
+    matchOpponent = {guiEnemyName, Teams::teamSelection.enemyColour};
     PickScoreColours();
     FillMissingSkins();
 }
@@ -343,7 +346,7 @@ void GameManager::DrawPracticeExit() {
     }
 }
 
-void GameManager::GoToMenu() { engine().LoadScene("menu"); }
+void GameManager::GoToMenu() { FadeTo("menu"); }
 
 void GameManager::DrawScoreAndClock() {
     auto& gui = engine().gui;

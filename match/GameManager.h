@@ -15,12 +15,14 @@
 #include "engine/Routine.h"
 #include "match/FullTime.h"
 #include "match/HalfTimeScore.h"
+#include "match/MatchOpponent.h"
 #include "match/MatchState.h"
 
 class GameManager : public eng::Component {
 public:
     static inline MatchState matchState;
     static inline HalfTimeScore halfTimeScore;
+    static inline MatchOpponent matchOpponent;
 
     static constexpr float kHalfSeconds = 80;
     static constexpr float kCamMoveSeconds = 2;

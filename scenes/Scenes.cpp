@@ -92,6 +92,7 @@ void AddGameSummary(SummaryLine& line) {
 void ResetRecords() {
     GameManager::matchState = MatchState{};
     GameManager::halfTimeScore = HalfTimeScore{};
+    GameManager::matchOpponent = MatchOpponent{};
     MatchStats::ResetRecord();
     Ball::ballState = BallState{};
     PlayInput::inputState = InputState{};

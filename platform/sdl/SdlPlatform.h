@@ -25,6 +25,7 @@ namespace eng {
 // The engine's screen is the window's drawable area in pixels (more than the window's size on
 // a high-density display). The game is paused while the window is minimised or in the
 // background. Frames are paced by vsync, or by sleeping where the display has none (Xvfb).
+// Built for the browser, the window is the page's canvas and the browser paces the frames.
 class SdlPlatform : public Platform {
 public:
     // Null on failure, with the reason in the log.
@@ -43,6 +44,9 @@ public:
     bool IsPaused() const override { return inBackground_ || minimised_; }
     bool SaveScreenshot(const std::string& path) override;
     double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
+    int Run(FrameLoop& loop) override;
+    void FilesWritten() override;
+    void OfferScreenDescription(std::function<std::string()> describe) override;
 
 private:
     SdlPlatform();

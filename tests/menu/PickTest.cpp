@@ -65,6 +65,24 @@ TEST_F(Pick, QuickMatchPicksTheUsersTeamAndTheOpponent) {
     EXPECT_FALSE(Record().isTourn || Record().is6Nat || Record().isRC);
 }
 
+TEST_F(Pick, PickingTheOtherSidesNationForAQuickMatchSwapsTheSides) {
+    menu_screens::ReachQuickMatch(m);
+    m.TapAndSettle("YOUR TEAM");
+    m.TapAndSettle("ENG");
+    m.TapAndSettle("OPPONENT");
+    m.TapAndSettle("WAL");
+    m.TapAndSettle("YOUR TEAM");
+    m.TapAndSettle("WAL");
+    EXPECT_EQ(Selection().teamName, "WAL");
+    EXPECT_EQ(Selection().enemyName, "ENG");
+    EXPECT_NE(menu().friendlyShirt2->text.find("ENG"), std::string::npos);
+    m.TapAndSettle("OPPONENT");
+    m.TapAndSettle("WAL");
+    EXPECT_EQ(Selection().teamName, "ENG");
+    EXPECT_EQ(Selection().enemyName, "WAL");
+    EXPECT_NE(menu().friendlyShirt1->text.find("ENG"), std::string::npos);
+}
+
 TEST_F(Pick, WorldCupPickSetsUpThePoolAndDrawsAnOpponentFromIt) {
     menu_screens::ReachWorldCupGrid(m);
     EXPECT_EQ(menu().teamGridTitle->text, "WORLD CUP");
@@ -135,6 +153,18 @@ TEST_F(Pick, LionsTourStartsAtNilAllAndAQuickMatchAfterItLeavesTheLions) {
     EXPECT_EQ(Selection().teamNumber, 10);
     EXPECT_EQ(menu().friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
     EXPECT_TRUE(InView(Menu::kQuickMatch));
+}
+
+TEST_F(Pick, AQuickMatchAfterALionsTourOfNewZealandIsNotNewZealandAgainstItself) {
+    menu_screens::ReachLionsOpponent(m);
+    m.TapAndSettle("LionsOpp(10)");
+    ASSERT_EQ(Selection().enemyName, "NZL");
+    m.TapAndSettle("QUIT");
+    m.TapAndSettle("QUICK MATCH");
+    EXPECT_NE(Selection().teamName, Selection().enemyName);
+    EXPECT_NE(Selection().teamName, "B&I");
+    EXPECT_NE(menu().friendlyShirt1->text.find(Selection().teamName), std::string::npos);
+    EXPECT_NE(menu().friendlyShirt2->text.find("NZL"), std::string::npos);
 }
 
 }  // namespace
