@@ -288,9 +288,13 @@ void BuildSharedPanel(MenuBuild& b) {
 
     // Under the bar: the targeted-ads switch and the privacy policy, side by side.
     const float linksY = barY - 88;
-    b.menu.gdprText = &AddText(b.engine, toolbar, {-150, linksY}, 300, 22, pal::kFaint, "Targeted Ads On");
-    AddHotspot(b.engine, toolbar, "Click_GDPR(1)", "TARGETED ADS", {-150, linksY}, {280, 48},
-               BindFlag(b.menu, &Menu::Click_GDPR, true));
+    // The switch is known by the state it shows.
+    auto& toggle = AddNode(b.engine, toolbar, "Click_GDPR(1)", {-150, linksY});
+    b.menu.gdprText = &AddText(b.engine, toggle, {}, 300, 22, pal::kFaint, "Targeted Ads On");
+    b.menu.gdprText->gameObject().name = "label";
+    auto& toggleButton = toggle.AddComponent<eng::UiButton>();
+    toggleButton.size = {280, 48};
+    toggleButton.onClick = BindFlag(b.menu, &Menu::Click_GDPR, true);
     AddImage(b.engine, toolbar, {0, linksY}, {3, 26}, pal::kFaint);
     AddText(b.engine, toolbar, {150, linksY}, 300, 22, pal::kFaint, "Privacy Policy");
     AddHotspot(b.engine, toolbar, "Click_Priv", "PRIVACY POLICY", {150, linksY}, {280, 48}, Bind(b.menu, &Menu::Click_Priv));

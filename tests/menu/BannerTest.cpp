@@ -188,7 +188,7 @@ const Visit kVisits[] = {
     {"main menu", menu_screens::ReachMainMenu},
     {"confirmation", [](MenuHarness& m) {
          menu_screens::ReachMainMenu(m);
-         m.TapAndSettle("TARGETED ADS");
+         m.TapAndSettle("Click_GDPR(1)");
      }},
     {"competitions", menu_screens::ReachCompetitions},
     {"team grid", menu_screens::ReachWorldCupGrid},

@@ -140,7 +140,7 @@ TEST_F(Consent, SwitchingOffAsksFirstAndDecliningChangesNothing) {
     Launch();
     menu_screens::ReachMainMenu(*run);
     const int clicks = Clicks();
-    run->TapAndSettle("TARGETED ADS");
+    run->TapAndSettle("Click_GDPR(1)");
     EXPECT_TRUE(Confirming());
     run->TapAndSettle("KEEP THEM ON");
     EXPECT_FALSE(Confirming());
@@ -149,7 +149,7 @@ TEST_F(Consent, SwitchingOffAsksFirstAndDecliningChangesNothing) {
     AskForAnAd();
     EXPECT_FALSE(LastRequestNonPersonalised());
 
-    run->TapAndSettle("TARGETED ADS");
+    run->TapAndSettle("Click_GDPR(1)");
     run->TapAndSettle("SWITCH OFF");
     EXPECT_FALSE(Confirming());
     EXPECT_EQ(StoredAnswer(), 2);
@@ -166,7 +166,7 @@ TEST_F(Consent, SwitchingBackOnStoresOneAtOnceWithoutAPopUp) {
     Launch();
     menu_screens::ReachMainMenu(*run);
     EXPECT_EQ(Switch(), "Targeted Ads Off");
-    run->TapAndSettle("TARGETED ADS");
+    run->TapAndSettle("Click_GDPR(1)");
     EXPECT_EQ(PopUpsInView(), 0);
     EXPECT_EQ(StoredAnswer(), 1);
     EXPECT_EQ(Switch(), "Targeted Ads On");
@@ -206,7 +206,7 @@ TEST_F(Consent, AStoredAnswerOutsideTheRangeCountsAsAnsweredAndTheSwitchStillWor
         run->Settle();
         EXPECT_FALSE(Asking());
         EXPECT_EQ(Switch(), "Targeted Ads On");
-        run->TapAndSettle("TARGETED ADS");
+        run->TapAndSettle("Click_GDPR(1)");
         ASSERT_TRUE(Confirming());
         run->TapAndSettle("SWITCH OFF");
         EXPECT_EQ(StoredAnswer(), 2);
@@ -216,7 +216,7 @@ TEST_F(Consent, AStoredAnswerOutsideTheRangeCountsAsAnsweredAndTheSwitchStillWor
     Launch();
     menu_screens::ReachMainMenu(*run);
     EXPECT_EQ(Switch(), "Targeted Ads Off");
-    run->TapAndSettle("TARGETED ADS");
+    run->TapAndSettle("Click_GDPR(1)");
     EXPECT_EQ(StoredAnswer(), 1);
     EXPECT_EQ(Switch(), "Targeted Ads On");
 }
@@ -225,7 +225,7 @@ TEST_F(Consent, BeforeTheQuestionIsAnsweredTheSwitchDoesNothing) {
     Launch();
     Skip();
     run->Seconds(0.3f);
-    const auto toggle = tryvaro::FindMenuButton(run->engine, "TARGETED ADS");
+    const auto toggle = tryvaro::FindMenuButton(run->engine, "Click_GDPR(1)");
     ASSERT_TRUE(toggle);
     run->Press(toggle->tap);
     run->Release(toggle->tap);
@@ -265,7 +265,7 @@ TEST_F(Consent, RepeatedTapsLeaveOnePopUpTheKeysEqualAndNoClick) {
     EXPECT_EQ(StoredAnswer(), 1);
 
     // The switch hammered: the confirmation opens once and covers it.
-    const eng::Vec2 toggle = tryvaro::FindMenuButton(run->engine, "TARGETED ADS")->tap;
+    const eng::Vec2 toggle = tryvaro::FindMenuButton(run->engine, "Click_GDPR(1)")->tap;
     for (int i = 0; i < 4; ++i) {
         run->Press(toggle);
         run->Release(toggle);

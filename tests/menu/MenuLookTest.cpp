@@ -96,7 +96,7 @@ void ReachConsent(MenuHarness& m) {
 // The confirmation of switching targeted ads off, from the switch under the toolbar.
 void ReachConsentOff(MenuHarness& m) {
     menu_screens::ReachMainMenu(m);
-    m.TapAndSettle("TARGETED ADS");
+    m.TapAndSettle("Click_GDPR(1)");
 }
 
 struct LookCase {
