@@ -278,7 +278,10 @@ describe('a phone in the browser', () => {
       await tap(page, accept.x, accept.y);
       await waitForNoButton(page, accept.name);
       await press(page, 'Targeted Ads On');
-      const confirm = (await buttons(page)).find((b) => b.name.startsWith('Click_GDPR_2') && !/\((0|false)\)$/.test(b.name));
+      // The confirmation opens on the game's next frame after the tap.
+      let confirm;
+      for (const deadline = Date.now() + 5000; !confirm && Date.now() < deadline; await page.waitForTimeout(100))
+        confirm = (await buttons(page)).find((b) => b.name.startsWith('Click_GDPR_2') && !/\((0|false)\)$/.test(b.name));
       assert.ok(confirm, 'switching off asks for confirmation');
       await tap(page, confirm.x, confirm.y);
       await waitForButton(page, 'Targeted Ads Off');
