@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "teams/ColourCode.h"
+#include "teams/KitColours.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
@@ -528,11 +529,45 @@ void GameManager::DrawHalfTime() {
     if (!blowOnce) {
         Whistle();
         halfTimeScore = {true, matchState.score, matchState.scoreEnemy};
+        halfTimeScore_ = std::to_string(matchState.score) + " - " + std::to_string(matchState.scoreEnemy);
         blowOnce = true;
     }
     eng::GuiSkin& skin = UseSkin(customSkin);
+    DrawHalfTimeCard();
     skin.button.fontSize = FontAdjusted(0.04f);
     if (engine().gui.Button(centreButton, kHalfTimePrompt)) FadeTo("loading");
+}
+
+// Above the button: both teams' colours as chips carrying their codes, the score large between.
+void GameManager::DrawHalfTimeCard() {
+    auto& gui = engine().gui;
+    const float height = buttonHeight * 0.36f;
+    const eng::Rect card{centreButton.x, centreButton.y - buttonHeight * 0.06f - height, centreButton.width, height};
+    gui.Box(card, "");
+    const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
+    const TeamSelection& teams = Teams::teamSelection;
+    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
+    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, teams.enemyColour,
+                 guiEnemyName);
+    eng::GuiStyle title = gui.skin->box;
+    title.background = {};
+    title.fontSize = FontAdjusted(0.024f);
+    const float middle = card.width - 2 * (pad + chipWidth);
+    gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, "HALF TIME", title);
+    eng::GuiStyle score = gui.skin->label;
+    score.fontSize = FontAdjusted(0.06f);
+    gui.Label({card.x + pad + chipWidth, card.y + height * 0.3f, middle, height * 0.66f}, halfTimeScore_, score);
+}
+
+void GameManager::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code) {
+    auto& gui = engine().gui;
+    eng::GuiStyle chip = gui.skin->label;
+    chip.background = {colour.ToColor(), colour.ToColor(), KitColours::Contrasting(colour).WithAlpha(0.8f), 2, 0.22f,
+                       eng::Color(0, 0, 0, 0.3f)};
+    chip.textColor = KitColours::Contrasting(colour);
+    chip.richText = false;
+    chip.fontSize = FontAdjusted(0.032f);
+    gui.Label(rect, code, chip);
 }
 
 void GameManager::DrawFullTime() {

@@ -194,7 +194,7 @@ const std::vector<HudCase>& HudCases() {
              m.isLastTackle = true;
              Phase(gm, P::BallInHand);
          },
-         {kStartUpScoreLine, "0:00", "(1st)"},
+         {kStartUpScoreLine, "0:00", "(1st)", "HALF TIME", "0 - 0"},
          {kPass}},
         {"full time hides the score line and clock",
          [](GM& gm, MatchState& m, CompetitionState&) {
@@ -205,7 +205,7 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::BallInHand);
          },
          {},
-         {"0:00", "(2nd)"}},
+         {"0:00", "(2nd)", "HALF TIME"}},
         {"start button once the camera is there",
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
          {},
