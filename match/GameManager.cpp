@@ -555,15 +555,15 @@ void GameManager::DrawHalfTimeCard() {
     const float middle = card.width - 2 * (pad + chipWidth);
     gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, "HALF TIME", title);
     eng::GuiStyle score = gui.skin->label;
-    score.fontSize = FontAdjusted(0.06f);
-    gui.Label({card.x + pad + chipWidth, card.y + height * 0.3f, middle, height * 0.66f}, halfTimeScore_, score);
+    score.fontSize = FontAdjusted(0.05f);
+    gui.Label({card.x + pad + chipWidth, card.y + height * 0.36f, middle, height * 0.62f}, halfTimeScore_, score);
 }
 
 void GameManager::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code) {
     auto& gui = engine().gui;
     eng::GuiStyle chip = gui.skin->label;
-    chip.background = {colour.ToColor(), colour.ToColor(), KitColours::Contrasting(colour).WithAlpha(0.8f), 2, 0.22f,
-                       eng::Color(0, 0, 0, 0.3f)};
+    const eng::Color fill = colour.ToColor().WithAlpha(1);  // catalogue colours carry no alpha
+    chip.background = {fill, fill, KitColours::Contrasting(colour).WithAlpha(0.8f), 2, 0.22f, eng::Color(0, 0, 0, 0.3f)};
     chip.textColor = KitColours::Contrasting(colour);
     chip.richText = false;
     chip.fontSize = FontAdjusted(0.032f);
