@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameCost.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
@@ -129,6 +130,7 @@ int RunApp(const Options& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     const StopRule stop(o);
     MatchSeries series(o.matches);
+    FrameCost matchFrames;
     bool screenshotTaken = o.screenshot.empty();
     long frames = 0;
     long reportedAt = -1;  // the frame of the last summary line printed
@@ -143,13 +145,21 @@ int RunApp(const Options& o) {
             engine.Step(FrameSeconds(o, *platform));
             ++frames;
         }
-        platform->Present(engine.Frame());
+        if (platform->ShowsFrames()) {
+            platform->Present(engine.Frame());
+            if (o.perf && engine.SceneName() == "level") matchFrames.Add(platform->LastFrameCpuSeconds());
+        }
         if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
             screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
         if (!bot) continue;
         if (const auto failure = bot->MenuFailure()) {
             std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
             return 2;
+        }
+        // The bot's tutorial ends back in the menu.
+        if (TutorialFinished(engine)) {
+            endedBy = "tutorial";
+            break;
         }
         if (!series.NewFullTime()) continue;
         if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played());
@@ -160,6 +170,7 @@ int RunApp(const Options& o) {
         }
     }
     if (!screenshotTaken) platform->SaveScreenshot(o.screenshot);
+    if (o.perf) std::printf("%s\n", matchFrames.Line(o.width, o.height).c_str());
     if (o.summary && reportedAt != frames)
         PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
     return 0;

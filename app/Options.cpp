@@ -39,8 +39,8 @@ std::optional<std::string> CheckMenuChoices(const Options& o) {
 
 std::string UsageText() {
     return "usage: tryvaro [--headless] [--autoplay] [--storm] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
-           "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail]\n"
-           "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
+           "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail] [--perf]\n"
+           "               [--competition quick|tournament|six-nations|rugby-championship|lions|tutorial]\n"
            "               [--team N] [--opponent N] [--matches K]\n";
 }
 
@@ -58,6 +58,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         else if (a == "--storm") o.storm = true;
         else if (a == "--summary") o.summary = true;
         else if (a == "--ads-fail") o.adsFail = true;
+        else if (a == "--perf") o.perf = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return "--seed needs a whole number";
