@@ -33,20 +33,12 @@ std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
 }
 
 // How a run ends: a frame count, game seconds, or a moment of play.
-struct StopRule {
-    const Options& options;
-    double seconds = -1;
-
-    explicit StopRule(const Options& o) : options(o) {
-        if (!o.until.empty() && o.until != "halftime" && o.until != "fulltime") seconds = std::stod(o.until);
-    }
-    const char* Check(long frames, double gameSeconds) const {
-        if (options.frames >= 0 && frames >= options.frames) return "frames";
-        if (seconds >= 0 && gameSeconds + 1e-9 >= seconds) return "seconds";
-        if (!options.until.empty() && seconds < 0 && ReachedEvent(options.until)) return options.until.c_str();
-        return nullptr;
-    }
-};
+const char* StopReason(const Options& o, long frames, double gameSeconds) {
+    if (o.frames >= 0 && frames >= o.frames) return "frames";
+    if (o.untilSeconds >= 0 && gameSeconds + 1e-9 >= o.untilSeconds) return "seconds";
+    if (!o.untilEvent.empty() && ReachedEvent(o.untilEvent)) return o.untilEvent.c_str();
+    return nullptr;
+}
 
 // A seeded bot run in the window plays the same frames as headless, so it can be watched and
 // photographed at a chosen moment; otherwise the window's clock sets the pace.
@@ -127,13 +119,13 @@ int RunApp(const Options& o) {
     engine.LoadSceneNow(first);
 
     const auto wallStart = std::chrono::steady_clock::now();
-    const StopRule stop(o);
     MatchSeries series(o.matches);
-    bool screenshotTaken = o.screenshot.empty();
+    std::optional<bool> screenshotSaved;  // empty until it is taken
+    const auto takeScreenshot = [&] { screenshotSaved = platform->SaveScreenshot(o.screenshot); };
     long frames = 0;
     long reportedAt = -1;  // the frame of the last summary line printed
     const char* endedBy = nullptr;
-    while (!(endedBy = stop.Check(frames, engine.time.time))) {
+    while (!(endedBy = StopReason(o, frames, engine.time.time))) {
         if (!platform->PumpEvents(engine)) {
             endedBy = "quit";
             break;
@@ -144,8 +136,8 @@ int RunApp(const Options& o) {
             ++frames;
         }
         platform->Present(engine.Frame());
-        if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
-            screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
+        if (!o.screenshot.empty() && !screenshotSaved && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
+            takeScreenshot();
         if (!bot) continue;
         if (const auto failure = bot->MenuFailure()) {
             std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
@@ -159,9 +151,13 @@ int RunApp(const Options& o) {
             break;
         }
     }
-    if (!screenshotTaken) platform->SaveScreenshot(o.screenshot);
+    if (!o.screenshot.empty() && !screenshotSaved) takeScreenshot();
     if (o.summary && reportedAt != frames)
         PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
+    if (screenshotSaved == false) {
+        std::fprintf(stderr, "tryvaro: the screenshot %s could not be written\n", o.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/NullAudioDevice.h"
@@ -19,7 +21,7 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kFontFile = "/DejaVuSans-Bold.ttf";
+constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
 constexpr float kFallbackDpi = 96;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -31,6 +33,35 @@ void FitToDisplay(int& width, int& height) {
     const double shrink = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
     width = std::max(1, int(width * shrink));
     height = std::max(1, int(height * shrink));
+}
+
+// Without a display SDL falls back to its off-screen driver: the game would run where nobody can
+// see it. Those drivers serve only when asked for by name (tests use them on purpose).
+bool DrawsNowhere() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && std::string_view(asked).find(driver) != std::string_view::npos;
+    return (driver == "offscreen" || driver == "dummy") && !chosen;
+}
+
+std::string ExecutableFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+std::optional<std::string> FindAssets(const std::string& sourceTreeAssets) {
+    const std::vector<std::string> candidates = plat::AssetFolderCandidates(ExecutableFolder(), sourceTreeAssets);
+    if (std::optional<std::string> folder = plat::FindAssetFolder(candidates, kFontFile)) {
+        Log::Info("Assets from " + *folder);
+        return folder;
+    }
+    std::string tried;
+    for (const std::string& folder : candidates) tried += (tried.empty() ? "" : ", ") + folder;
+    Log::Error(std::string("Font: ") + kFontFile + " is in none of " + tried);
+    return std::nullopt;
 }
 
 std::optional<plat::PointerKey> PointerKeyFor(SDL_Keycode key) {
@@ -49,9 +80,9 @@ std::optional<plat::PointerKey> PointerKeyFor(SDL_Keycode key) {
 
 SdlPlatform::SdlPlatform() = default;
 
-std::unique_ptr<Platform> SdlPlatform::Create(int width, int height, const std::string& assetDir) {
+std::unique_ptr<Platform> SdlPlatform::Create(int width, int height, const std::string& sourceTreeAssets) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    if (!platform->Init(width, height, assetDir)) return nullptr;
+    if (!platform->Init(width, height, sourceTreeAssets)) return nullptr;
     return platform;
 }
 
@@ -63,16 +94,22 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
+bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAssets) {
     // Touch screens also send each touch as mouse events; the touches alone are wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(SdlError("Could not start SDL"));
+        Log::Error(SdlError("no display; use --headless (SDL could not start)"));
         return false;
     }
+    if (DrawsNowhere()) {
+        Log::Error("no display; use --headless");
+        return false;
+    }
+    const std::optional<std::string> assets = FindAssets(sourceTreeAssets);
+    if (!assets) return false;
     const auto fontStart = std::chrono::steady_clock::now();
-    font_ = plat::Font::Load(assetDir + kFontFile);
+    font_ = plat::Font::Load(*assets + "/" + kFontFile);
     if (!font_) return false;
     font_->Prepare(Gui::kDefaultFontSize);
     const std::chrono::duration<double, std::milli> fontTime = std::chrono::steady_clock::now() - fontStart;

@@ -27,8 +27,9 @@ namespace eng {
 // background. Frames are paced by vsync, or by sleeping where the display has none (Xvfb).
 class SdlPlatform : public Platform {
 public:
-    // Null on failure, with the reason in the log.
-    static std::unique_ptr<Platform> Create(int width, int height, const std::string& assetDir);
+    // Null on failure (no display, no font), with the reason in the log. The font is looked for
+    // beside the executable first; `sourceTreeAssets` is the last place tried.
+    static std::unique_ptr<Platform> Create(int width, int height, const std::string& sourceTreeAssets);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -45,7 +46,7 @@ public:
 
 private:
     SdlPlatform();
-    bool Init(int width, int height, const std::string& assetDir);
+    bool Init(int width, int height, const std::string& sourceTreeAssets);
     bool OpenWindow(int width, int height);
     void OpenAudio();
     void Handle(const SDL_Event& event);

@@ -1,0 +1,18 @@
+// Finds the folder of the game's shipped files (the font), so a build runs wherever it is copied.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// In the order they are tried: beside the executable (a build folder, or a copy of one), the
+// share folder of the prefix it is installed in, then the source tree it was built from.
+std::vector<std::string> AssetFolderCandidates(const std::string& executableFolder, const std::string& sourceTreeAssets);
+
+// The first candidate holding `file`, or empty.
+std::optional<std::string> FindAssetFolder(const std::vector<std::string>& candidates, std::string_view file);
+
+}  // namespace plat
