@@ -1,3 +1,12 @@
+// The rasteriser's own look-up, to compare the game's reading of the character map with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#undef STB_TRUETYPE_IMPLEMENTATION
+#pragma GCC diagnostic pop
+
 #include "platform/sdl/Font.h"
 
 #include "engine/Log.h"
@@ -15,6 +24,11 @@ using plat::AtlasPage;
 using plat::Font;
 using plat::Glyph;
 using plat::PixelRect;
+
+std::vector<char> ShippedBytes() {
+    std::ifstream file(texttest::ShippedFontPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 class ShippedFontTest : public testing::Test {
 protected:
@@ -158,10 +172,6 @@ protected:
     void SetUp() override { eng::Log::Clear(); }
     void TearDown() override { eng::Log::Clear(); }
 
-    static std::vector<char> ShippedBytes() {
-        std::ifstream file(texttest::ShippedFontPath(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
     static std::string Write(const std::string& name, const std::vector<char>& bytes) {
         const std::string path = testing::TempDir() + name;
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -198,6 +208,52 @@ TEST_F(FontFileFailure, CorruptFilesLogOneLineEach) {
 TEST_F(FontFileFailure, IntactCopyLoadsWithoutLogging) {
     EXPECT_NE(Font::Load(Write("copy.ttf", ShippedBytes())), nullptr);
     EXPECT_TRUE(eng::Log::Lines().empty());
+}
+
+// The shipped font with its last Unicode character map (format 12) given to another platform,
+// so the format 4 map before it is the one read.
+std::vector<char> WithSegmentMap(std::vector<char> bytes) {
+    const auto u16 = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]); };
+    const auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+    size_t cmap = 0;
+    for (uint32_t i = 0; i < u16(4); ++i)
+        if (std::string(&bytes[12 + 16 * i], 4) == "cmap") cmap = u32(12 + 16 * i + 8);
+    const uint32_t records = u16(cmap + 2);
+    const size_t last = cmap + 4 + 8 * (records - 1);
+    EXPECT_EQ(u16(last), 3u);
+    EXPECT_EQ(u16(cmap + u32(last + 4)), 12u) << "the shipped font's chosen map is format 12";
+    bytes[last + 1] = 1;  // platform 1: not Unicode
+    return bytes;
+}
+
+// The game reads the character map itself, with bounds checks; it must find the glyphs
+// stb_truetype's own look-up finds, so every character keeps its shape and advance.
+TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
+    for (const std::vector<char>& bytes : {ShippedBytes(), WithSegmentMap(ShippedBytes())}) {
+        const std::unique_ptr<Font> font =
+            Font::FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()), "copy");
+        ASSERT_NE(font, nullptr);
+        stbtt_fontinfo info{};
+        ASSERT_TRUE(stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(bytes.data()), 0));
+        const float scale = stbtt_ScaleForMappingEmToPixels(&info, 40);
+        int mapped = 0;
+        for (char32_t c = 32; c <= 255; ++c) {
+            if (c > 126 && c < 160) continue;
+            const int glyph = stbtt_FindGlyphIndex(&info, int(c));
+            ASSERT_EQ(font->Drawn(c), glyph ? c : U'?') << int(c);
+            if (!glyph) continue;
+            ++mapped;
+            int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+            const plat::Glyph& drawn = font->GetGlyph(c, 40);
+            EXPECT_FLOAT_EQ(drawn.advance, advance * scale) << int(c);
+            EXPECT_EQ(drawn.bearingX, x0) << int(c);
+            EXPECT_EQ(drawn.bearingY, y0) << int(c);
+            EXPECT_EQ(drawn.atlas.width, std::max(0, x1 - x0)) << int(c);
+        }
+        EXPECT_EQ(mapped, 95 + 96) << "the shipped font has every Latin-1 character";
+    }
 }
 
 }  // namespace
