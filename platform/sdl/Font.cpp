@@ -167,6 +167,9 @@ const char* CheckFontFile(std::span<const unsigned char> bytes, Latin1Glyphs& la
     }
     const auto [cmap, head, hhea, hmtx, maxp, loca, glyf] = tables;
     if (head.length < 54 || hhea.length < 36 || maxp.length < 6) return "header tables too short";
+    // Sizes are scaled by pixels per unit: the range fonts may declare keeps that finite.
+    const uint32_t unitsPerEm = f.U16(head.offset + 18);
+    if (unitsPerEm < 16 || unitsPerEm > 16384) return "bad units per em";
     const uint32_t glyphs = f.U16(maxp.offset + 4);
     const uint32_t longMetrics = f.U16(hhea.offset + 34);
     if (glyphs == 0 || longMetrics == 0 || longMetrics > glyphs) return "bad glyph count";
