@@ -8,6 +8,7 @@
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
+#include "autoplay/MenuWatch.h"
 #include "autoplay/TouchStorm.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -48,7 +49,7 @@ float FrameSeconds(const Options& o, eng::Platform& platform) {
 }
 
 void PrintSummary(const Options& o, const eng::Engine& engine, long frames, double wallSeconds, const char* endedBy,
-                  int matchesPlayed) {
+                  int matchesPlayed, const MenuWatch* watch) {
     SummaryLine line;
     line.Add("seed", static_cast<long long>(o.seed));
     line.Add("scene", engine.SceneName());
@@ -58,6 +59,10 @@ void PrintSummary(const Options& o, const eng::Engine& engine, long frames, doub
     line.Add("ended_by", endedBy);
     line.Add("log_errors", eng::Log::ErrorCount());
     if (matchesPlayed > 0) line.Add("matches_played", matchesPlayed);
+    if (watch) {
+        line.Add("splash_seconds", watch->SplashLeftAt());
+        line.Add("match_seconds", watch->MatchReachedAt());
+    }
     AddGameSummary(line);
     std::printf("%s\n", line.Text().c_str());
     std::fflush(stdout);
@@ -116,6 +121,8 @@ int RunApp(const Options& o) {
     StartRun(engine, {.adsFail = o.adsFail});
     const eng::Ref<Bot> bot = o.autoplay ? &Bot::Attach(engine, o.seed, std::move(plan)) : nullptr;
     if (o.storm) TouchStorm::Attach(engine, o.seed);
+    // Runs of the bot or the storm are soak runs: the front end is refereed as they go.
+    const eng::Ref<MenuWatch> watch = o.autoplay || o.storm ? &MenuWatch::Attach(engine) : nullptr;
     engine.LoadSceneNow(first);
 
     const auto wallStart = std::chrono::steady_clock::now();
@@ -144,7 +151,7 @@ int RunApp(const Options& o) {
             return 2;
         }
         if (!series.NewFullTime()) continue;
-        if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played());
+        if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played(), watch.get());
         reportedAt = frames;
         if (series.IsOver()) {
             endedBy = "fulltime";
@@ -153,7 +160,7 @@ int RunApp(const Options& o) {
     }
     if (!o.screenshot.empty() && !screenshotSaved) takeScreenshot();
     if (o.summary && reportedAt != frames)
-        PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
+        PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played(), watch.get());
     if (screenshotSaved == false) {
         std::fprintf(stderr, "tryvaro: the screenshot %s could not be written\n", o.screenshot.c_str());
         return 1;

@@ -40,7 +40,7 @@ TEST(OddCommandLine, ATinyNumberOfSecondsEndsTheRunAtItsStart) {
 // SDL would fall back to drawing off screen and run a game nobody sees.
 TEST(OddCommandLine, AWindowWithoutADisplaySaysSoAndFails) {
     const CommandResult run =
-        Tryvaro("--scene menu --frames 30", "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+        Tryvaro("--scene menu --frames 30", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no display; use --headless"), std::string::npos) << run.output;
 }
