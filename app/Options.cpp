@@ -132,15 +132,16 @@ constexpr std::array kCombinationRules{
 
 std::string UsageText() {
     constexpr size_t kLineWidth = 100;
-    constexpr std::string_view kIndent = "               ";
-    std::string text = "usage: tryvaro";
+    constexpr std::string_view kCommand = "usage: tryvaro";
+    const std::string indent(kCommand.size(), ' ');  // options line up under the first
+    std::string text(kCommand);
     size_t lineStart = 0;
     for (const OptionRow& row : kOptionRows) {
         std::string entry = " [" + std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)) + "]";
         if (text.size() - lineStart + entry.size() > kLineWidth) {
             text += "\n";
             lineStart = text.size();
-            text += kIndent;
+            text += indent;
         }
         text += entry;
     }
