@@ -45,4 +45,13 @@ TEST(OddCommandLine, AWindowWithoutADisplaySaysSoAndFails) {
     EXPECT_NE(run.output.find("no display; use --headless"), std::string::npos) << run.output;
 }
 
+TEST(OddCommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const CommandResult run = Tryvaro("--frames 3 --screenshot /no/such/folder/shot.png",
+                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + testing::TempDir() + " ");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("tryvaro: the screenshot /no/such/folder/shot.png could not be written"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace
