@@ -16,6 +16,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
+#include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/OffscreenDrawing.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
 
@@ -31,6 +33,20 @@ std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
     eng::Log::Error("This build has no window backend; run with --headless");
     return nullptr;
 #endif
+}
+
+// A headless run has no window to read back: its screenshot is the frame drawn in software by the
+// window's own drawing code.
+bool SaveScreenshot(const Options& o, eng::Platform& platform, const eng::Engine& engine) {
+    if (!o.headless) return platform.SaveScreenshot(o.screenshot);
+#ifdef TRYVARO_HAS_SDL
+    const std::unique_ptr<plat::Font> font = plat::LoadShippedFont(TRYVARO_ASSET_DIR);
+    if (font && plat::WriteOffscreenPng(engine.Frame(), *font, o.screenshot)) {
+        eng::Log::Info("Screenshot " + o.screenshot);
+        return true;
+    }
+#endif
+    return false;
 }
 
 // How a run ends: a frame count, game seconds, or a moment of play.
@@ -128,7 +144,7 @@ int RunApp(const Options& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     MatchSeries series(o.matches);
     std::optional<bool> screenshotSaved;  // empty until it is taken
-    const auto takeScreenshot = [&] { screenshotSaved = platform->SaveScreenshot(o.screenshot); };
+    const auto takeScreenshot = [&] { screenshotSaved = SaveScreenshot(o, *platform, engine); };
     long frames = 0;
     long reportedAt = -1;  // the frame of the last summary line printed
     const char* endedBy = nullptr;

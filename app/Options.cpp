@@ -114,7 +114,7 @@ struct CombinationRule {
 };
 
 // The mode, the nations and the number of matches are the bot's choices in the menu, so they need
-// the bot and a run that reaches the menu. A screenshot is read back from the window.
+// the bot and a run that reaches the menu.
 constexpr std::array kCombinationRules{
     CombinationRule{[](const Options& o) { return (ChoosesInMenu(o) || o.matches > 0) && !o.autoplay; },
                     "--competition, --team, --opponent and --matches are the bot's choices: add --autoplay"},
@@ -122,8 +122,6 @@ constexpr std::array kCombinationRules{
                         return ChoosesInMenu(o) && !o.scene.empty() && o.scene != "splash" && o.scene != "menu";
                     },
                     "the bot chooses the competition in the menu: start at the splash or --scene menu"},
-    CombinationRule{[](const Options& o) { return !o.screenshot.empty() && o.headless; },
-                    "--screenshot photographs the window, which --headless does not open"},
     CombinationRule{[](const Options& o) { return o.screenshotAt >= 0 && o.screenshot.empty(); },
                     "--at says when to take the screenshot: add --screenshot FILE"},
 };

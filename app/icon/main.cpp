@@ -3,15 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
-
-#include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/OffscreenDrawing.h"
-#include "platform/sdl/PngFile.h"
 #include "scenes/IconScene.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +23,6 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow("icon");
     platform.PumpEvents(engine);
     engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-
-    const std::unique_ptr<plat::Font> font = plat::Font::Load(TRYVARO_ASSET_DIR "/DejaVuSans-Bold.ttf");
-    if (!font || SDL_Init(0) != 0) return 1;
-    const std::vector<uint8_t> pixels = plat::DrawOffscreen(engine.Frame(), *font, size, size);
-    const bool written = !pixels.empty() && plat::WritePng(argv[1], size, size, pixels.data());
-    SDL_Quit();
-    return written ? 0 : 1;
+    const std::unique_ptr<plat::Font> font = plat::LoadShippedFont(TRYVARO_ASSET_DIR);
+    return font && plat::WriteOffscreenPng(engine.Frame(), *font, argv[1]) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/PngFile.h"
 
 namespace plat {
 
@@ -28,6 +29,12 @@ std::vector<uint8_t> DrawOffscreen(const eng::DrawList& list, Font& font, int wi
         return {};
     }
     return pixels;
+}
+
+bool WriteOffscreenPng(const eng::DrawList& list, Font& font, const std::string& path) {
+    const int width = static_cast<int>(list.screenSize.x), height = static_cast<int>(list.screenSize.y);
+    const std::vector<uint8_t> pixels = DrawOffscreen(list, font, width, height);
+    return !pixels.empty() && WritePng(path, width, height, pixels.data());
 }
 
 }  // namespace plat

@@ -1,8 +1,9 @@
-// Draws a draw list into memory with SDL's software renderer, with no window or display: for
-// pictures made at build time, such as the desktop icon.
+// Draws a draw list into memory with SDL's software renderer and the window's own drawing code,
+// with no window or display: the desktop icon at build time, and headless runs' screenshots.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -12,5 +13,8 @@ namespace plat {
 
 // RGB pixels, width × height × 3 bytes, top row first; empty on failure, with the reason in the log.
 std::vector<uint8_t> DrawOffscreen(const eng::DrawList& list, Font& font, int width, int height);
+
+// The list drawn at its screen size, written as a PNG; false on failure, with the reason in the log.
+bool WriteOffscreenPng(const eng::DrawList& list, Font& font, const std::string& path);
 
 }  // namespace plat

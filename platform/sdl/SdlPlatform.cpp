@@ -21,7 +21,6 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
 constexpr float kFallbackDpi = 96;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -42,26 +41,6 @@ bool DrawsNowhere() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool chosen = asked && std::string_view(asked).find(driver) != std::string_view::npos;
     return (driver == "offscreen" || driver == "dummy") && !chosen;
-}
-
-std::string ExecutableFolder() {
-    char* path = SDL_GetBasePath();
-    if (!path) return {};
-    std::string folder(path);
-    SDL_free(path);
-    return folder;
-}
-
-std::optional<std::string> FindAssets(const std::string& sourceTreeAssets) {
-    const std::vector<std::string> candidates = plat::AssetFolderCandidates(ExecutableFolder(), sourceTreeAssets);
-    if (std::optional<std::string> folder = plat::FindAssetFolder(candidates, kFontFile)) {
-        Log::Info("Assets from " + *folder);
-        return folder;
-    }
-    std::string tried;
-    for (const std::string& folder : candidates) tried += (tried.empty() ? "" : ", ") + folder;
-    Log::Error(std::string("Font: ") + kFontFile + " is in none of " + tried);
-    return std::nullopt;
 }
 
 std::optional<plat::PointerKey> PointerKeyFor(SDL_Keycode key) {
@@ -106,10 +85,8 @@ bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAsset
         Log::Error("no display; use --headless");
         return false;
     }
-    const std::optional<std::string> assets = FindAssets(sourceTreeAssets);
-    if (!assets) return false;
     const auto fontStart = std::chrono::steady_clock::now();
-    font_ = plat::Font::Load(*assets + "/" + kFontFile);
+    font_ = plat::LoadShippedFont(sourceTreeAssets);
     if (!font_) return false;
     font_->Prepare(Gui::kDefaultFontSize);
     const std::chrono::duration<double, std::milli> fontTime = std::chrono::steady_clock::now() - fontStart;

@@ -31,7 +31,6 @@ TEST(Options, BadValuesAndCombinationsAreTurnedAwayByName) {
         {{"--screenshot", "a.png", "--at", "infinity"}, "--at needs"},
         {{"--screenshot", "a.png", "--at", "-2"}, "--at needs"},
         {{"--at", "3"}, "--at says when to take the screenshot: add --screenshot FILE"},
-        {{"--screenshot", "a.png", "--headless"}, "--screenshot photographs the window, which --headless does not open"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--autoplay", "--competition", ""}, "--competition needs a mode"},
         {{"--autoplay", "--competition"}, "--competition needs a mode"},

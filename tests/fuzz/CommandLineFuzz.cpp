@@ -18,7 +18,6 @@ void CheckAccepted(const tryvaro::Options& o) {
     FUZZ_CHECK(o.untilSeconds == -1 || IsSeconds(o.untilSeconds));
     FUZZ_CHECK(o.untilEvent.empty() || o.untilSeconds == -1);
     FUZZ_CHECK(o.screenshotAt == -1 || (IsSeconds(o.screenshotAt) && !o.screenshot.empty()));
-    FUZZ_CHECK(o.screenshot.empty() || !o.headless);
     FUZZ_CHECK(o.width >= 1 && o.width <= tryvaro::kMaxScreenSide && o.height >= 1 && o.height <= tryvaro::kMaxScreenSide);
     FUZZ_CHECK(o.frames >= -1);
     FUZZ_CHECK(o.matches == -1 || o.matches >= 1);
