@@ -148,9 +148,23 @@ const char* ReadLatin1Glyphs(const FontBytes& f, Table cmap, uint32_t glyphCount
     return nullptr;
 }
 
+// A font's maker sets head's checksum adjustment so that the big-endian 32-bit words of the whole
+// file, the last one padded with zeros, add up to this.
+constexpr uint32_t kWholeFileChecksum = 0xB1B0AFBA;
+
+uint32_t WholeFileChecksum(const FontBytes& f) {
+    uint32_t sum = 0;
+    const size_t whole = f.bytes.size() / 4 * 4;
+    for (size_t at = 0; at < whole; at += 4) sum += f.U32(at);
+    uint32_t last = 0;
+    for (size_t at = whole; at < f.bytes.size(); ++at) last |= uint32_t(f.bytes[at]) << (8 * (3 - (at - whole)));
+    return sum + last;
+}
+
 // stb_truetype trusts the file's offsets, so a truncated or foreign file is turned away here
-// before it reads past the end. Returns why the file is unusable, or null, with the glyph of each
-// Latin-1 character.
+// before it reads past the end, and a damaged one by the font's own checksum, since the glyph
+// outlines are read as they come. Returns why the file is unusable, or null, with the glyph of
+// each Latin-1 character.
 const char* CheckFontFile(std::span<const unsigned char> bytes, Latin1Glyphs& latin1) {
     const FontBytes f{bytes};
     if (!f.Has(0, 12)) return "file too short";
@@ -175,7 +189,8 @@ const char* CheckFontFile(std::span<const unsigned char> bytes, Latin1Glyphs& la
     if (glyphs == 0 || longMetrics == 0 || longMetrics > glyphs) return "bad glyph count";
     if (hmtx.length < 4 * size_t(longMetrics) + 2 * size_t(glyphs - longMetrics)) return "metrics table too short";
     if (const char* why = CheckGlyphLocations(f, head, loca, glyf, glyphs)) return why;
-    return ReadLatin1Glyphs(f, cmap, glyphs, latin1);
+    if (const char* why = ReadLatin1Glyphs(f, cmap, glyphs, latin1)) return why;
+    return WholeFileChecksum(f) == kWholeFileChecksum ? nullptr : "damaged: its checksum does not add up";
 }
 
 bool IsLatin1Printable(uint32_t c) { return (c >= 32 && c <= 126) || (c >= 160 && c <= 255); }

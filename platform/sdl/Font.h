@@ -64,7 +64,9 @@ public:
     // with bounds checks: the table directory, the header and metric table sizes, every glyph's
     // place in 'glyf', and the character map (the game reads it itself for the 256 characters
     // it draws). The glyph outlines and kerning pairs inside those bounds are read later by
-    // stb_truetype as they come, and are trusted as shipped.
+    // stb_truetype as they come: they are trusted once the whole file's checksum adds up, which
+    // tells the file as its maker wrote it from a damaged copy (a truncated download, a flipped
+    // bit). A different font with a true checksum is trusted as the shipped one would be.
     static std::unique_ptr<Font> FromBytes(std::vector<unsigned char> data, const std::string& name);
 
     Font(const Font&) = delete;

@@ -1,6 +1,6 @@
 // The font loader fed any bytes as the shipped font: it loads the file or refuses it with one log
 // line, and never reads outside the bytes (AddressSanitizer watches every read). Glyph outlines
-// are trusted as shipped (see Font::FromBytes), so nothing here rasterises.
+// are trusted once the file's checksum adds up (see Font::FromBytes), so nothing here rasterises.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

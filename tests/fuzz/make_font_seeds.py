@@ -80,7 +80,15 @@ def build(t, cmap):
         data = parts[tag]
         out += tag.encode() + struct.pack(">III", 0, offset + len(body), len(data))
         body += data + b"\0" * (-len(data) % 4)
-    return out + body
+    return seal(out + body, 12 + 16 * tags.index("head"))
+
+
+def seal(font, head_entry):
+    """Sets head's checksum adjustment, as a font maker does, so the whole file adds up."""
+    head = struct.unpack(">I", font[head_entry + 8:head_entry + 12])[0]
+    font = font[:head + 8] + b"\0\0\0\0" + font[head + 12:]
+    total = sum(struct.unpack(">%dI" % (len(font) // 4), font)) & 0xFFFFFFFF
+    return font[:head + 8] + struct.pack(">I", (0xB1B0AFBA - total) & 0xFFFFFFFF) + font[head + 12:]
 
 
 def main():

@@ -167,6 +167,32 @@ TEST_F(ShippedFontTest, PrepareRasterisesPrintableAscii) {
     for (int p = 0; p < pages; ++p) EXPECT_EQ(font->Page(p).version, versions[p]);
 }
 
+// Big-endian reads and writes on a font file's bytes, for fonts edited on purpose.
+struct EditedFont {
+    std::vector<char> bytes;
+
+    uint32_t U16(size_t at) const { return uint32_t(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]); }
+    uint32_t U32(size_t at) const { return U16(at) << 16 | U16(at + 2); }
+    void SetU32(size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (24 - 8 * i));
+    }
+    size_t Table(const char* tag) const {
+        for (uint32_t i = 0; i < U16(4); ++i)
+            if (std::string(&bytes[12 + 16 * i], 4) == tag) return U32(12 + 16 * i + 8);
+        return 0;
+    }
+    // Sets head's checksum adjustment as a font maker does, so the edit is not taken for damage.
+    std::vector<char> Sealed() {
+        const size_t adjustment = Table("head") + 8;
+        SetU32(adjustment, 0);
+        uint32_t sum = 0;
+        for (size_t at = 0; at + 4 <= bytes.size(); at += 4) sum += U32(at);
+        EXPECT_EQ(bytes.size() % 4, 0u);
+        SetU32(adjustment, 0xB1B0AFBAu - sum);
+        return bytes;
+    }
+};
+
 class FontFileFailure : public testing::Test {
 protected:
     void SetUp() override { eng::Log::Clear(); }
@@ -202,6 +228,13 @@ TEST_F(FontFileFailure, CorruptFilesLogOneLineEach) {
     ExpectOneErrorLine(Write("halved.ttf", halved));
     ExpectOneErrorLine(Write("directory-only.ttf", directoryOnly));
     ExpectOneErrorLine(Write("huge-directory.ttf", hugeDirectory));
+    // One flipped bit inside a glyph outline: every bound holds, but the checksum does not.
+    EditedFont flipped{real};
+    flipped.bytes[flipped.Table("glyf") + 5000] ^= 0x10;
+    ExpectOneErrorLine(Write("flipped-bit.ttf", flipped.bytes));
+    EXPECT_EQ(Font::FromBytes({flipped.bytes.begin(), flipped.bytes.end()}, "flipped"), nullptr);
+    EXPECT_TRUE(eng::Log::Contains("flipped is not a usable font (damaged: its checksum does not add up)"));
+    eng::Log::Clear();
     ExpectOneErrorLine(testing::TempDir());  // a folder, not a file
 }
 
@@ -213,17 +246,13 @@ TEST_F(FontFileFailure, IntactCopyLoadsWithoutLogging) {
 // The shipped font with its last Unicode character map (format 12) given to another platform,
 // so the format 4 map before it is the one read.
 std::vector<char> WithSegmentMap(std::vector<char> bytes) {
-    const auto u16 = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]); };
-    const auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
-    size_t cmap = 0;
-    for (uint32_t i = 0; i < u16(4); ++i)
-        if (std::string(&bytes[12 + 16 * i], 4) == "cmap") cmap = u32(12 + 16 * i + 8);
-    const uint32_t records = u16(cmap + 2);
-    const size_t last = cmap + 4 + 8 * (records - 1);
-    EXPECT_EQ(u16(last), 3u);
-    EXPECT_EQ(u16(cmap + u32(last + 4)), 12u) << "the shipped font's chosen map is format 12";
-    bytes[last + 1] = 1;  // platform 1: not Unicode
-    return bytes;
+    EditedFont font{std::move(bytes)};
+    const size_t cmap = font.Table("cmap");
+    const size_t last = cmap + 4 + 8 * (font.U16(cmap + 2) - 1);
+    EXPECT_EQ(font.U16(last), 3u);
+    EXPECT_EQ(font.U16(cmap + font.U32(last + 4)), 12u) << "the shipped font's chosen map is format 12";
+    font.bytes[last + 1] = 1;  // platform 1: not Unicode
+    return font.Sealed();
 }
 
 // The game reads the character map itself, with bounds checks; it must find the glyphs
@@ -253,6 +282,19 @@ TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
             EXPECT_EQ(drawn.atlas.width, std::max(0, x1 - x0)) << int(c);
         }
         EXPECT_EQ(mapped, 95 + 96) << "the shipped font has every Latin-1 character";
+    }
+}
+
+// The font fuzzer starts from small files cut from the shipped font: they must load, or it would
+// start from files that are turned away at once.
+TEST(FontFuzzSeeds, TheSmallSeedsLoadWithEveryAsciiCharacterTheyMap) {
+    for (const char* seed : {"small-format4.ttf", "small-format12.ttf"}) {
+        const std::string path = std::string(TRYVARO_ASSET_DIR) + "/../tests/fuzz/corpus/font/" + seed;
+        const std::unique_ptr<Font> font = Font::Load(path);
+        ASSERT_NE(font, nullptr) << seed;
+        EXPECT_EQ(font->Drawn('?'), U'?') << seed;
+        EXPECT_EQ(font->Drawn('#'), U'#') << seed << ": a character among the first glyphs";
+        EXPECT_EQ(font->Drawn('z'), U'?') << seed << ": a character beyond them";
     }
 }
 
