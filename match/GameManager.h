@@ -108,6 +108,11 @@ private:
     void DrawInPlayHud();
     void DrawHintsAndTitle(eng::GuiSkin& skin);
     void DrawConversionHints();
+    struct Hint {
+        const eng::Rect& rect;
+        const char* text;
+    };
+    void DrawHintPair(const Hint& first, const Hint& second);
     void DrawPracticeExit();
     void DrawScoreAndClock();
     const std::string& ScoreLine();

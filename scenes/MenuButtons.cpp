@@ -1,5 +1,7 @@
 #include "scenes/MenuButtons.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/RichText.h"
 #include "engine/UiButton.h"
@@ -28,9 +30,13 @@ void Collect(const eng::GameObject& object, std::vector<const eng::UiButton*>& b
     for (const eng::GameObject* child : object.Children()) Collect(*child, buttons);
 }
 
-bool OnScreen(const eng::Rect& r, const eng::Engine& engine) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= engine.input.ScreenWidth() + 0.5f &&
-           r.y + r.height <= engine.input.ScreenHeight() + 0.5f;
+// Wholly inside the part of the screen the canvas shows and takes taps in.
+bool OnScreen(const eng::Rect& r, const eng::UiCanvas& canvas) {
+    const eng::Rect band = canvas.Band();
+    const float left = std::max(band.x, 0.f), top = std::max(band.y, 0.f);
+    const float right = std::min(band.x + band.width, canvas.engine().input.ScreenWidth());
+    const float bottom = std::min(band.y + band.height, canvas.engine().input.ScreenHeight());
+    return r.x >= left - 0.5f && r.y >= top - 0.5f && r.x + r.width <= right + 0.5f && r.y + r.height <= bottom + 0.5f;
 }
 
 // True when no button drawn later (on top) takes a tap at the button's centre.
@@ -56,7 +62,7 @@ std::vector<MenuButton> MenuButtons(const eng::Engine& engine) {
         const eng::Vec2 centre = rect.Center();
         found.push_back({button.gameObject().name, PlainLabel(button.gameObject()), rect,
                          {centre.x, engine.input.ScreenHeight() - centre.y},
-                         button.interactable && OnScreen(rect, engine) && Uncovered(buttons, i)});
+                         button.interactable && OnScreen(rect, *canvas) && Uncovered(buttons, i)});
     }
     return found;
 }
