@@ -25,7 +25,7 @@ tryvaro_build() {
 }
 
 # The fuzz targets under tests/fuzz, each with its seed corpus folder there.
-TRYVARO_FUZZ_TARGETS=(CommandLineFuzz:command_line FontFuzz:font)
+TRYVARO_FUZZ_TARGETS=(CommandLineFuzz:command_line FontFuzz:font SettingsFuzz:settings)
 
 # Builds the fuzz targets with clang and runs them side by side for $1 seconds each, from the
 # seed corpus in the repository (fixed random seed $2; 0 picks one). New inputs are kept in
