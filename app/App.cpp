@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameCost.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
@@ -143,6 +144,7 @@ int RunApp(const Options& o) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     MatchSeries series(o.matches);
+    FrameCost matchFrames;
     std::optional<bool> screenshotSaved;  // empty until it is taken
     const auto takeScreenshot = [&] { screenshotSaved = SaveScreenshot(o, *platform, engine); };
     long frames = 0;
@@ -158,7 +160,10 @@ int RunApp(const Options& o) {
             engine.Step(FrameSeconds(o, *platform));
             ++frames;
         }
-        platform->Present(engine.Frame());
+        if (platform->ShowsFrames()) {
+            platform->Present(engine.Frame());
+            if (o.perf && engine.SceneName() == "level") matchFrames.Add(platform->LastFrameCpuSeconds());
+        }
         if (!o.screenshot.empty() && !screenshotSaved && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
             takeScreenshot();
         if (!bot) continue;
@@ -175,6 +180,7 @@ int RunApp(const Options& o) {
         }
     }
     if (!o.screenshot.empty() && !screenshotSaved) takeScreenshot();
+    if (o.perf) std::printf("%s\n", matchFrames.Line(o.width, o.height).c_str());
     if (o.summary && reportedAt != frames)
         PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played(), watch.get());
     if (screenshotSaved == false) {

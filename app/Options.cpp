@@ -87,6 +87,7 @@ constexpr std::array kOptionRows{
               [](std::string_view v, Options& o) { return ParseSeconds(v, o.screenshotAt); }},
     OptionRow{"--summary", "", "", [](std::string_view, Options& o) { return o.summary = true; }},
     OptionRow{"--ads-fail", "", "", [](std::string_view, Options& o) { return o.adsFail = true; }},
+    OptionRow{"--perf", "", "", [](std::string_view, Options& o) { return o.perf = true; }},
     OptionRow{"--competition", "quick|tournament|six-nations|rugby-championship|lions", "a mode",
               [](std::string_view v, Options& o) { return ParseName(v, o.competition); }},
     OptionRow{"--team", "N", "a catalogue number",

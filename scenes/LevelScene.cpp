@@ -32,7 +32,7 @@ using namespace pitch;
 eng::AudioSource& BuildMusic(eng::Engine& engine) {
     auto& object = engine.CreateObject("Music", "music");
     auto& music = object.AddComponent<eng::AudioSource>();
-    music.clip = &SoundEffectsHelper::Clips().music;
+    music.clip = &SoundEffectsHelper::ClipsFor(engine).music;
     music.volume = 0.35f;
     return music;
 }

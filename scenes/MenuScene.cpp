@@ -569,7 +569,7 @@ void BuildWorld(eng::Engine& engine, Menu& menu) {
 
 void BuildMusic(eng::Engine& engine, Menu& menu) {
     auto& music = engine.CreateObject("Music", "music").AddComponent<eng::AudioSource>();
-    music.clip = &SoundEffectsHelper::Clips().music;
+    music.clip = &SoundEffectsHelper::ClipsFor(engine).music;
     music.volume = 0.35f;
     menu.musicOb = &music;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,17 @@
 namespace eng {
 
 namespace {
+
+// This thread's processor time, so that the audio thread's mixing is not counted.
+double ThreadCpuSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
 
 constexpr float kFallbackDpi = 96;
 
@@ -133,6 +145,7 @@ void SdlPlatform::OpenAudio() {
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
+    frameStartCpuSeconds_ = ThreadCpuSeconds();
     // A paused game has nothing new to show; waiting here keeps it off the processor.
     if (IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event event;
@@ -252,6 +265,7 @@ void SdlPlatform::Present(const DrawList& list) {
     lastFrame_ = &list;
     if (!minimised_) {
         drawer_->Draw(list);
+        lastFrameCpuSeconds_ = ThreadCpuSeconds() - frameStartCpuSeconds_;
         SDL_RenderPresent(renderer_);
     }
     PaceFrame();

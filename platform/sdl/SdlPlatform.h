@@ -43,6 +43,7 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
     bool SaveScreenshot(const std::string& path) override;
+    double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
 
 private:
     SdlPlatform();
@@ -72,6 +73,8 @@ private:
     double ticksPerSecond_ = 1;
     std::optional<uint64_t> lastFrameTicks_;  // empty at start and after a pause
     uint64_t lastPresentTicks_ = 0;
+    double frameStartCpuSeconds_ = 0;
+    double lastFrameCpuSeconds_ = -1;
     bool inBackground_ = false;
     bool minimised_ = false;
     bool quit_ = false;

@@ -65,10 +65,10 @@ TEST(Options, ValuesAreReadOnceIntoWhatTheRunUses) {
     Options o;
     ASSERT_EQ(ParseOptions({"--headless", "--autoplay", "--seed", "18446744073709551615", "--until", "12.5",
                             "--frames", "0", "--size", "8192x1", "--competition", "six-nations", "--team", "16",
-                            "--opponent", "0", "--matches", "2", "--summary", "--ads-fail", "--storm"},
+                            "--opponent", "0", "--matches", "2", "--summary", "--ads-fail", "--storm", "--perf"},
                            o),
               std::nullopt);
-    EXPECT_TRUE(o.headless && o.autoplay && o.summary && o.adsFail && o.storm);
+    EXPECT_TRUE(o.headless && o.autoplay && o.summary && o.adsFail && o.storm && o.perf);
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_TRUE(o.seedGiven);
     EXPECT_EQ(o.untilEvent, "");
@@ -113,7 +113,7 @@ TEST(Options, UsageNamesEveryOptionInLinesThatFitATerminal) {
     const std::string usage = tryvaro::UsageText();
     for (const char* name : {"--headless", "--autoplay", "--storm", "--seed N", "--scene NAME",
                              "--until halftime|fulltime|SECONDS", "--frames N", "--size WxH", "--screenshot FILE",
-                             "--at SECONDS", "--summary", "--ads-fail", "--competition", "--team N", "--opponent N",
+                             "--at SECONDS", "--summary", "--ads-fail", "--perf", "--competition", "--team N", "--opponent N",
                              "--matches K", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     std::istringstream lines(usage);
