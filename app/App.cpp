@@ -171,6 +171,11 @@ int RunApp(const Options& o) {
             std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
             return 2;
         }
+        // The bot's tutorial ends back in the menu.
+        if (TutorialFinished(engine)) {
+            endedBy = "tutorial";
+            break;
+        }
         if (!series.NewFullTime()) continue;
         if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played(), watch.get());
         reportedAt = frames;

@@ -88,7 +88,7 @@ constexpr std::array kOptionRows{
     OptionRow{"--summary", "", "", [](std::string_view, Options& o) { return o.summary = true; }},
     OptionRow{"--ads-fail", "", "", [](std::string_view, Options& o) { return o.adsFail = true; }},
     OptionRow{"--perf", "", "", [](std::string_view, Options& o) { return o.perf = true; }},
-    OptionRow{"--competition", "quick|tournament|six-nations|rugby-championship|lions", "a mode",
+    OptionRow{"--competition", "quick|tournament|six-nations|rugby-championship|lions|tutorial", "a mode",
               [](std::string_view v, Options& o) { return ParseName(v, o.competition); }},
     OptionRow{"--team", "N", "a catalogue number",
               [](std::string_view v, Options& o) { return ParseAtLeast(v, 0, o.team); }},

@@ -36,6 +36,9 @@ public:
     // True from a request until the next scene has loaded.
     bool IsChangingScene() const;
 
+    // Hides the menu's banner ad for play, or shows it again.
+    void HideBanner(bool isHide);
+
     // The ad break's turn for an ad.
     void gmShowAd();
 

@@ -16,8 +16,10 @@
 #include "scenes/RunObjects.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/TutorialScene.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tutorial/TutPlayer.h"
 
 namespace tryvaro {
 
@@ -28,6 +30,7 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("splash", BuildSplashScene);
     engine.RegisterScene("loading", BuildLoadingScene);
     engine.RegisterScene("menu", BuildMenuScene);
+    engine.RegisterScene("tutorial", BuildTutorialScene);
 }
 
 void StartRun(eng::Engine& engine, const GameOptions& options) {
@@ -52,6 +55,10 @@ std::optional<BookedFullTime> FullTimeBooked() {
     return BookedFullTime{match->gameObject().Id(), Competitions::competitionState.isMenu};
 }
 
+bool TutorialFinished(const eng::Engine& engine) {
+    return TutPlayer::tutorialTally.isFinished && engine.SceneName() == "menu";
+}
+
 void AddGameSummary(SummaryLine& line) {
     line.Add("score", GameManager::matchState.score);
     line.Add("score_enemy", GameManager::matchState.scoreEnemy);
@@ -72,6 +79,10 @@ void AddGameSummary(SummaryLine& line) {
         line.Add("message", match->fullTime);
         line.Add("next_fixture", match->ftText2);
     }
+    if (const TutorialTally& tutorial = TutPlayer::tutorialTally; tutorial.isPlayed) {
+        line.Add("lessons_passed", tutorial.lessonsPassed);
+        line.Add("lesson_failures", tutorial.lessonFailures);
+    }
     const AdBreakTally& ads = guiScript::adBreakTally;
     line.Add("ad_breaks", ads.adBreaks);
     line.Add("ads_shown", ads.adsShown);
@@ -89,6 +100,8 @@ void ResetRecords() {
     SoundEffectsHelper::ResetRecord();
     SpecialEffectsHelper::ResetRecord();
     guiScript::ResetRecord();
+    TutPlayer::tutorialTally = TutorialTally{};
+    TutPlayer::isTutPracKick = false;
     Logo::screenMetrics = ScreenMetrics{};
 }
 

@@ -33,6 +33,8 @@ struct BookedFullTime {
     bool competitionOver = false;  // the bookkeeping ended the competition (a quick match always)
 };
 std::optional<BookedFullTime> FullTimeBooked();
+// True once the tutorial has been left for the menu and the menu is on the screen.
+bool TutorialFinished(const eng::Engine& engine);
 // Adds the game's own numbers to the run summary.
 void AddGameSummary(SummaryLine& line);
 // Puts every class-wide record back to its start-of-run values.
