@@ -1,6 +1,7 @@
 // The immediate-mode GUI: labels, boxes and buttons in pixel rectangles, recorded to the frame's list.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     // True in the pass in which a touch that went down on the button is released inside it.
     bool Button(Rect rect, std::string_view text);
     void DrawTexture(Rect rect, Color fill);
+    // A filled polygon in GUI pixels, at the current depth and tinted by the drawing colour.
+    void Polygon(std::span<const Vec2> points, Color fill);
 
     // Engine side.
     void BeginFrame(const Input& input, DrawList& list);
