@@ -7,7 +7,6 @@
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
-#include "match/MatchStats.h"
 #include "runners/Enemy.h"
 #include "teams/Teams.h"
 
@@ -84,13 +83,11 @@ void Bot::FollowScene() {
     if (id == sceneId_) return;
     sceneId_ = id;
     fingers_.Lift();
-    phase_ = -1;
+    phaseEntry_.Forget();
 }
 
 void Bot::FollowPhase() {
-    const int phase = static_cast<int>(MatchStats::PhaseOf(Match()));
-    if (phase == phase_) return;
-    phase_ = phase;
+    if (!phaseEntry_.Entered(Match())) return;
     for (Reaction* reaction : {&kickOffReaction_, &passReaction_, &steerReaction_, &clearReaction_,
                                &tackleReaction_, &swipeReaction_})
         reaction->Reset();

@@ -10,6 +10,7 @@
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "teams/ColourCode.h"
@@ -60,19 +61,44 @@ std::string ScoreColour(const std::string& name, eng::Color32 colour) {
     return ColourCode::TeamCode(name, colour);
 }
 
+bool IsPhaseNumber(int counter) {
+    return (counter >= 0 && counter < static_cast<int>(kPhaseFlags.size())) || counter == static_cast<int>(MatchPhase::Stop);
+}
+
+// The phase flags as one bit each, so that a switch can tell whether it changed anything.
+uint32_t PhaseBits(const MatchState& m) {
+    uint32_t bits = 0;
+    for (size_t number = 0; number < kPhaseFlags.size(); ++number) bits |= uint32_t{m.*kPhaseFlags[number]} << number;
+    return bits;
+}
+
 }  // namespace
 
 void GameManager::GameState(int counter) {
+    if (!IsPhaseNumber(counter)) {
+        eng::Log::Error("No match phase numbered " + std::to_string(counter));
+        return;
+    }
+    GameState(static_cast<MatchPhase>(counter));
+}
+
+void GameManager::GameState(MatchPhase phase) {
     MatchState& m = matchState;
-    m.isRestart = counter == 0;
-    m.isConversion = counter == 1;
-    m.isBallInHand = counter == 2;
-    m.isDefending = counter == 3;
-    m.isKickRePos = counter == 4;
-    m.isEnemyConversion = counter == 5;
-    m.isKickReStart = counter == 6;
-    // A stop leaves a user kick in flight to land; only 0-7 touch this flag.
-    if (counter >= 0 && counter <= 7) m.isEnemyKickRePos = counter == 7;
+    const uint32_t before = PhaseBits(m);
+    for (size_t number = 0; number < kPhaseFlags.size(); ++number) {
+        bool MatchState::*flag = kPhaseFlags[number];
+        // A stop leaves a user kick in flight to land.
+        if (phase == MatchPhase::Stop && flag == &MatchState::isEnemyKickRePos) continue;
+        m.*flag = static_cast<int>(number) == static_cast<int>(phase);
+    }
+    if (PhaseBits(m) != before) ++m.phaseSerial;
+}
+
+void GameManager::SwitchPhase(MatchPhase phase) {
+    if (GameManager* controller = matchState.instance.get())
+        controller->GameState(phase);
+    else
+        eng::Log::Error("No match controller to change the phase");
 }
 
 // --- creation, clock, camera ------------------------------------------------------------------
@@ -94,7 +120,7 @@ void GameManager::Awake() {
     niceTime = "1:20";
     SilenceMusicIfSoundOff();
     // The first half opens with the opponent's kick-off, the second with the user's.
-    GameState(m.isHalfTime ? static_cast<int>(MatchPhase::KickReStart) : static_cast<int>(MatchPhase::Restart));
+    GameState(m.isHalfTime ? MatchPhase::KickReStart : MatchPhase::Restart);
 }
 
 void GameManager::Update() {
@@ -125,7 +151,7 @@ void GameManager::UpdateNiceTime() {
 
 void GameManager::EndHalfIfDue() {
     if (timer <= 1 && matchState.isLastTackle) isOkToEnd = true;
-    if (isOkToEnd) GameState(static_cast<int>(MatchPhase::Stop));
+    if (isOkToEnd) GameState(MatchPhase::Stop);
 }
 
 void GameManager::FollowCamera() {
@@ -380,7 +406,7 @@ void GameManager::StartPlay() {
     if (ListIndex::Valid(ball.startPlayerPos, ball.kickRand))
         ball.kickReciever = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)] + kReceiverOffset;
     matchState.isLastTackle = false;
-    GameState(static_cast<int>(MatchPhase::KickRePos));
+    GameState(MatchPhase::KickRePos);
     isReadyGUI = false;
 }
 

@@ -74,9 +74,13 @@ public:
     void Update() override;
     void OnGUI() override;  // the HUD, laid out afresh from the current state on every pass
 
-    // Switches phase: 0-7 set that phase's flag alone; any other number clears seven of them
-    // and leaves isEnemyKickRePos as it was.
+    // Switches phase: 0-7 set that phase's flag alone; 10 (Stop) clears seven of them and leaves
+    // isEnemyKickRePos as it was. Any other number is logged as an error and changes nothing.
     void GameState(int counter);
+    void GameState(MatchPhase phase);
+    // The one way the match's components change phase: through the current match controller,
+    // logging an error when the scene has none.
+    static void SwitchPhase(MatchPhase phase);
 
     // Glides the camera to a kick-off view in 2 s, then unlocks that kick-off's controls.
     eng::Routine CamMove(eng::Vec3 newCamPos);

@@ -60,18 +60,6 @@ MatchStats& MatchStats::Ensure(eng::Engine& engine) {
     return object.AddComponent<MatchStats>();
 }
 
-MatchPhase MatchStats::PhaseOf(const MatchState& m) {
-    const std::pair<bool, MatchPhase> flags[] = {
-        {m.isRestart, MatchPhase::Restart},         {m.isConversion, MatchPhase::Conversion},
-        {m.isBallInHand, MatchPhase::BallInHand},   {m.isDefending, MatchPhase::Defending},
-        {m.isKickRePos, MatchPhase::KickRePos},     {m.isEnemyConversion, MatchPhase::EnemyConversion},
-        {m.isKickReStart, MatchPhase::KickReStart}, {m.isEnemyKickRePos, MatchPhase::EnemyKickRePos},
-    };
-    for (const auto& [set, phase] : flags)
-        if (set) return phase;
-    return MatchPhase::Stop;
-}
-
 MatchStats::Moment MatchStats::Now() {
     const MatchState& m = GameManager::matchState;
     const BallState& ball = Ball::ballState;
@@ -79,7 +67,7 @@ MatchStats::Moment MatchStats::Now() {
     return {
         .scene = controller ? controller->gameObject().Id() : 0,
         .secondHalf = m.isHalfTime,
-        .phase = PhaseOf(m),
+        .phase = m.Phase(),
         .score = m.score,
         .scoreEnemy = m.scoreEnemy,
         .tackleCount = m.tackleCount,

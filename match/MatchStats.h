@@ -54,8 +54,6 @@ public:
     static MatchStats& Ensure(eng::Engine& engine);
     static void ResetRecord();
 
-    // The phase whose flag is set; Stop with none.
-    static MatchPhase PhaseOf(const MatchState& match);
     static Moment Now();
     // Adds to `into` what happened between two frames' moments.
     static void Count(const Moment& before, const Moment& now, Counts& into);

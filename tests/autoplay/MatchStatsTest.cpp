@@ -129,7 +129,7 @@ TEST(MatchStats, SceneLoadsAreBaselinesNotEvents) {
     EXPECT_EQ(counts, (Counts{.secondHalfSeen = true}));
 }
 
-TEST(MatchStats, PhaseOfNamesTheSetFlag) {
+TEST(MatchStats, ThePhaseIsTheOneWhoseFlagIsSet) {
     const std::pair<bool MatchState::*, Phase> flags[] = {
         {&MatchState::isRestart, Phase::Restart},         {&MatchState::isConversion, Phase::Conversion},
         {&MatchState::isBallInHand, Phase::BallInHand},   {&MatchState::isDefending, Phase::Defending},
@@ -139,9 +139,9 @@ TEST(MatchStats, PhaseOfNamesTheSetFlag) {
     for (const auto& [flag, phase] : flags) {
         MatchState match;
         match.*flag = true;
-        EXPECT_EQ(MatchStats::PhaseOf(match), phase);
+        EXPECT_EQ(match.Phase(), phase);
     }
-    EXPECT_EQ(MatchStats::PhaseOf(MatchState{}), Phase::Stop);
+    EXPECT_EQ(MatchState{}.Phase(), Phase::Stop);
 }
 
 TEST(MatchStats, SummaryCarriesEveryCountUnderItsKey) {

@@ -140,7 +140,7 @@ protected:
     static MatchState& match() { return GameManager::matchState; }
     static BallState& ballState() { return Ball::ballState; }
     static InputState& input() { return PlayInput::inputState; }
-    static void Phase(MatchPhase phase) { match().instance->GameState(static_cast<int>(phase)); }
+    static void Phase(MatchPhase phase) { match().instance->GameState(phase); }
 
     eng::GameObject& ball() const { return *engine.Find("Ball"); }
     // Runners in the order the scene made them, which is their slot order.

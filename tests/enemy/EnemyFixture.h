@@ -113,7 +113,7 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f)); }
 
-    void Phase(MatchPhase phase) { controller->GameState(static_cast<int>(phase)); }
+    void Phase(MatchPhase phase) { controller->GameState(phase); }
 
     Enemy& Opp(int slot) { return *enemies.at(static_cast<size_t>(slot)); }
     eng::GameObject& OppObject(int slot) { return Opp(slot).gameObject(); }

@@ -39,7 +39,7 @@ struct HudCase {
     std::vector<Placement> placed;
 };
 
-void Phase(GameManager& gm, MatchPhase phase) { gm.GameState(static_cast<int>(phase)); }
+void Phase(GameManager& gm, MatchPhase phase) { gm.GameState(phase); }
 
 const std::vector<HudCase>& HudCases() {
     using P = MatchPhase;

@@ -118,7 +118,7 @@ public:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f)); }
 
-    void Phase(MatchPhase phase) { controller->GameState(static_cast<int>(phase)); }
+    void Phase(MatchPhase phase) { controller->GameState(phase); }
 
     eng::GameObject& Runner(int slot) { return players[static_cast<size_t>(slot)]->gameObject(); }
     Player& Mate(int slot) { return *players[static_cast<size_t>(slot)]; }
