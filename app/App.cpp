@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/GameSummary.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"

@@ -1,12 +1,10 @@
-// The game as the app sees it: its scenes, its first scene, its run events and its summary.
+// The game as the app sees it: its scenes, its first scene, its run events and its records.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "app/SummaryLine.h"
 
 namespace eng {
 class Engine;
@@ -33,8 +31,6 @@ struct BookedFullTime {
     bool competitionOver = false;  // the bookkeeping ended the competition (a quick match always)
 };
 std::optional<BookedFullTime> FullTimeBooked();
-// Adds the game's own numbers to the run summary.
-void AddGameSummary(SummaryLine& line);
 // Puts every class-wide record back to its start-of-run values.
 void ResetRecords();
 
