@@ -8,7 +8,6 @@ namespace eng {
 
 Gui::Gui() {
     hot_.reserve(10);
-    seen_.reserve(10);
     defaultSkin_.label.alignment = TextAnchor::UpperLeft;
     defaultSkin_.box.alignment = TextAnchor::UpperCenter;
     defaultSkin_.box.background = {Color(0, 0, 0, 0.5f), Color(0, 0, 0, 0.5f), Color::Clear(), 0, 0.1f, Color::Clear()};

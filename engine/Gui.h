@@ -76,7 +76,6 @@ private:
     DrawList* list_ = nullptr;
     float screenHeight_ = 0;
     std::vector<Hot> hot_;      // buttons held down, by finger
-    std::vector<Hot> seen_;     // buttons drawn this frame
 };
 
 }  // namespace eng

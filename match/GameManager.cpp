@@ -32,8 +32,6 @@ constexpr float kViewWidth = 19.25f;
 constexpr float kLayoutAspect = 1.5f;
 constexpr int kReceiverCount = 5;
 constexpr eng::Vec2 kReceiverOffset{0.2f, 0.2f};
-// Written in grey so that England's white does not vanish on the light score box.
-
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kPassHint = "TAP ANOTHER PLAYER TO PASS";
 constexpr const char* kSidewaysHint = "HOLD EITHER RED BUTTON TO MOVE SIDEWAYS";
@@ -57,8 +55,8 @@ const char* StageTitle(int32_t matchNumber) {
 
 bool ClockRuns(const MatchState& m) { return m.isBallInHand || m.isDefending || m.isKickRePos || m.isEnemyKickRePos; }
 
-std::string ScoreColour(const std::string& name, eng::Color32 colour) {
-    return ColourCode::TeamCode(name, colour);
+void Whistle() {
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
 }
 
 bool IsPhaseNumber(int counter) {
@@ -251,8 +249,8 @@ void GameManager::LayOutHud() {
 
 void GameManager::PickScoreColours() {
     const TeamSelection& s = Teams::teamSelection;
-    scoreColorTeam = ScoreColour(s.teamName, s.teamColour);
-    scoreColorEnemy = ScoreColour(s.enemyName, s.enemyColour);
+    scoreColorTeam = ColourCode::TeamCode(s.teamName, s.teamColour);
+    scoreColorEnemy = ColourCode::TeamCode(s.enemyName, s.enemyColour);
 }
 
 // Done at creation rather than before the first frame: a looping source starts as soon as it is
@@ -398,7 +396,7 @@ void GameManager::DrawStartButton() {
 }
 
 void GameManager::StartPlay() {
-    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+    Whistle();
     BallState& ball = Ball::ballState;
     ball.ballPlayer = nullptr;
     ball.kickRand = eng::Random::Shared().Range(0, kReceiverCount);
@@ -413,10 +411,6 @@ void GameManager::StartPlay() {
 // --- half-time and full-time screens ----------------------------------------------------------
 
 namespace {
-
-void Whistle() {
-    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
-}
 
 void AppendNumber(std::string& text, int32_t number) {
     char digits[16];
@@ -450,7 +444,7 @@ void GameManager::DrawHalfTime() {
     }
     eng::GuiSkin& skin = UseSkin(customSkin);
     skin.button.fontSize = FontAdjusted(0.04f);
-    if (engine().gui.Button(centreButton, kHalfTimePrompt)) FadeTo("loading");
+    if (engine().gui.Button(centreButton, kHalfTimePrompt)) AutoFade::FadeTo(engine(), "loading");
 }
 
 void GameManager::DrawFullTime() {
@@ -535,7 +529,7 @@ void GameManager::RouteFullTimePress() {
     const CompetitionState& c = Competitions::competitionState;
     if (c.isTourn && c.isMenu) {
         // The path has ended: no ad break.
-        LoadAtOnce("menu");
+        AutoFade::LoadAtOnce(engine(), "menu");
     } else if (IsLeague(c) && c.isMenu) {
         // The first press makes way for the final table, the next one leaves.
         if (nat6Tap == 1) {
@@ -543,11 +537,11 @@ void GameManager::RouteFullTimePress() {
             fullTime.clear();
             ftText2.clear();
         } else {
-            LoadAtOnce("menu");
+            AutoFade::LoadAtOnce(engine(), "menu");
         }
     } else {
         loadAdOnce = true;
-        FadeTo("loading");
+        AutoFade::FadeTo(engine(), "loading");
     }
 }
 
@@ -581,18 +575,4 @@ void GameManager::BuildFinalTableRows() {
         tableRows_.push_back(table.substr(start, end - start));
         start = end + 1;
     }
-}
-
-void GameManager::FadeTo(const char* scene) {
-    if (AutoFade* fader = AutoFade::inst.get())
-        fader->LoadLevel(scene, 0.75f, 0.5f, eng::Color::Black());
-    else
-        engine().LoadScene(scene);
-}
-
-void GameManager::LoadAtOnce(const char* scene) {
-    if (AutoFade* fader = AutoFade::inst.get())
-        fader->JustLoadLevel(scene);
-    else
-        engine().LoadScene(scene);
 }

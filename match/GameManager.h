@@ -135,8 +135,6 @@ private:
     bool IsFinalTableDue() const;
     void DrawFinalTable();
     void BuildFinalTableRows();
-    void FadeTo(const char* scene);
-    void LoadAtOnce(const char* scene);
 
     eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
     std::string scoreLine_;
