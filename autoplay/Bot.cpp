@@ -171,9 +171,11 @@ void Bot::Steer(int way) {
         fingers_.Lift();
         return;
     }
-    const GameManager* controller = Match().instance.get();
-    if (!controller || !fingers_.Idle()) return;
-    const eng::Vec2 corner = PixelOf(way < 0 ? controller->botLeftButton : controller->botRightButton);
+    // The steering corners as the screen shows them.
+    const eng::ButtonItem* button =
+        engine().Frame().FindButton(way < 0 ? GameManager::kSteerLeftButton : GameManager::kSteerRightButton);
+    if (!button || !fingers_.Idle()) return;
+    const eng::Vec2 corner = PixelOf(button->rect);
     const auto& input = engine().input;
     const auto zone = TouchRules::SteeringCorner(corner, static_cast<int>(input.ScreenWidth()),
                                                  static_cast<int>(input.ScreenHeight()));

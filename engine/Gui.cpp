@@ -53,7 +53,7 @@ void Gui::Label(Rect rect, std::string_view text, const GuiStyle& style) { Draw(
 
 void Gui::Box(Rect rect, std::string_view text) { Draw(rect, text, (skin ? *skin : defaultSkin_).box, false); }
 
-bool Gui::Button(Rect rect, std::string_view text) {
+bool Gui::Button(Rect rect, std::string_view text, std::string_view name) {
     const GuiStyle& style = (skin ? *skin : defaultSkin_).button;
     bool pressed = false, clicked = false;
     if (input_) {
@@ -75,6 +75,7 @@ bool Gui::Button(Rect rect, std::string_view text) {
         }
     }
     Draw(rect, text, style, pressed);
+    if (list_) list_->AddButton(rect, name, text, depth, true);
     return clicked;
 }
 

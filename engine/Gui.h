@@ -50,7 +50,8 @@ public:
     void Label(Rect rect, std::string_view text, const GuiStyle& style);
     void Box(Rect rect, std::string_view text);
     // True in the pass in which a touch that went down on the button is released inside it.
-    bool Button(Rect rect, std::string_view text);
+    // Every button drawn is listed in the frame's draw list under `name`, for readers of the screen.
+    bool Button(Rect rect, std::string_view text, std::string_view name = {});
     void DrawTexture(Rect rect, Color fill);
 
     // Engine side.

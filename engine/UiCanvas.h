@@ -10,6 +10,7 @@
 namespace eng {
 
 class UiButton;
+struct DrawList;
 class UiElement;
 class UiScrollStrip;
 
@@ -32,6 +33,7 @@ private:
     void Collect(GameObject& object);
     UiButton* ButtonAt(Vec2 canvasPoint) const;
     UiScrollStrip* StripAt(Vec2 canvasPoint) const;
+    void ListButton(const UiButton& button, DrawList& list) const;
 
     struct Press {
         int fingerId;

@@ -291,8 +291,8 @@ void GameManager::DrawInPlayHud() {
     buttons.box.fontSize = FontAdjusted(0.04f);
     if (m.isBallInHand) {
         // Empty on purpose: they only mark the corners the steering touches use.
-        gui.Button(botLeftButton, "");
-        gui.Button(botRightButton, "");
+        gui.Button(botLeftButton, "", kSteerLeftButton);
+        gui.Button(botRightButton, "", kSteerRightButton);
     }
     DrawHintsAndTitle(buttons);
     if (m.isPractice)
@@ -354,7 +354,7 @@ void GameManager::DrawConversionHints() {
 void GameManager::DrawPracticeExit() {
     eng::GuiSkin& skin = UseSkin(customSkin);
     skin.button.fontSize = FontAdjusted(0.0275f);
-    if (engine().gui.Button(pracButton, "BACK TO MENU")) {
+    if (engine().gui.Button(pracButton, "BACK TO MENU", kPracticeExitButton)) {
         Competitions::competitionState.isMenu = true;
         GoToMenu();
     }
@@ -392,7 +392,7 @@ const std::string& GameManager::ScoreLine() {
 void GameManager::DrawStartButton() {
     auto& gui = engine().gui;
     gui.skin->button.fontSize = FontAdjusted(0.04f);
-    if (gui.Button(centreButton, kStartPrompt)) StartPlay();
+    if (gui.Button(centreButton, kStartPrompt, kStartButton)) StartPlay();
 }
 
 void GameManager::StartPlay() {
@@ -444,7 +444,7 @@ void GameManager::DrawHalfTime() {
     }
     eng::GuiSkin& skin = UseSkin(customSkin);
     skin.button.fontSize = FontAdjusted(0.04f);
-    if (engine().gui.Button(centreButton, kHalfTimePrompt)) AutoFade::FadeTo(engine(), "loading");
+    if (engine().gui.Button(centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
 void GameManager::DrawFullTime() {
@@ -455,7 +455,7 @@ void GameManager::DrawFullTime() {
     if (loadAdOnce) return;
     ftCaption_.clear();
     ftCaption_.append(ftText).append(fullTime).append(ftText2);
-    if (engine().gui.Button(ftButton, ftCaption_)) RouteFullTimePress();
+    if (engine().gui.Button(ftButton, ftCaption_, kFullTimeButton)) RouteFullTimePress();
     if (!loadAdOnce && IsFinalTableDue()) DrawFinalTable();
 }
 

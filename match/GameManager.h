@@ -22,6 +22,14 @@ public:
     static inline MatchState matchState;
     static inline HalfTimeScore halfTimeScore;
 
+    // The names its buttons are listed under in the frame's list of drawn buttons.
+    static constexpr const char* kStartButton = "start";
+    static constexpr const char* kSecondHalfButton = "second half";
+    static constexpr const char* kFullTimeButton = "full time";
+    static constexpr const char* kSteerLeftButton = "steer left";
+    static constexpr const char* kSteerRightButton = "steer right";
+    static constexpr const char* kPracticeExitButton = "back to menu";
+
     static constexpr float kHalfSeconds = 80;
     static constexpr float kCamMoveSeconds = 2;
 
