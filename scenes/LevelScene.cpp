@@ -36,7 +36,43 @@ eng::AudioSource& BuildMusic(eng::Engine& engine) {
     return music;
 }
 
-eng::GameObject& BuildCamera(eng::Engine& engine) {
+// Uprights at the user's end that an opponent carrier bounces off sideways.
+void BuildPostBumpers(eng::Engine& engine) {
+    for (float x : {kLeftUprightX, kRightUprightX}) {
+        auto& upright = engine.CreateObject("postEnemy", "postEnemy");
+        upright.localPosition = {x, -kPostsY, 0};
+        auto& bumper = upright.AddComponent<eng::CircleCollider>();
+        bumper.radius = 0.35f;
+        bumper.isTrigger = true;
+    }
+}
+
+eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
+    auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
+    auto& art = circle.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 5;
+    // Red sprite: a white tint shows it red, a dark tint greys it out. It rides under a runner,
+    // so it is drawn in the runner's frame.
+    const float diameter = 1.25f / kRunnerScale;
+    art.Add({.kind = ShapeKind::Ring, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.95f},
+             .thickness = 0.1f / kRunnerScale});
+    art.Add({.kind = ShapeKind::Circle, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.2f}, .order = -1});
+    return circle;
+}
+
+void BuildFlags(eng::Engine& engine) {
+    for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
+        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
+}
+
+}  // namespace
+
+namespace level {
+
+using eng::ShapeKind;
+using namespace pitch;
+
+GameManager& BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
     object.localPosition = {0, 0, -20};
     auto& camera = object.AddComponent<eng::Camera>();
@@ -46,7 +82,7 @@ eng::GameObject& BuildCamera(eng::Engine& engine) {
     controller.buttonSkin = &ButtonSkin();
     controller.ftSkin = &FullTimeSkin();
     controller.musicOb = &BuildMusic(engine);
-    return object;
+    return controller;
 }
 
 eng::GameObject& BuildBall(eng::Engine& engine) {
@@ -82,17 +118,6 @@ eng::GameObject& BuildBall(eng::Engine& engine) {
     AddBallAnimations(ball.AddComponent<eng::Animator>());
     ball.AddComponent<Ball>();
     return ball;
-}
-
-// Uprights at the user's end that an opponent carrier bounces off sideways.
-void BuildPostBumpers(eng::Engine& engine) {
-    for (float x : {kLeftUprightX, kRightUprightX}) {
-        auto& upright = engine.CreateObject("postEnemy", "postEnemy");
-        upright.localPosition = {x, -kPostsY, 0};
-        auto& bumper = upright.AddComponent<eng::CircleCollider>();
-        bumper.radius = 0.35f;
-        bumper.isTrigger = true;
-    }
 }
 
 void BuildPostsTriggers(eng::Engine& engine) {
@@ -134,22 +159,11 @@ void BuildTeams(eng::Engine& engine) {
     }
 }
 
-eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
-    auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
-    auto& art = circle.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 5;
-    // Red sprite: a white tint shows it red, a dark tint greys it out. It rides under a runner,
-    // so it is drawn in the runner's frame.
-    const float diameter = 1.25f / kRunnerScale;
-    art.Add({.kind = ShapeKind::Ring, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.95f},
-             .thickness = 0.1f / kRunnerScale});
-    art.Add({.kind = ShapeKind::Circle, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.2f}, .order = -1});
-    return circle;
-}
-
-void BuildInput(eng::Engine& engine, eng::GameObject& selectCircle) {
-    auto& object = engine.CreateObject("Input", "input");
-    object.AddComponent<PlayInput>().selectCircle = &selectCircle;
+PlayInput& BuildInput(eng::Engine& engine) {
+    eng::GameObject& circle = BuildSelectCircle(engine);
+    auto& input = engine.CreateObject("Input", "input").AddComponent<PlayInput>();
+    input.selectCircle = &circle;
+    return input;
 }
 
 void BuildEffects(eng::Engine& engine) {
@@ -157,23 +171,18 @@ void BuildEffects(eng::Engine& engine) {
     engine.CreateObject("Effects", "effects").AddComponent<SpecialEffectsHelper>();
 }
 
-void BuildFlags(eng::Engine& engine) {
-    for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
-        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
-}
-
-}  // namespace
+}  // namespace level
 
 void BuildLevelScene(eng::Engine& engine) {
-    BuildEffects(engine);
-    BuildCamera(engine);
+    level::BuildEffects(engine);
+    level::BuildCamera(engine);
     BuildPitch(engine);
     BuildFlags(engine);
-    BuildPostsTriggers(engine);
-    BuildTryZones(engine);
-    BuildInput(engine, BuildSelectCircle(engine));
-    BuildTeams(engine);
-    BuildBall(engine);
+    level::BuildPostsTriggers(engine);
+    level::BuildTryZones(engine);
+    level::BuildInput(engine);
+    level::BuildTeams(engine);
+    level::BuildBall(engine);
 }
 
 }  // namespace tryvaro

@@ -268,7 +268,7 @@ class HudTest : public MatchTest {
 protected:
     void Arrange(const HudCase& c) {
         tryvaro::ResetRecords();
-        Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+        leveltest::BuildFormations();
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
         c.arrange(gm, GameManager::matchState, Competitions::competitionState);
@@ -295,7 +295,7 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.
 TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     tryvaro::ResetRecords();
-    Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+    leveltest::BuildFormations();
     platform.SetScreen(1920, 1080);
     GameManager& gm = LoadAndSetUp();
     GameManager::matchState.isHalfTime = true;
@@ -368,7 +368,7 @@ TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     EXPECT_FALSE(ball.ballPlayer);
     ASSERT_GE(ball.kickRand, 0);
     ASSERT_LT(ball.kickRand, 5);
-    const eng::Vec2 spot = matchtest::kStartSpots[static_cast<size_t>(ball.kickRand)];
+    const eng::Vec2 spot = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)];
     EXPECT_FLOAT_EQ(ball.kickReciever.x, spot.x + 0.2f);
     EXPECT_FLOAT_EQ(ball.kickReciever.y, spot.y + 0.2f);
     EXPECT_EQ(platform.Audio().CountOneShots("whistle"), 1);

@@ -15,7 +15,7 @@ TEST(ResetRecordsTest, PutsEveryRecordBackToItsStartOfRunValues) {
     m.score = 12;
     m.tackleCount = 4;
     BallState& ball = Ball::ballState;
-    ball.startPlayerPos = matchtest::kStartSpots;
+    leveltest::BuildFormations();
     ball.kickRand = 3;
     ball.isballReady = false;
     ball.ballPos = {1, 2};
