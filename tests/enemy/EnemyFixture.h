@@ -81,13 +81,8 @@ protected:
         for (const eng::Vec2 spot : std::vector<eng::Vec2>(Ball::ballState.startPlayerPos)) AddUserRunner(spot);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f)); }
+    void Frames(int count) { leveltest::Frames(platform, engine, count); }
+    void Seconds(float seconds) { Frames(leveltest::FramesIn(seconds)); }
 
     void Phase(MatchPhase phase) { controller->GameState(phase); }
 

@@ -73,13 +73,8 @@ public:
     static inline const eng::AudioClip kWhistle{"whistle", 8000, {0.1f}};
     static inline const eng::AudioClip kKick{"kick", 8000, {0.1f}};
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f)); }
+    void Frames(int count) { leveltest::Frames(platform, engine, count); }
+    void Seconds(float seconds) { Frames(leveltest::FramesIn(seconds)); }
 
     void Phase(MatchPhase phase) { controller->GameState(phase); }
 

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "ball/Ball.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
 namespace leveltest {
@@ -25,5 +27,14 @@ inline void BuildFormations() {
     ball.Awake();
     ball.Start_Postions();
 }
+
+// Headless frames of the fixed length, touches pumped first as the app does.
+inline void Frames(eng::HeadlessPlatform& platform, eng::Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) {
+        platform.PumpEvents(engine);
+        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+    }
+}
+inline int FramesIn(float seconds) { return static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f); }
 
 }  // namespace leveltest
