@@ -1,5 +1,6 @@
 #include "ball/Ball.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -206,8 +207,11 @@ void Ball::PlaceByPhase() {
 }
 
 void Ball::PullIntoHands(eng::Vec2 hold) {
-    // A pass in the air or about to leave is not pulled back.
-    if (!ballState.ballPlayer || PlayInput::inputState.isPass || ballState.isPassCompleted) return;
+    // A pass in the air or about to leave is not pulled back. One that waits at the try line stays
+    // in the thrower's hands: were the ball left where it is, it might never come back inside the
+    // line and the pass would wait for ever.
+    if (!ballState.ballPlayer || ballState.isPassCompleted) return;
+    if (PlayInput::inputState.isPass && PassMayLeave()) return;
     const eng::Vec2 pulled = eng::Lerp(_thisTrans->localPosition.xy(), hold, kHoldPull);
     _thisTrans->localPosition = eng::Vec3(pulled, 0);
 }
@@ -241,10 +245,8 @@ void Ball::TriggerConversionKick() {
 void Ball::TriggerPass() {
     MatchState& m = GameManager::matchState;
     InputState& input = PlayInput::inputState;
-    if (!input.isPass) return;
     // Beyond the line the request waits until the ball is back inside it or the phase changes.
-    const float y = _thisTrans->Position().y;
-    if (!((m.isDefending && y > -kPassLine) || (m.isBallInHand && y < kPassLine))) return;
+    if (!input.isPass || !PassMayLeave()) return;
     ballState.isPassCompleted = true;
     m.isTackle = false;
     if (!isAnimating) StartRoutine(Pass());
@@ -252,7 +254,15 @@ void Ball::TriggerPass() {
     input.isPass = false;
 }
 
+bool Ball::PassMayLeave() const {
+    const MatchState& m = GameManager::matchState;
+    const float y = _thisTrans->Position().y;
+    return (m.isDefending && y > -kPassLine) || (m.isBallInHand && y < kPassLine);
+}
+
 void Ball::HoldInTackle() {
+    // While a pass waits to leave, the named receiver has not got the ball yet.
+    if (PlayInput::inputState.isPass) return;
     if (GameManager::matchState.isTackle && ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
 }
 
@@ -361,7 +371,9 @@ bool Ball::ConversionEndsPassage() {
 eng::Routine Ball::Pass() {
     isAnimating = true;
     // The receiver is already named and isPassCompleted already set by the request.
-    co_await engine().tweens.Move(*_thisTrans, eng::Vec3(ballState.passPos, 0), kPassSeconds, eng::Ease::Linear);
+    // A pass led ahead of a running receiver lands no further than the try line.
+    const eng::Vec2 aim{ballState.passPos.x, std::clamp(ballState.passPos.y, -kPassLine, kPassLine)};
+    co_await engine().tweens.Move(*_thisTrans, eng::Vec3(aim, 0), kPassSeconds, eng::Ease::Linear);
     if (Unloading()) co_return;
     // The ball goes to whoever is the receiver when it arrives.
     if (eng::GameObject* receiver = ballState.ballPlayer.get()) {

@@ -59,6 +59,8 @@ private:
     void HoldForConversion(eng::Vec2 hold);
     void TriggerConversionKick();
     void TriggerPass();
+    // A pass leaves only from inside the try line it is played towards.
+    bool PassMayLeave() const;
     void HoldInTackle();
     void SwapCarrier();
 

@@ -4,7 +4,9 @@
 
 #include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
+#include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
@@ -20,6 +22,8 @@ void Boundaries::Awake() {
     scoreOnce = false;
     inside_.reserve(10);
 }
+
+void Boundaries::Start() { ball_ = engine().FindObjectOfType<Ball>(); }
 
 void Boundaries::Update() {
     // Re-armed at every kick-off: after the user's conversion and at every user kick.
@@ -44,24 +48,24 @@ void Boundaries::OnTriggerExit(const eng::Contact& contact) {
 void Boundaries::TryToScore(eng::GameObject& runner) {
     const MatchState& m = GameManager::matchState;
     const BallState& ball = Ball::ballState;
-    if (scoreOnce || ball.isPassCompleted) return;
+    if (scoreOnce || ball.isPassCompleted || !HoldsBall(runner)) return;
     // The ball's end of the pitch tells which line was crossed: the user scores only at +y.
-    if (IsUserCarrier(runner) && m.isBallInHand && ball.ballPos.y > 0)
+    if (IsUserRunner(runner) && m.isBallInHand && ball.ballPos.y > 0)
         AwardTry(runner, kUserTry);
-    else if (IsEnemyCarrier(runner) && m.isDefending && ball.ballPos.y < 0)
+    else if (IsEnemyRunner(runner) && m.isDefending && ball.ballPos.y < 0)
         AwardTry(runner, kEnemyTry);
 }
 
-bool Boundaries::IsUserCarrier(const eng::GameObject& runner) {
-    if (runner.tag != "teamPlayer" && runner.name != "player") return false;
-    const Player* player = runner.GetComponent<Player>();
-    return player && player->isClosestPlayer;
+bool Boundaries::HoldsBall(const eng::GameObject& runner) const {
+    return ball_ && ball_->gameObject().Parent() == &runner;
 }
 
-bool Boundaries::IsEnemyCarrier(const eng::GameObject& runner) {
-    if (runner.tag != "teamEnemy" && runner.name != "enemy") return false;
-    const Enemy* enemy = runner.GetComponent<Enemy>();
-    return enemy && enemy->isClosestEnemy;
+bool Boundaries::IsUserRunner(const eng::GameObject& runner) {
+    return (runner.tag == "teamPlayer" || runner.name == "player") && runner.GetComponent<Player>();
+}
+
+bool Boundaries::IsEnemyRunner(const eng::GameObject& runner) {
+    return (runner.tag == "teamEnemy" || runner.name == "enemy") && runner.GetComponent<Enemy>();
 }
 
 void Boundaries::AwardTry(eng::GameObject& scorer, const TryAward& award) {
@@ -76,6 +80,9 @@ void Boundaries::AwardTry(eng::GameObject& scorer, const TryAward& award) {
     GameManager::SwitchPhase(award.conversion);
     m.isTackle = false;
     Ball::ballState.isEnemyorPlayerScore = award.enemyScored;
+    // The ball is grounded: a pass still waiting to leave or an opponent's call to pass is void.
+    PlayInput::inputState.isPass = false;
+    Ball::ballState.enemyPass = false;
     // The user's kicker may take the conversion at once; the opponent's kicks on its own.
     if (controller && !award.enemyScored) controller->newKickReady = true;
 }

@@ -150,6 +150,7 @@ Physics::Physics()
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     events_.reserve(64);
+    ignored_.reserve(128);  // every pair a match scene ever switches off, so play never grows it
 }
 
 Physics::~Physics() {

@@ -12,6 +12,7 @@
 #include "frontend/Logo.h"
 #include "match/GameManager.h"
 #include "teams/ColourCode.h"
+#include "teams/ListIndex.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -32,7 +33,10 @@ constexpr std::array<HelpPage, Menu::kHelpPages> kHelpTexts{{
 }};
 
 constexpr const char* kStorePrefix = "market://details?id=";
-constexpr int kQuickMatchDefaultTeam = 10;  // "NZL", taken when a Lions tour left "B&I" selected
+// Taken when a Lions tour left "B&I" selected: "NZL", or "AUS" when the tour's hosts were "NZL",
+// since the two sides of a match differ.
+constexpr int kQuickMatchDefaultTeam = 10;
+constexpr int kQuickMatchOtherTeam = 0;
 
 std::string SideCode(const std::string& name, eng::Color32 colour) {
     return ColourCode::TeamCode(name, colour);
@@ -233,8 +237,11 @@ void Menu::SkipClick() {
 
 void Menu::QuickClick() {
     ApplyModeButton(ModeButton::QuickClick);
-    if (Teams::teamSelection.teamNumber == Competitions::kLionsNumber) {
-        teamNum = kQuickMatchDefaultTeam;
+    const TeamSelection& s = Teams::teamSelection;
+    if (s.teamNumber == Competitions::kLionsNumber) {
+        const bool hostsWereDefault =
+            ListIndex::Valid(s.tournName, kQuickMatchDefaultTeam) && s.enemyName == s.tournName[kQuickMatchDefaultTeam];
+        teamNum = hostsWereDefault ? kQuickMatchOtherTeam : kQuickMatchDefaultTeam;
         Teams::SelectTeam(teamNum);
         scoreColorTeam = ColourCode::colorToHex(Teams::teamSelection.teamColour);
         TeamColours();

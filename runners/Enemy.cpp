@@ -225,17 +225,18 @@ void Enemy::StepDefending() {
 }
 
 void Enemy::StepEnemyConversion() {
-    if (!isClosestEnemy) {
-        Begin(&Enemy::Move_Start);
-    } else if (!convOnce && !isAnimating && IsConversionKicker()) {
+    if (IsConversionKicker()) {
+        if (convOnce || isAnimating) return;
         Begin(&Enemy::Move_Kicker);
         convOnce = true;
+    } else if (!isClosestEnemy) {
+        Begin(&Enemy::Move_Start);
     }
 }
 
 bool Enemy::IsConversionKicker() const {
-    // Once the kick is away the ball flies off and another runner becomes the closest; only the
-    // try scorer, who holds the ball until the kick, takes it.
+    // The try scorer, who holds the ball until the kick, takes it, even when a team mate stands
+    // nearer the ball across the pitch: otherwise nobody would walk back and kick.
     return BallRecord().kickPlayer == &gameObject();
 }
 
@@ -348,11 +349,11 @@ void Enemy::Begin(eng::Routine (Enemy::*move)()) {
     if (!isAnimating) StartRoutine((this->*move)());
 }
 
-eng::TweenHandle Enemy::GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease) {
-    if (!target) return {};
+RestingMove Enemy::GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease) {
+    if (!target) return {{}, _thisRB};
     // The per-frame clamp would hold the runner inside anyway; aiming inside keeps the tween from
     // drawing it beyond the touchline between clamps.
-    return engine().tweens.Move(gameObject(), RunnerRules::ClampToPitch(eng::Vec3(*target)), seconds, ease);
+    return {engine().tweens.Move(gameObject(), RunnerRules::ClampToPitch(eng::Vec3(*target)), seconds, ease), _thisRB};
 }
 
 eng::Vec2 Enemy::Position2() const { return gameObject().Position().xy(); }

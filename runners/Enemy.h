@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "runners/RestingMove.h"
 
 namespace eng {
 class Animator;
@@ -112,8 +113,9 @@ private:
 
     // Starts a move unless one is running.
     void Begin(eng::Routine (Enemy::*move)());
-    // Tweens the runner to the target inside the pitch; a target of none completes at once.
-    eng::TweenHandle GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease);
+    // Tweens the runner to the target inside the pitch, where it rests; a target of none
+    // completes at once.
+    RestingMove GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease);
     bool IsConversionKicker() const;
     eng::Vec2 Position2() const;
     bool IsBehindBall() const;

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
+#include "runners/RestingMove.h"
 #include "runners/RunnerRules.h"
 #include "runners/SetPieceLines.h"
 #include "teams/Competitions.h"
@@ -157,13 +158,15 @@ void Player::StepBallInHand() {
 }
 
 void Player::StepConversion() {
-    if (!isClosestPlayer && !convOnce && !isAnimating) {
-        Begin(&Player::Move_Try);
-        convOnce = true;
-    } else if (isClosestPlayer && KickerMayWalkBack()) {
+    // The try scorer holds the ball and kicks, even if a team mate stands nearer it.
+    if (BallRecord().kickPlayer == &gameObject()) {
+        if (!KickerMayWalkBack()) return;
         // The kicker walks back to the kicking line, slowing as it arrives.
         const eng::Vec3 at = _thisTrans->Position();
         _thisTrans->SetPosition({at.x, eng::Lerp(at.y, kKickingLineY, kKickerWalkBack), 0});
+    } else if (!isClosestPlayer && !convOnce && !isAnimating) {
+        Begin(&Player::Move_Try);
+        convOnce = true;
     }
 }
 
@@ -206,9 +209,10 @@ eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndA
     isAnimating = true;
     eng::Tweens& tweens = engine().tweens;
     if (control)
-        co_await tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease);
+        co_await RestingMove(tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease),
+                             _thisRB);
     else
-        co_await tweens.Move(gameObject(), eng::Vec3(target), seconds, ease);
+        co_await RestingMove(tweens.Move(gameObject(), eng::Vec3(target), seconds, ease), _thisRB);
     if (end) (this->*end)();
     isAnimating = false;
 }

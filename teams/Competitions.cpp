@@ -29,10 +29,11 @@ struct ButtonEffect {
 };
 
 // In the order of ModeButton. The pickers leave isLions alone: a Lions tour is only left by
-// backing out or by its end.
+// backing out or by its end. The quick match leaves behind a competition that has ended, whose
+// flags stay set until then for its full-time screen.
 constexpr std::array<ButtonEffect, 10> kButtonEffects{{
     //                          isMenu isMenu2 isMenu3 isTourn is6Nat isRC  isLions
-    {ModeButton::QuickClick, {{Clear, Keep, Keep, Keep, Keep, Keep, Keep}}},
+    {ModeButton::QuickClick, {{Clear, Keep, Keep, Clear, Clear, Clear, Keep}}},
     {ModeButton::TournClick, {{Clear, Keep, Keep, Keep, Keep, Keep, Keep}}},
     {ModeButton::WCClick, {{Keep, Keep, Keep, Set, Clear, Clear, Clear}}},
     {ModeButton::SixClick, {{Keep, Keep, Keep, Clear, Set, Clear, Clear}}},

@@ -613,6 +613,35 @@ TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
     }
 }
 
+TEST_F(EnemyTest, ARunnerRunningWhenItsMoveStartsStopsOnItsSpot) {
+    Build();
+    for (const MatchPhase phase : {MatchPhase::Restart, MatchPhase::Conversion}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        Phase(MatchPhase::Stop);
+        Seconds(2.1f);
+        OppObject(1).GetComponent<eng::RigidBody>()->SetVelocity({-1.5f, -6});
+        Phase(phase);
+        Seconds(3);  // the move takes 2 s; a runner left coasting would be metres past its spot
+        const auto& spots = phase == MatchPhase::Restart ? ball.startEnemyPos : ball.tryEnemyPos;
+        ExpectNear(At(OppObject(1)), spots[1], 0.02f);
+        EXPECT_EQ(OppObject(1).GetComponent<eng::RigidBody>()->Velocity(), (eng::Vec2{0, 0}));
+    }
+}
+
+TEST_F(EnemyTest, TheTryScorerKicksThoughATeamMateStandsNearerTheBall) {
+    Build();
+    Place(OppObject(1), {-3, -11});
+    Place(OppObject(2), {-3.1f, -8});
+    MarkOpponent(2);
+    ball.kickPlayer = &OppObject(1);
+    Phase(MatchPhase::EnemyConversion);
+    Seconds(2.1f);
+    ExpectNear(At(OppObject(1)), {-3, -5.8f}, 0.01f);
+    EXPECT_TRUE(Opp(1).convOnce);
+    EXPECT_TRUE(input.isKick);
+    EXPECT_FALSE(Opp(2).convOnce);
+}
+
 TEST_F(EnemyTest, OnlyTheTryScorerTakesTheConversionAndOnlyDuringIt) {
     Build();
     // The kick is away: the ball has left the kicker and another runner is now the closest.

@@ -137,4 +137,16 @@ TEST_F(Pick, LionsTourStartsAtNilAllAndAQuickMatchAfterItLeavesTheLions) {
     EXPECT_TRUE(InView(Menu::kQuickMatch));
 }
 
+TEST_F(Pick, AQuickMatchAfterALionsTourOfNewZealandIsNotNewZealandAgainstItself) {
+    menu_screens::ReachLionsOpponent(m);
+    m.TapAndSettle("LionsOpp(10)");
+    ASSERT_EQ(Selection().enemyName, "NZL");
+    m.TapAndSettle("QUIT");
+    m.TapAndSettle("QUICK MATCH");
+    EXPECT_NE(Selection().teamName, Selection().enemyName);
+    EXPECT_NE(Selection().teamName, "B&I");
+    EXPECT_NE(menu().friendlyShirt1->text.find(Selection().teamName), std::string::npos);
+    EXPECT_NE(menu().friendlyShirt2->text.find("NZL"), std::string::npos);
+}
+
 }  // namespace

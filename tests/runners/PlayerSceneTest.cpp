@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tests/runners/RunnerScene.h"
 
@@ -176,10 +178,40 @@ TEST(PlayerSetPiece, TheReceivingLineFormsAroundTheOpponentsKick) {
     for (int i = 0; i < fixture::kRunners; ++i) ExpectAt(s.Runner(i), line[static_cast<size_t>(i)]);
 }
 
+struct RestCase {
+    const char* name;
+    MatchPhase phase;
+    std::vector<Vec2> BallState::*spots;
+};
+
+class MovedRunnerRests : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(MovedRunnerRests, ARunnerRunningWhenItsMoveStartsStopsOnItsSpot) {
+    const RestCase c = GetParam();
+    MatchScene s;
+    BallRecord().kickPlayer = &s.Runner(2);
+    s.Mark(2);
+    s.Runner(0).GetComponent<eng::RigidBody>()->SetVelocity({1.5f, 6});
+    s.Phase(c.phase);
+    s.Seconds(2.5f);  // the move takes 1 s; a runner left coasting would be metres past its spot
+    ExpectAt(s.Runner(0), (BallRecord().*c.spots)[0]);
+    EXPECT_EQ(s.Runner(0).GetComponent<eng::RigidBody>()->Velocity(), (Vec2{0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetPieces, MovedRunnerRests,
+                         ::testing::Values(RestCase{"conversion", MatchPhase::Conversion, &BallState::tryPlayerPos},
+                                           RestCase{"opponentsConversion", MatchPhase::EnemyConversion,
+                                                    &BallState::kickPlayerPos},
+                                           RestCase{"kickOff", MatchPhase::Restart, &BallState::startPlayerPos}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayerSetPiece, ConversionSendsTheOthersToHalfwayOnceAndWalksTheKickerBack) {
     MatchScene s;
     MatchScene::Place(s.Runner(2), {0.5f, 11});
-    s.Mark(2);
+    // The try scorer kicks, though a team mate stands nearer the ball.
+    BallRecord().kickPlayer = &s.Runner(2);
+    MatchScene::Place(s.Runner(3), {2.5f, 11});
+    s.Mark(3);
     Match().isKickedGUI = true;
     s.controller->newKickReady = false;
     s.Phase(MatchPhase::Conversion);
@@ -188,7 +220,7 @@ TEST(PlayerSetPiece, ConversionSendsTheOthersToHalfwayOnceAndWalksTheKickerBack)
     EXPECT_TRUE(Match().isKickedGUI);
     s.Seconds(0.55f);
     EXPECT_FALSE(Match().isKickedGUI);
-    for (int i : {0, 1, 3, 4}) ExpectAt(s.Runner(i), BallRecord().tryPlayerPos[static_cast<size_t>(i)]);
+    for (int i : {0, 1, 4}) ExpectAt(s.Runner(i), BallRecord().tryPlayerPos[static_cast<size_t>(i)]);
 
     // Each runner walks to halfway once per conversion.
     MatchScene::Place(s.Runner(0), {-3, 3});

@@ -97,7 +97,10 @@ const Flag kAllFlags[] = {&CompetitionState::isMenu, &CompetitionState::isMenu2,
                           &CompetitionState::isLions};
 
 const std::vector<ButtonCase> kButtonCases = {
-    {ModeButton::QuickClick, {}, {&CompetitionState::isMenu}},
+    // A quick match leaves any ended competition behind.
+    {ModeButton::QuickClick,
+     {},
+     {&CompetitionState::isMenu, &CompetitionState::isTourn, &CompetitionState::is6Nat, &CompetitionState::isRC}},
     {ModeButton::TournClick, {}, {&CompetitionState::isMenu}},
     {ModeButton::WCClick,
      {&CompetitionState::isTourn},

@@ -1,0 +1,80 @@
+// scripts/soak against a stand-in for the game whose runs end as each case needs, so that what
+// the soak reports can be checked without playing thousands of matches.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/support/Command.h"
+
+namespace {
+
+const std::string kSoak = TRYVARO_ASSET_DIR "/../scripts/soak";
+
+// The stand-in prints one summary line per run from its seed and mode, as the game would.
+constexpr const char* kStandIn = R"(#!/bin/sh
+seed=; mode=level
+while [ $# -gt 0 ]; do
+  case $1 in --seed) seed=$2; shift ;; --competition) mode=$2; shift ;; esac
+  shift
+done
+case "$mode:$seed" in
+  level:2) echo '{"seed":2,"log_errors":0,"ended_by":"frames","game_seconds":600.000}' ;;
+  level:3) echo '{"seed":3,"log_errors":1,"ended_by":"fulltime","game_seconds":250.000}' ;;
+  lions:2) echo 'tryvaro: no such nation' >&2; exit 2 ;;
+  level:*) echo '{"seed":1,"log_errors":0,"ended_by":"fulltime"}' ;;
+  six-nations:*) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":false}'
+                 echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
+  *) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
+esac
+)";
+
+class SoakScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/tryvaro-soak-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        folder_ = folder;
+        standIn_ = folder_ + "/tryvaro";
+        std::ofstream(standIn_) << kStandIn;
+        ASSERT_EQ(chmod(standIn_.c_str(), 0755), 0);
+    }
+    void TearDown() override { testsupport::RunCommand("rm -rf '" + folder_ + "'"); }
+
+    testsupport::CommandResult Soak(const std::string& arguments) const {
+        return testsupport::RunCommand("SOAK_JOBS=2 TRYVARO_BIN='" + standIn_ + "' '" + kSoak + "' " + arguments, true);
+    }
+
+    std::string folder_, standIn_;
+};
+
+TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
+    // Twenty matches and two whole competitions of each of the five modes.
+    const auto result = Soak("20");
+    EXPECT_NE(result.exitCode, 0);
+    const std::string& out = result.output;
+    EXPECT_NE(out.find("FAIL match 2: did not reach its end (\"ended_by\":\"frames\", \"game_seconds\":600.000)"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("FAIL match 3: logged errors"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL lions 2: exit status 2: tryvaro: no such nation"), std::string::npos) << out;
+    // Each failure says how to repeat it.
+    EXPECT_NE(out.find("repeat with: " + standIn_ + " --headless --autoplay --seed 2 --summary --frames 36000 "
+                       "--scene level --until fulltime"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("FAIL six-nations"), std::string::npos) << "only the last line must end it: " << out;
+    EXPECT_NE(out.find("\n27 passed, 3 failed\n"), std::string::npos) << out;
+}
+
+TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {
+    const auto clean = Soak("1");
+    EXPECT_EQ(clean.exitCode, 0) << clean.output;
+    EXPECT_EQ(clean.output, "6 passed, 0 failed\n");
+    EXPECT_EQ(Soak("none").exitCode, 2);
+}
+
+}  // namespace
