@@ -8,19 +8,22 @@
 
 namespace {
 
-constexpr float kBreeze = 4;  // a light steady air off the pitch, so the banners never lie dead flat
-const eng::Color kBannerColor{0.93f, 0.16f, 0.14f, 1};
+constexpr float kBreeze = 1.5f;  // a light steady air over the in-goal, so the banners never lie dead flat
+const eng::Color kBannerColor{1.0f, 0.8f, 0.1f, 1};  // bright gold: stands out on grass, boards and crowd
 constexpr int kBannerOrder = 34;  // just under the pole's top
-constexpr eng::Vec2 kBannerSize{1.3f, 0.8f};  // big enough to read the wind on a phone
+constexpr eng::Vec2 kBannerSize{2.1f, 1.0f};  // long, so its swing up or down the pitch reads on a phone
 
 eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float outward, bool useGravity) {
     auto& banner = pole.engine().CreateObject(name, "Untagged", &pole);
-    banner.localRotation = outward < 0 ? 180.f : 0.f;  // a banner runs out along its own +x
+    // A banner runs out along its own +x and is held along its y. Held across the pitch, it shows
+    // its whole face as the wind streams it up or down the pitch, in over the corner of the
+    // in-goal where every view shows it, rather than out over the stands.
+    banner.localRotation = outward > 0 ? 100.f : 80.f;
     auto& cloth = banner.AddComponent<eng::Cloth>();
     cloth.color = kBannerColor;
     cloth.size = kBannerSize;
     cloth.sortingOrder = kBannerOrder;
-    cloth.randomAcceleration = {outward * kBreeze, 0, 0};
+    cloth.randomAcceleration = {-outward * kBreeze, 0, 0};
     cloth.useGravity = useGravity;
     return cloth;
 }

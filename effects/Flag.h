@@ -21,7 +21,7 @@ public:
     eng::Cloth* cloth_2 = nullptr;  // the child "cloth2": shows wind up the pitch
 
     // Hangs the two banners on a corner pole and adds the flag; `outward` is +1 on the right
-    // touchline and -1 on the left, so the banners lean away from play.
+    // touchline and -1 on the left, and the banners stream in over the in-goal, away from it.
     static Flag& AddTo(eng::GameObject& pole, float outward);
 
     void Start() override;

@@ -116,6 +116,8 @@ void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pre
     if (text.empty()) return;
     TextCmd t;
     t.rect = rect;
+    t.rect.x += style.contentOffset.x;
+    t.rect.y += style.contentOffset.y;
     if (pressed) t.rect.y += std::max(1.f, rect.height * 0.02f);
     t.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     t.alignment = style.alignment;

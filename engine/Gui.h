@@ -27,6 +27,7 @@ struct GuiStyle {
     GuiBackground background;
     bool wordWrap = false;
     bool richText = true;
+    Vec2 contentOffset;  // pixels the text is moved by within its rectangle
 };
 
 struct GuiSkin {

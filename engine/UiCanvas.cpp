@@ -10,9 +10,16 @@
 
 namespace eng {
 
-float UiCanvas::Scale() const { return std::max(engine().input.ScreenWidth(), 1.f) / kReferenceWidth; }
+float UiCanvas::Scale() const {
+    const Input& input = engine().input;
+    const float byWidth = std::max(input.ScreenWidth(), 1.f) / kReferenceWidth;
+    if (fitHeight <= 0) return byWidth;
+    return std::min(byWidth, std::max(input.ScreenHeight(), 1.f) / fitHeight);
+}
 
 float UiCanvas::Height() const { return engine().input.ScreenHeight() / Scale(); }
+
+float UiCanvas::Width() const { return engine().input.ScreenWidth() / Scale(); }
 
 Rect UiCanvas::ToScreen(Vec2 centre, Vec2 size) const {
     const float s = Scale();
@@ -36,7 +43,12 @@ void UiCanvas::Collect(GameObject& object) {
     for (GameObject* child : object.Children()) Collect(*child);
 }
 
+Rect UiCanvas::Band() const { return ToScreen({0, 0}, {kReferenceWidth, Height()}); }
+
+bool UiCanvas::InBand(Vec2 p) const { return std::abs(p.x) <= kReferenceWidth * 0.5f; }
+
 UiButton* UiCanvas::ButtonAt(Vec2 p) const {
+    if (!InBand(p)) return nullptr;
     // The last drawn is on top.
     for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
         if (auto* button = dynamic_cast<UiButton*>(*it); button && button->interactable && button->Contains(p))
@@ -45,6 +57,7 @@ UiButton* UiCanvas::ButtonAt(Vec2 p) const {
 }
 
 UiScrollStrip* UiCanvas::StripAt(Vec2 p) const {
+    if (!InBand(p)) return nullptr;
     for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
         if (auto* strip = dynamic_cast<UiScrollStrip*>(*it); strip && strip->Contains(p)) return strip;
     return nullptr;
@@ -100,6 +113,7 @@ void UiCanvas::OnGUI() {
         element->Emit(*this, *list);
         if (const auto* button = dynamic_cast<const UiButton*>(element)) ListButton(*button, *list);
     }
+    DrawMargins(*list);
 }
 
 void UiCanvas::ListButton(const UiButton& button, DrawList& list) const {
@@ -109,6 +123,20 @@ void UiCanvas::ListButton(const UiButton& button, DrawList& list) const {
     const UiText* caption = label ? label->GetComponent<UiText>() : nullptr;
     list.AddButton(ToScreen(button.CanvasCentre(), button.size), name, caption ? std::string_view(caption->text) : "",
                    kDepth, button.interactable);
+}
+
+void UiCanvas::DrawMargins(DrawList& list) const {
+    const Rect band = Band();
+    if (band.x < 0.5f) return;
+    const float screenWidth = engine().input.ScreenWidth(), screenHeight = engine().input.ScreenHeight();
+    ShapeCmd cmd;
+    cmd.kind = ShapeKind::RoundedRect;
+    cmd.color = marginColor;
+    cmd.size = {band.x, screenHeight};
+    cmd.center = {band.x * 0.5f, screenHeight * 0.5f};
+    list.AddScreenShape(kDepth, cmd);
+    cmd.center = {screenWidth - band.x * 0.5f, screenHeight * 0.5f};
+    list.AddScreenShape(kDepth, cmd);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // Root of a retained UI: lays its panels out on a reference canvas 800 units wide, scaled to the
-// screen, draws them under the immediate-mode GUI, and routes taps and drags to its buttons and strips.
+// screen and centred in it, draws them under the immediate-mode GUI, and routes taps and drags to
+// its buttons and strips.
 #pragma once
 
 #include <vector>
@@ -9,8 +10,8 @@
 
 namespace eng {
 
-class UiButton;
 struct DrawList;
+class UiButton;
 class UiElement;
 class UiScrollStrip;
 
@@ -19,12 +20,23 @@ public:
     static constexpr float kReferenceWidth = 800;
     static constexpr int kDepth = 1000;  // below every immediate-mode GUI item
 
-    // Canvas units to pixels: the reference width always fills the screen's width.
+    // Set by the scene: the canvas height its layout needs on screen. A screen too squat to show
+    // it at the reference width (a landscape window) shows the whole layout, smaller and centred,
+    // with more canvas to either side.
+    float fitHeight = 0;
+    // Fills the screen to either side of the reference width, over panels parked off it.
+    Color marginColor = Color::Black();
+
+    // Canvas units to pixels: the reference width fills the screen's width unless the fit height
+    // would then not fit.
     float Scale() const;
     float Height() const;  // visible canvas height in canvas units
+    float Width() const;   // visible canvas width in canvas units, at least the reference width
     // Screen rectangle (GUI pixels, y down) of a box centred at a canvas point.
     Rect ToScreen(Vec2 canvasCentre, Vec2 size) const;
     Vec2 ToCanvas(Vec2 touchPixels) const;  // touch pixels (y up) to canvas units
+    // The screen rectangle (GUI pixels) of the reference width: all that shows and takes taps.
+    Rect Band() const;
 
     void Update() override;
     void OnGUI() override;
@@ -33,7 +45,9 @@ private:
     void Collect(GameObject& object);
     UiButton* ButtonAt(Vec2 canvasPoint) const;
     UiScrollStrip* StripAt(Vec2 canvasPoint) const;
+    bool InBand(Vec2 canvasPoint) const;
     void ListButton(const UiButton& button, DrawList& list) const;
+    void DrawMargins(DrawList& list) const;
 
     struct Press {
         int fingerId;

@@ -387,6 +387,7 @@ void Menu::TeamClick3(int team) {
 void Menu::MenuBack() {
     MakeClick();
     const TeamSelection& s = Teams::teamSelection;
+    KeepQuickMatchSidesApart();
     if (isTeam || is6Team || isRCTeam) {
         Teams::SelectTeam(teamNum);
         scoreColorTeam = SideCode(s.teamName, s.teamColour);
@@ -399,6 +400,21 @@ void Menu::MenuBack() {
     TeamColours();
     isTeam = isEnemy = is6Team = isRCTeam = false;
     competitionState.isMenu2 = true;
+}
+
+void Menu::KeepQuickMatchSidesApart() {
+    const CompetitionState& c = competitionState;
+    if (c.isTourn || c.is6Nat || c.isRC || c.isLions) return;
+    // A side picked as the nation the other side has swaps the two sides.
+    const TeamSelection& s = Teams::teamSelection;
+    const auto shown = std::find(s.tournName.begin(), s.tournName.end(), s.enemyName);
+    if (isTeam && ListIndex::Valid(s.tournName, teamNum) && s.tournName[teamNum] == s.enemyName) {
+        enemyNum = s.teamNumber;
+        isEnemy = true;
+    } else if (isEnemy && enemyNum == s.teamNumber && shown != s.tournName.end()) {
+        teamNum = static_cast<int>(shown - s.tournName.begin());
+        isTeam = true;
+    }
 }
 
 void Menu::TeamColours() {

@@ -146,6 +146,8 @@ public:
     eng::GameObject* ScreenPanel(int screen) const;
 
 private:
+    // The two sides of a quick match always differ: a pick of the other side's nation swaps them.
+    void KeepQuickMatchSidesApart();
     eng::Routine SlideScreen(int screenOff, eng::Vec3 screenPosOff);
     eng::Routine MenuZoom(eng::Vec3 zoom);
     eng::Routine OpenFacebookPage();

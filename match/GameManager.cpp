@@ -24,6 +24,10 @@ namespace {
 constexpr eng::Vec3 kRestartView{0, 1, -20};
 constexpr eng::Vec3 kKickReStartView{0, 5, -20};
 constexpr float kConversionViewY = 10;
+// The scorebug's two rows, as shares of its backing's height from the top.
+constexpr float kScoreRow = 0.3f;
+constexpr float kClockRow = 0.74f;
+constexpr float kHintTurnSeconds = 2.5f;
 // A fixed share per frame, not scaled by frame time: the glide the game was tuned with.
 constexpr float kFollowRate = 0.02f;
 // Visible width in world units, whatever the aspect ratio (the pitch is 16.5 wide).
@@ -117,6 +121,8 @@ void GameManager::Awake() {
     timer = kHalfSeconds;
     niceTime = "1:20";
     SilenceMusicIfSoundOff();
+    // A first half starts a new match: the half-time score kept for the summary was the last one's.
+    if (!m.isHalfTime) halfTimeScore = HalfTimeScore{};
     // The first half opens with the opponent's kick-off, the second with the user's.
     GameState(m.isHalfTime ? MatchPhase::KickReStart : MatchPhase::Restart);
 }
@@ -194,6 +200,7 @@ void GameManager::Start() {
     ScaleHud();
     LayOutHud();
     guiEnemyName = Teams::teamSelection.enemyName;
+    matchOpponent = {guiEnemyName, Teams::teamSelection.enemyColour};
     PickScoreColours();
     FillMissingSkins();
 }
@@ -322,20 +329,17 @@ void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
     skin.label.fontSize = Font(0.025f);
     if (m.isPractice) {
         if (m.isBallInHand) {
-            gui.Label(newPassLabel, kPassHint);
-            gui.Label(newStepLabel, kSidewaysHint);
-        } else if (m.isConversion) {
+            DrawHintPair({newPassLabel, kPassHint}, {newStepLabel, kSidewaysHint});
+        } else if (m.isConversion && !m.isKickedGUI) {
             DrawConversionHints();
         }
     } else if (IsCoachingOn()) {
         if (m.isBallInHand) {
-            gui.Label(kickLabel, kPassHint);
-            gui.Label(newKickLabel, kSidewaysHint);
+            DrawHintPair({kickLabel, kPassHint}, {newKickLabel, kSidewaysHint});
         } else if (m.isDefending) {
-            gui.Label(newKickLabel, kTackleHint);
-            gui.Label(kickLabel, kTackleWhenHint);
-        } else if (m.isConversion) {
-            DrawConversionHints();
+            DrawHintPair({newKickLabel, kTackleHint}, {kickLabel, kTackleWhenHint});
+        } else if (m.isConversion && !m.isKickedGUI) {
+            DrawConversionHints();  // once "TRY!" has made way: one message at a time
         }
     } else if (Competitions::competitionState.isTourn && timer > 1) {
         if (const char* title = StageTitle(Competitions::competitionState.matchNumber)) {
@@ -345,10 +349,16 @@ void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
     }
 }
 
-void GameManager::DrawConversionHints() {
+void GameManager::DrawConversionHints() { DrawHintPair({passLabel, kConversionHint}, {stepLabel, kWindHint}); }
+
+// On a screen wider than 3:2 the hint font is large beside its rows, so two hints would run into
+// each other: they take turns there, one message at a time. Narrower screens show both.
+void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
     auto& gui = engine().gui;
-    gui.Label(passLabel, kConversionHint);
-    gui.Label(stepLabel, kWindHint);
+    const bool takeTurns = GUIadjustX > 1;
+    const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
+    if (!takeTurns || firstsTurn) gui.Label(first.rect, first.text);
+    if (!takeTurns || !firstsTurn) gui.Label(second.rect, second.text);
 }
 
 void GameManager::DrawPracticeExit() {
@@ -360,7 +370,7 @@ void GameManager::DrawPracticeExit() {
     }
 }
 
-void GameManager::GoToMenu() { engine().LoadScene("menu"); }
+void GameManager::GoToMenu() { AutoFade::FadeTo(engine(), "menu"); }
 
 void GameManager::DrawScoreAndClock() {
     auto& gui = engine().gui;
@@ -369,13 +379,20 @@ void GameManager::DrawScoreAndClock() {
     skin.button.fontSize = FontAdjusted(0.04f);
     skin.box.fontSize = FontAdjusted(0.04f);
     skin.label.fontSize = Font(0.04f);
+    // A two-row scorebug inside its backing: the score on the upper row, half and clock on the
+    // lower, each moved from its rectangle's middle to its row's.
+    const float scoreRow = topRightLabel.y + topRightLabel.height * kScoreRow;
+    const float clockRow = topRightLabel.y + topRightLabel.height * kClockRow;
+    skin.label.contentOffset = {0, scoreRow - topLeftButton.Center().y};
     gui.Label(topLeftButton, ScoreLine());
+    skin.label.contentOffset = {0, clockRow - topRightButton.Center().y};
     gui.Label(topRightButton, niceTime);
     skin.label.fontSize = Font(0.03f);
     if (matchState.isHalfTime)
         gui.Label(topRightButton2, "(2nd)");
     else
         gui.Label(topRightButton1, "(1st)");
+    skin.label.contentOffset = {};
 }
 
 const std::string& GameManager::ScoreLine() {

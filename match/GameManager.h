@@ -15,12 +15,14 @@
 #include "engine/Routine.h"
 #include "match/FullTime.h"
 #include "match/HalfTimeScore.h"
+#include "match/MatchOpponent.h"
 #include "match/MatchState.h"
 
 class GameManager : public eng::Component {
 public:
     static inline MatchState matchState;
     static inline HalfTimeScore halfTimeScore;
+    static inline MatchOpponent matchOpponent;
 
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kStartButton = "start";
@@ -120,6 +122,11 @@ private:
     void DrawInPlayHud();
     void DrawHintsAndTitle(eng::GuiSkin& skin);
     void DrawConversionHints();
+    struct Hint {
+        const eng::Rect& rect;
+        const char* text;
+    };
+    void DrawHintPair(const Hint& first, const Hint& second);
     void DrawPracticeExit();
     void DrawScoreAndClock();
     const std::string& ScoreLine();

@@ -14,6 +14,7 @@
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "scenes/BallAnimations.h"
+#include "scenes/CarrierMark.h"
 #include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
 #include "scenes/PitchGeometry.h"
@@ -65,6 +66,19 @@ void BuildFlags(eng::Engine& engine) {
         Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
 }
 
+// The gold ring under the ball carrier of either side.
+void BuildCarrierMark(eng::Engine& engine) {
+    auto& mark = engine.CreateObject("CarrierMark", "carrierMark");
+    auto& ring = engine.CreateObject("ring", "carrierMark", &mark);
+    auto& art = ring.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 6;  // on the grass, under the runners
+    art.Add({.kind = ShapeKind::Circle, .size = {1.5f, 1.5f}, .color = {1, 0.82f, 0.2f, 0.22f}, .tinted = false});
+    art.Add({.kind = ShapeKind::Ring, .size = {1.5f, 1.5f}, .color = {1, 0.84f, 0.25f, 0.95f}, .thickness = 0.12f,
+             .order = 1, .tinted = false});
+    ring.SetActive(false);
+    mark.AddComponent<CarrierMark>();
+}
+
 }  // namespace
 
 namespace level {
@@ -93,12 +107,19 @@ eng::GameObject& BuildBall(eng::Engine& engine) {
     collider.radius = 0.3f;
     collider.isTrigger = true;
 
+    // The shadow stays on the grass: the kick animations push it away from the ball as it rises.
+    auto& shadow = engine.CreateObject(kBallShadow, "ballArt", &ball);
+    auto& shade = shadow.AddComponent<eng::ShapeRenderer>();
+    shade.sortingOrder = 19;
+    shade.Add({.kind = ShapeKind::Ellipse, .size = {0.44f, 0.3f}, .color = {0, 0, 0, 0.32f}, .tinted = false});
+    shadow.localPosition = {kBallShadowOffset.x, kBallShadowOffset.y, 0};
+
     auto& look = engine.CreateObject("ball", "ballArt", &ball);
     auto& art = look.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 20;
-    art.Add({.kind = ShapeKind::Ellipse, .offset = {0.05f, -0.05f}, .size = {0.44f, 0.3f}, .color = {0, 0, 0, 0.3f},
-             .order = -1, .tinted = false});
     art.Add({.kind = ShapeKind::Ellipse, .size = {0.44f, 0.3f}, .color = {0.55f, 0.31f, 0.14f, 1}});
+    art.Add({.kind = ShapeKind::Ellipse, .offset = {-0.04f, 0.04f}, .size = {0.24f, 0.1f}, .color = {1, 0.9f, 0.75f, 0.25f},
+             .order = 1, .tinted = false});
     art.Add({.kind = ShapeKind::Ellipse, .size = {0.44f, 0.3f}, .color = {0.25f, 0.12f, 0.04f, 1},
              .thickness = 0.03f, .order = 1, .tinted = false});
     art.Add({.kind = ShapeKind::RoundedRect, .size = {0.18f, 0.035f}, .color = {0.98f, 0.96f, 0.9f, 1}, .order = 2,
@@ -183,6 +204,7 @@ void BuildLevelScene(eng::Engine& engine) {
     level::BuildInput(engine);
     level::BuildTeams(engine);
     level::BuildBall(engine);
+    BuildCarrierMark(engine);
 }
 
 }  // namespace tryvaro

@@ -26,12 +26,15 @@ std::string Coloured(const std::string& name, eng::Color32 colour, const std::st
     return "<color=#" + ColourCode::TeamCode(name, colour) + "ff>" + text + "</color>";
 }
 
-// The score so far, each side in its colours.
+// The score so far, each side in its colours; after a competition match the record already names
+// the next opponent, so the side just played comes from the match.
 std::string ScoreLine() {
     const TeamSelection& s = Teams::teamSelection;
     const MatchState& m = GameManager::matchState;
+    MatchOpponent played = GameManager::matchOpponent;
+    if (played.name.empty()) played = {s.enemyName, s.enemyColour};
     return Coloured(s.teamName, s.teamColour, s.teamName + " " + std::to_string(m.score)) + "  -  " +
-           Coloured(s.enemyName, s.enemyColour, std::to_string(m.scoreEnemy) + " " + s.enemyName);
+           Coloured(played.name, played.colour, std::to_string(m.scoreEnemy) + " " + played.name);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/MenuButtons.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/RichText.h"
 #include "engine/UiCanvas.h"
@@ -17,15 +19,21 @@ std::string PlainLabel(std::string_view caption) {
     return plain;
 }
 
-bool OnScreen(const eng::Rect& r, const eng::Engine& engine) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= engine.input.ScreenWidth() + 0.5f &&
-           r.y + r.height <= engine.input.ScreenHeight() + 0.5f;
+// Wholly inside the part of the screen the canvas shows and takes taps in.
+bool OnScreen(const eng::Rect& r, const eng::UiCanvas& canvas) {
+    const eng::Rect band = canvas.Band();
+    const float left = std::max(band.x, 0.f), top = std::max(band.y, 0.f);
+    const float right = std::min(band.x + band.width, canvas.engine().input.ScreenWidth());
+    const float bottom = std::min(band.y + band.height, canvas.engine().input.ScreenHeight());
+    return r.x >= left - 0.5f && r.y >= top - 0.5f && r.x + r.width <= right + 0.5f && r.y + r.height <= bottom + 0.5f;
 }
 
 }  // namespace
 
 std::vector<MenuButton> MenuButtons(const eng::Engine& engine) {
     std::vector<MenuButton> found;
+    const auto* canvas = engine.FindObjectOfType<eng::UiCanvas>();
+    if (!canvas) return found;
     const eng::DrawList& frame = engine.Frame();
     for (size_t i = 0; i < frame.buttons.size(); ++i) {
         const eng::ButtonItem& button = frame.buttons[i];
@@ -35,7 +43,7 @@ std::vector<MenuButton> MenuButtons(const eng::Engine& engine) {
         const eng::Vec2 centre = button.rect.Center();
         found.push_back({std::string(name), PlainLabel(frame.LabelOf(button)), button.rect,
                          {centre.x, engine.input.ScreenHeight() - centre.y},
-                         button.enabled && OnScreen(button.rect, engine) && frame.IsUncovered(i)});
+                         button.enabled && OnScreen(button.rect, *canvas) && frame.IsUncovered(i)});
     }
     return found;
 }

@@ -585,6 +585,9 @@ void BuildMenuScene(eng::Engine& engine) {
 
     auto& canvas = engine.CreateObject("Canvas");
     MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};
+    // Every screen is laid out for 3:4 or taller; a wider window shows it whole, centred.
+    b.ui.fitHeight = 2 * EdgeAnchor::kMinHalfHeight;
+    b.ui.marginColor = pal::kPitchNight;
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

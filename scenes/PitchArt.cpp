@@ -1,6 +1,9 @@
 #include "scenes/PitchArt.h"
 
+#include <cstdint>
+
 #include "engine/Engine.h"
+#include "scenes/CrowdBob.h"
 #include "scenes/PitchGeometry.h"
 
 namespace tryvaro {
@@ -15,8 +18,24 @@ using namespace pitch;
 
 const Color kGrassLight{0.27f, 0.58f, 0.25f, 1};
 const Color kGrassDark{0.23f, 0.52f, 0.22f, 1};
-const Color kSurround{0.16f, 0.36f, 0.17f, 1};
-const Color kInGoal{0.22f, 0.48f, 0.24f, 1};
+const Color kSurround{0.13f, 0.3f, 0.15f, 1};
+const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
+const Color kConcrete{0.3f, 0.33f, 0.38f, 1};
+const Color kConcreteDark{0.22f, 0.24f, 0.29f, 1};
+const Color kRoof{0.12f, 0.13f, 0.17f, 1};
+// The boards round the ground: the house colours in turn.
+const Color kBoards[] = {{0.1f, 0.22f, 0.55f, 1}, {0.86f, 0.16f, 0.15f, 1}, {1, 0.78f, 0.2f, 1}, {0.95f, 0.95f, 0.92f, 1}};
+// The colours the crowd in the far stands wears; the touchline fans get theirs at random.
+const Color kCrowd[] = {{0.85f, 0.2f, 0.18f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.15f, 0.3f, 0.7f, 1},
+                        {1, 0.8f, 0.2f, 1},      {0.2f, 0.6f, 0.3f, 1},    {0.1f, 0.1f, 0.12f, 1},
+                        {0.55f, 0.25f, 0.6f, 1}, {0.9f, 0.5f, 0.15f, 1}};
+
+constexpr float kBoardLine = 8.85f;        // the side boards, between the touchline and the fans
+constexpr float kEndBoardY = kDeadBallY + 0.75f;
+constexpr float kStandY = kEndBoardY + 0.55f;  // first row of the end stands
+constexpr int kStandRows = 12;
+constexpr float kRowDepth = 0.62f;
+constexpr float kStandHalfWidth = 10;      // wider than any view (19.25 across)
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 
 ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
@@ -32,9 +51,13 @@ void AddStripes(eng::ShapeRenderer& art) {
         const float y = -kDeadBallY + length * (i + 0.5f);
         art.Add(Bar({0, y}, {2 * kHalfWidth, length}, i % 2 ? kGrassDark : kGrassLight, 1));
     }
+    // The in-goals are mown across the other way and a shade darker.
     for (int end : {-1, 1}) {
         const float y = end * (kTryLineY + kDeadBallY) * 0.5f;
-        art.Add(Bar({0, y}, {2 * kHalfWidth, kDeadBallY - kTryLineY}, kInGoal.WithAlpha(0.55f), 2));
+        art.Add(Bar({0, y}, {2 * kHalfWidth, kDeadBallY - kTryLineY}, kInGoal, 2));
+        for (int i = 0; i < 8; i += 2)
+            art.Add(Bar({-kHalfWidth + (i + 0.5f) * kHalfWidth / 4, y}, {kHalfWidth / 4, kDeadBallY - kTryLineY},
+                        Color(1, 1, 1, 0.04f), 2));
     }
 }
 
@@ -59,15 +82,68 @@ void AddMarkings(eng::ShapeRenderer& art) {
     art.Add({.kind = ShapeKind::Circle, .size = {0.18f, 0.18f}, .color = kChalk, .order = 3, .tinted = false});
 }
 
+// A cheap hash, so the far crowd's colours are the same every match and draw nothing from the
+// match's random source.
+uint32_t Hash(uint32_t n) {
+    n ^= n >> 16;
+    n *= 0x7feb352dU;
+    n ^= n >> 15;
+    n *= 0x846ca68bU;
+    return n ^ (n >> 16);
+}
+
+void AddBoards(eng::ShapeRenderer& art) {
+    constexpr float kPanel = 2.4f, kDepth = 0.2f;
+    int colour = 0;
+    for (int side : {-1, 1})
+        for (float y = -kEndBoardY + kPanel * 0.5f; y < kEndBoardY; y += kPanel) {
+            const Color& c = kBoards[colour++ % 4];
+            art.Add(Bar({side * kBoardLine, y}, {kDepth, kPanel - 0.08f}, c, 4));
+            art.Add(Bar({side * kBoardLine - side * 0.05f, y}, {0.04f, kPanel * 0.7f}, Color(1, 1, 1, 0.35f), 5));
+        }
+    for (int end : {-1, 1})
+        for (float x = -kBoardLine + kPanel * 0.5f; x < kBoardLine; x += kPanel) {
+            const Color& c = kBoards[colour++ % 4];
+            art.Add(Bar({x, end * kEndBoardY}, {kPanel - 0.08f, kDepth + 0.06f}, c, 4));
+            art.Add(Bar({x, end * kEndBoardY - end * 0.06f}, {kPanel * 0.7f, 0.04f}, Color(1, 1, 1, 0.35f), 5));
+        }
+}
+
+// The end stands: tiers of seats climbing away from the pitch, filled with the crowd, then the
+// concourse and the roof's edge, far enough to fill the tallest view.
+void AddEndStand(eng::ShapeRenderer& art, int end) {
+    const float top = kStandY + kStandRows * kRowDepth;
+    art.Add(Bar({0, end * (kStandY + 20) }, {2 * kStandHalfWidth, 40}, kRoof, 0));
+    art.Add(Bar({0, end * (kStandY + top) * 0.5f}, {2 * kStandHalfWidth, top - kStandY + 0.3f}, kConcrete, 1));
+    for (int row = 0; row < kStandRows; ++row) {
+        const float y = end * (kStandY + (row + 0.5f) * kRowDepth);
+        if (row % 2) art.Add(Bar({0, y}, {2 * kStandHalfWidth, kRowDepth}, kConcreteDark, 2));
+        const float stagger = (row % 2) * 0.31f;
+        for (float x = -kStandHalfWidth + 0.2f + stagger; x < kStandHalfWidth; x += 0.62f) {
+            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 1)) * 131 + int((x + 20) * 10)));
+            if (h % 9 == 0) continue;  // an empty seat here and there
+            const float jitter = static_cast<float>(h >> 8 & 0xff) / 255.f * 0.12f - 0.06f;
+            art.Add({.kind = ShapeKind::Ellipse, .offset = {x + jitter, y}, .size = {0.44f, 0.34f},
+                     .color = kCrowd[h % 8], .order = 3, .tinted = false});
+        }
+    }
+    // The roof's front edge and the floodlight gantry along it.
+    art.Add(Bar({0, end * (top + 0.25f)}, {2 * kStandHalfWidth, 0.5f}, Color(0.42f, 0.45f, 0.5f, 1), 4));
+    for (float x = -7.5f; x <= 7.5f; x += 2.5f)
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * (top + 0.25f)}, .size = {0.9f, 0.3f},
+                 .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
+}
+
 }  // namespace
 
 void BuildPitch(eng::Engine& engine) {
     auto& ground = engine.CreateObject("Pitch", "pitch");
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
-    art.Add(Bar({0, 0}, {40, 60}, kSurround));
+    art.Add(Bar({0, 0}, {40, 80}, kSurround));
     AddStripes(art);
     AddMarkings(art);
+    AddBoards(art);
     BuildPosts(engine, 1);
     BuildPosts(engine, -1);
     BuildCornerPoles(engine);
@@ -79,21 +155,34 @@ eng::GameObject& BuildPosts(eng::Engine& engine, int end) {
     posts.localPosition = {0, end * kPostsY, 0};
     auto& art = posts.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 40;
-    const float width = kRightUprightX - kLeftUprightX;
     const float middle = (kRightUprightX + kLeftUprightX) * 0.5f;
-    // Seen from above the tall uprights cast long shadows over the in-goal area.
-    art.Add(Bar({middle + 0.35f, end * 0.55f}, {width, 0.1f}, Color(0, 0, 0, 0.22f), -2));
+    // Seen from high in the stand behind the near posts, the uprights rise up the screen and
+    // lean out a little: an H standing on the try line, its shadow cast across the in-goal.
+    constexpr float kRise = 3.2f, kBarHeight = 1.1f, kLean = 0.12f;
+    const Color white{0.97f, 0.97f, 0.97f, 1}, edge{0.55f, 0.57f, 0.62f, 1}, shadow{0, 0, 0, 0.22f};
+    auto upright = [&](float x, float rise, float width, Color c, Vec2 shift, int order) {
+        const float lean = (x - middle) * kLean;
+        art.Add({.kind = ShapeKind::Line, .color = c, .thickness = width, .order = order, .tinted = false,
+                 .points = {Vec2{x, 0} + shift, Vec2{x + lean, end * rise} + shift}});
+    };
+    const float barY = end * kBarHeight;
     for (float x : {kLeftUprightX, kRightUprightX}) {
-        art.Add(Bar({x + 0.35f, end * 0.9f}, {0.12f, 1.8f}, Color(0, 0, 0, 0.22f), -2));
-        art.Add({.kind = ShapeKind::Circle, .offset = {x, 0}, .size = {0.34f, 0.34f}, .color = {0.95f, 0.95f, 0.95f, 1},
-                 .tinted = false});
-        art.Add({.kind = ShapeKind::Ring, .offset = {x, 0}, .size = {0.34f, 0.34f}, .color = {0.6f, 0.6f, 0.62f, 1},
-                 .thickness = 0.05f, .order = 1, .tinted = false});
-        // Post pads in the home colours.
-        art.Add({.kind = ShapeKind::Ring, .offset = {x, 0}, .size = {0.5f, 0.5f}, .color = {0.12f, 0.25f, 0.6f, 0.9f},
-                 .thickness = 0.08f, .order = 2, .tinted = false});
+        upright(x, kRise * 0.55f, 0.14f, shadow, {0.45f, -0.2f * end}, -2);
+        upright(x, kRise, 0.2f, edge, {0.02f, 0}, 0);
+        upright(x, kRise, 0.13f, white, {}, 1);
+        // Post pads in the home colours at the foot of each upright.
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, 0}, .size = {0.5f, 0.5f}, .color = {0.12f, 0.25f, 0.6f, 1},
+                 .corner = 0.12f, .order = 2, .tinted = false});
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, 0}, .size = {0.5f, 0.5f}, .color = {1, 1, 1, 0.7f},
+                 .thickness = 0.05f, .corner = 0.12f, .order = 3, .tinted = false});
     }
-    art.Add(Bar({middle, 0}, {width, 0.12f}, Color(0.97f, 0.97f, 0.97f, 1), 0));
+    const float barLean = (kRightUprightX - middle) * kLean * kBarHeight / kRise;
+    art.Add({.kind = ShapeKind::Line, .color = shadow, .thickness = 0.12f, .order = -2, .tinted = false,
+             .points = {{kLeftUprightX + 0.45f, barY * 0.55f - 0.2f * end}, {kRightUprightX + 0.45f, barY * 0.55f - 0.2f * end}}});
+    art.Add({.kind = ShapeKind::Line, .color = edge, .thickness = 0.17f, .order = 0, .tinted = false,
+             .points = {{kLeftUprightX - barLean, barY}, {kRightUprightX + barLean, barY}}});
+    art.Add({.kind = ShapeKind::Line, .color = white, .thickness = 0.11f, .order = 1, .tinted = false,
+             .points = {{kLeftUprightX - barLean, barY}, {kRightUprightX + barLean, barY}}});
     return posts;
 }
 
@@ -104,12 +193,24 @@ void BuildCornerPoles(eng::Engine& engine) {
             pole.localPosition = {side * kHalfWidth, end * kTryLineY, 0};
             auto& art = pole.AddComponent<eng::ShapeRenderer>();
             art.sortingOrder = 35;
-            art.Add({.kind = ShapeKind::Circle, .size = {0.16f, 0.16f}, .color = {0.95f, 0.95f, 0.9f, 1}, .tinted = false});
+            art.Add({.kind = ShapeKind::Circle, .offset = {0.06f, -0.06f}, .size = {0.26f, 0.26f}, .color = {0, 0, 0, 0.3f},
+                     .order = -1, .tinted = false});
+            art.Add({.kind = ShapeKind::Circle, .size = {0.24f, 0.24f}, .color = {0.98f, 0.98f, 0.95f, 1}, .tinted = false});
+            art.Add({.kind = ShapeKind::Ring, .size = {0.24f, 0.24f}, .color = {0.2f, 0.2f, 0.22f, 1},
+                     .thickness = 0.05f, .order = 1, .tinted = false});
         }
 }
 
 void BuildCrowd(eng::Engine& engine) {
-    // One row of spectators along each touchline; each gets its shirt colour when the match starts.
+    auto& stands = engine.CreateObject("Stands", "stands");
+    auto& art = stands.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = -60;
+    for (int end : {-1, 1}) AddEndStand(art, end);
+    // The side terraces behind the boards.
+    for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));
+
+    // Two rows of fans along each touchline, small people seen from above; each gets its shirt
+    // colour when the match starts, and they bob as a crowd does.
     constexpr int kPerSide = 30;
     const float spacing = 2 * kDeadBallY / kPerSide;
     for (int side : {-1, 1})
@@ -117,12 +218,20 @@ void BuildCrowd(eng::Engine& engine) {
             auto& fan = engine.CreateObject("Spectator", "spec");
             const float stagger = (i % 2) * 0.22f;
             fan.localPosition = {side * (kCrowdX + stagger), -kDeadBallY + spacing * (i + 0.5f), 0};
-            auto& art = fan.AddComponent<eng::ShapeRenderer>();
-            art.sortingOrder = -50;
-            art.Add({.kind = ShapeKind::Ellipse, .size = {0.42f, 0.62f}, .color = Color::White()});
-            art.Add({.kind = ShapeKind::Circle, .size = {0.26f, 0.26f}, .color = {0.35f, 0.24f, 0.15f, 1}, .order = 1,
-                     .tinted = false});
+            auto& body = fan.AddComponent<eng::ShapeRenderer>();
+            body.sortingOrder = -50;
+            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = Color::White()});
+            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0, 0, 0, 0.35f}, .thickness = 0.03f,
+                      .order = 1, .tinted = false});
+            // Arms up for every third fan, the others' hands on the rail.
+            const float reach = i % 3 == 0 ? 0.3f : 0.12f;
+            for (int arm : {-1, 1})
+                body.Add({.kind = ShapeKind::Circle, .offset = {-side * reach * 0.5f, arm * 0.2f}, .size = {0.1f, 0.1f},
+                          .color = {0.85f, 0.66f, 0.5f, 1}, .order = 1, .tinted = false});
+            body.Add({.kind = ShapeKind::Circle, .size = {0.2f, 0.2f}, .color = {0.3f, 0.2f, 0.12f, 1}, .order = 2,
+                      .tinted = false});
         }
+    stands.AddComponent<CrowdBob>();
 }
 
 }  // namespace tryvaro

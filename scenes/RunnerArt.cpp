@@ -1,6 +1,7 @@
 #include "scenes/RunnerArt.h"
 
 #include "engine/Engine.h"
+#include "scenes/RunnerKit.h"
 
 namespace tryvaro {
 
@@ -18,39 +19,68 @@ constexpr float kBodyRadius = 0.36f;
 constexpr float kMarkerRadius = 0.95f;  // generous, so a fingertip finds a runner easily
 constexpr float kDamping = 0.8f;  // the carrier's push crosses the pitch in about 5.5 s
 
-void AddBodyArt(eng::GameObject& runner, float facing) {
-    auto& art = runner.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 10;
-    art.Add({.kind = ShapeKind::Ellipse, .offset = {A(0.07f), A(-0.07f)}, .size = {A(0.8f), A(0.56f)},
-             .color = {0, 0, 0, 0.28f}, .order = -2, .tinted = false});
-    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.78f), A(0.44f)}, .color = Color::White()});
-    // A light rim keeps dark shirts visible on the grass.
-    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.78f), A(0.44f)}, .color = {1, 1, 1, 0.6f},
-             .thickness = A(0.04f), .order = 1, .tinted = false});
-    // A shirt number patch on the back, so the runner reads as a player from above.
-    art.Add({.kind = ShapeKind::RoundedRect, .offset = {0, A(-0.08f) * facing}, .size = {A(0.22f), A(0.12f)},
-             .color = {1, 1, 1, 0.55f}, .corner = A(0.03f), .order = 1, .tinted = false});
-    art.Add({.kind = ShapeKind::Circle, .offset = {0, A(0.02f) * facing}, .size = {A(0.27f), A(0.27f)},
-             .color = {0.2f, 0.13f, 0.08f, 1}, .order = 2, .tinted = false});
+const Color kOutline{0.03f, 0.04f, 0.06f, 0.55f};
+const Color kHair{0.16f, 0.1f, 0.06f, 1};
+const Color kBoot{0.06f, 0.06f, 0.07f, 1};
+
+eng::ShapeRenderer& Art(eng::GameObject& object, int order) {
+    auto& art = object.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = order;
+    return art;
 }
 
+void AddBodyArt(eng::GameObject& runner, float facing) {
+    auto& art = Art(runner, 10);
+    // A soft shadow: a wide faint ellipse under a tighter, darker one.
+    art.Add({.kind = ShapeKind::Ellipse, .offset = {A(0.09f), A(-0.1f)}, .size = {A(0.98f), A(0.72f)},
+             .color = {0, 0, 0, 0.12f}, .order = -3, .tinted = false});
+    art.Add({.kind = ShapeKind::Ellipse, .offset = {A(0.07f), A(-0.08f)}, .size = {A(0.8f), A(0.54f)},
+             .color = {0, 0, 0, 0.2f}, .order = -3, .tinted = false});
+    // Shoulders in the shirt colour, outlined so light shirts hold their shape on the grass.
+    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.8f), A(0.46f)}, .color = Color::White()});
+    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.8f), A(0.46f)}, .color = kOutline, .thickness = A(0.035f),
+             .order = 3, .tinted = false});
+    // The head, above the collar: hair with a light crown.
+    art.Add({.kind = ShapeKind::Circle, .offset = {0, A(0.03f) * facing}, .size = {A(0.28f), A(0.28f)},
+             .color = kHair, .order = 4, .tinted = false});
+    art.Add({.kind = ShapeKind::Circle, .offset = {A(-0.03f), A(0.06f) * facing}, .size = {A(0.1f), A(0.1f)},
+             .color = {1, 1, 1, 0.14f}, .order = 5, .tinted = false});
+}
+
+// The trim in the kit's second colour: a collar round the head and a hoop across the back.
+void AddTrim(eng::Engine& engine, eng::GameObject& runner, float facing) {
+    auto& trim = engine.CreateObject(RunnerKit::kTrim, "kit", &runner);
+    auto& art = Art(trim, 11);
+    art.Add({.kind = ShapeKind::Ring, .offset = {0, A(0.03f) * facing}, .size = {A(0.36f), A(0.36f)},
+             .color = Color::White(), .thickness = A(0.06f)});
+    art.Add({.kind = ShapeKind::RoundedRect, .offset = {0, A(-0.13f) * facing}, .size = {A(0.66f), A(0.07f)},
+             .color = Color::White(), .corner = A(0.035f)});
+}
+
+// An arm: a sleeve in the shirt colour reaching in towards the shoulder, and the hand.
 void AddHand(eng::Engine& engine, eng::GameObject& runner, const char* name, float side, float facing) {
     auto& hand = engine.CreateObject(name, "hand", &runner);
     hand.localPosition = {side * A(0.36f), A(0.12f) * facing, 0};
-    auto& art = hand.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 13;
-    art.Add({.kind = ShapeKind::Circle, .size = {A(0.17f), A(0.17f)}, .color = Color::White()});
-    art.Add({.kind = ShapeKind::Ring, .size = {A(0.17f), A(0.17f)}, .color = {0, 0, 0, 0.35f},
-             .thickness = A(0.025f), .order = 1, .tinted = false});
+    auto& art = Art(hand, 13);
+    art.Add({.kind = ShapeKind::Circle, .size = {A(0.15f), A(0.15f)}, .color = Color::White()});
+    art.Add({.kind = ShapeKind::Ring, .size = {A(0.15f), A(0.15f)}, .color = {0, 0, 0, 0.35f},
+             .thickness = A(0.022f), .order = 1, .tinted = false});
+    auto& sleeve = engine.CreateObject(RunnerKit::kSleeve, "kit", &hand);
+    auto& cloth = Art(sleeve, 12);
+    cloth.Add({.kind = ShapeKind::Ellipse, .offset = {-side * A(0.05f), -A(0.08f) * facing},
+               .size = {A(0.16f), A(0.24f)}, .color = Color::White()});
+    cloth.Add({.kind = ShapeKind::Ellipse, .offset = {-side * A(0.05f), -A(0.08f) * facing},
+               .size = {A(0.16f), A(0.24f)}, .color = kOutline, .thickness = A(0.02f), .tinted = false});
 }
 
-void AddFoot(eng::Engine& engine, eng::GameObject& runner, const char* name, float side) {
+// A leg seen from above: a sock in the trim colour and the boot's toe.
+void AddFoot(eng::Engine& engine, eng::GameObject& runner, const char* name, float side, float facing) {
     auto& foot = engine.CreateObject(name, "foot", &runner);
     foot.localPosition = {side * A(0.13f), 0, 0};
-    auto& art = foot.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 9;
-    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.13f), A(0.22f)}, .color = {0.08f, 0.08f, 0.08f, 1},
-             .tinted = false});
+    auto& art = Art(foot, 9);
+    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.13f), A(0.26f)}, .color = Color::White()});
+    art.Add({.kind = ShapeKind::Ellipse, .offset = {0, A(0.08f) * facing}, .size = {A(0.13f), A(0.13f)},
+             .color = kBoot, .order = 1, .tinted = false});
 }
 
 void AddMarker(eng::Engine& engine, eng::GameObject& runner, const std::string& name) {
@@ -74,11 +104,13 @@ eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::V
     collider.radius = L(kBodyRadius);
     collider.isTrigger = look.triggerBody;
     AddBodyArt(runner, look.facing);
-    AddFoot(engine, runner, "foot1", -1);
-    AddFoot(engine, runner, "foot2", 1);
+    AddTrim(engine, runner, look.facing);
+    AddFoot(engine, runner, "foot1", -1, look.facing);
+    AddFoot(engine, runner, "foot2", 1, look.facing);
     AddHand(engine, runner, "hand1", -1, look.facing);
     AddHand(engine, runner, "hand2", 1, look.facing);
     AddMarker(engine, runner, look.markerName);
+    runner.AddComponent<RunnerKit>();
     return runner;
 }
 

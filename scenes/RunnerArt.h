@@ -1,5 +1,6 @@
-// Builds a runner as seen from above: shoulders in the team colour, head, two hands, a shadow,
-// a physics body, and a tap marker child.
+// Builds a runner as seen from above: a shirt in the team colour with a trim in its contrasting
+// colour (collar and a hoop), sleeves and hands, socks and boots, a head, a soft shadow, a physics
+// body, and a tap marker child. The kit's colours are put on when the match starts (RunnerKit).
 #pragma once
 
 #include <string>
@@ -24,7 +25,7 @@ struct RunnerLook {
 // Runner objects have uniform scale 0.2: offsets in a carrier's frame are five times world units.
 constexpr float kRunnerScale = 0.2f;
 // The drawn figure is larger than its physics body so that it reads well on a phone.
-constexpr float kRunnerArtScale = 1.4f;
+constexpr float kRunnerArtScale = 1.7f;
 
 eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::Vec2 position);
 

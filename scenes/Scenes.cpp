@@ -55,6 +55,7 @@ std::optional<BookedFullTime> FullTimeBooked() {
 void ResetRecords() {
     GameManager::matchState = MatchState{};
     GameManager::halfTimeScore = HalfTimeScore{};
+    GameManager::matchOpponent = MatchOpponent{};
     MatchStats::ResetRecord();
     Ball::ballState = BallState{};
     PlayInput::inputState = InputState{};

@@ -157,7 +157,7 @@ TEST_F(FlagTest, TheShownBannerStreamsWithTheWind) {
     Frames(180);
     const eng::Vec3 upEnd = Banner("cloth2").TransformPoint(Cloth("cloth2").FreeEndCentre());
     EXPECT_GT(upEnd.y, pole.Position().y + 0.3f);
-    EXPECT_GT(upEnd.x, pole.Position().x);  // off the pitch, beyond the right touchline
+    EXPECT_LT(upEnd.x, pole.Position().x);  // in over the in-goal, inside the right touchline
     Phase(&MatchState::isRestart);
     Frames(1);
     Conversion(-0.8f);
@@ -166,7 +166,7 @@ TEST_F(FlagTest, TheShownBannerStreamsWithTheWind) {
     EXPECT_LT(downEnd.y, pole.Position().y - 0.3f);
 }
 
-TEST_F(FlagTest, OnTheLeftTouchlineTheBannersLeanOffThePitchToo) {
+TEST_F(FlagTest, OnTheLeftTouchlineTheBannersStreamOverTheInGoalToo) {
     eng::HeadlessPlatform ownPlatform;
     eng::Engine own(ownPlatform);
     auto& left = own.CreateObject("CornerPole");
@@ -174,7 +174,10 @@ TEST_F(FlagTest, OnTheLeftTouchlineTheBannersLeanOffThePitchToo) {
     Flag::AddTo(left, -1);
     for (int i = 0; i < 120; ++i) own.Step(eng::HeadlessPlatform::kFrameSeconds);
     const eng::GameObject& banner = *left.FindChild("cloth1");
-    EXPECT_LT(banner.TransformPoint(banner.GetComponent<eng::Cloth>()->FreeEndCentre()).x, -8.25f);
+    // In a calm it hangs, never out over the stands.
+    const eng::Vec3 end = banner.TransformPoint(banner.GetComponent<eng::Cloth>()->FreeEndCentre());
+    EXPECT_GT(end.x, -8.25f - 0.5f);
+    EXPECT_LT(end.y, -12 - 1.f);
 }
 
 TEST_F(FlagTest, AFlagWithoutItsBannersSaysSoAndStaysOut) {

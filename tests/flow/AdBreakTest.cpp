@@ -90,6 +90,25 @@ TEST_F(AdBreakTest, TheBreakAfterTheMatchFadesToTheMenu) {
     EXPECT_EQ(engine.SceneName(), "menu");
 }
 
+TEST_F(AdBreakTest, TheBreakAfterALeagueMatchNamesTheSideJustPlayed) {
+    WithMenu();
+    StartAndLoadAds();
+    Competitions::competitionState.isRC = true;
+    int enemyNum = 0;
+    Teams::SelectTeam(0);  // AUS
+    Competitions::SetUpRugbyChampionship(0, enemyNum);
+    const std::string played = Teams::teamSelection.enemyName;
+    GameManager& gm = FullTimeWith(45, 14);
+    Frame();  // the full-time screen books the result and names the next opponent
+    ASSERT_NE(Teams::teamSelection.enemyName, played);
+    TapOn(gm.ftButton);
+    UntilSceneChange(3);
+    ASSERT_EQ(engine.SceneName(), "loading");
+    Frame();
+    EXPECT_TRUE(Shows("14 " + played));
+    EXPECT_FALSE(Shows("14 " + Teams::teamSelection.enemyName));
+}
+
 TEST_F(AdBreakTest, TheInterstitialsTakeTurnsOverAMatch) {
     WithMenu();
     StartAndLoadAds();

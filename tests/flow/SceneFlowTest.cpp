@@ -87,6 +87,37 @@ protected:
     }
 };
 
+TEST_F(FlowTest, LeavingPracticeFadesToTheMenuLikeEverySceneChange) {
+    WithMenu();
+    StartRun();
+    GameManager::matchState.isPractice = true;
+    Load("level");
+    Match()->GameState(MatchPhase::BallInHand);
+    Frame();
+    TapOn(Match()->pracButton);
+    EXPECT_EQ(engine.SceneName(), "level");
+    EXPECT_TRUE(Fader().Fading);
+    EXPECT_GT(UntilSceneChange(3), 1.5);
+    EXPECT_EQ(engine.SceneName(), "menu");
+    EXPECT_TRUE(Competitions::competitionState.isMenu);
+}
+
+TEST_F(FlowTest, TheHalfTimeScoreKeptForTheSummaryBelongsToTheMatchUnderWay) {
+    GameManager::matchState.score = 7;
+    Load("level");
+    EndHalf();
+    Frame();  // the half-time screen is drawn
+    ASSERT_TRUE(GameManager::halfTimeScore.isRecorded);
+    EXPECT_EQ(GameManager::halfTimeScore.score, 7);
+    GameManager::matchState.isHalfTime = true;
+    Load("level");
+    EXPECT_TRUE(GameManager::halfTimeScore.isRecorded) << "the second half keeps it";
+    // The next match, stopped before its half time, has no first-half score yet.
+    GameManager::matchState.isHalfTime = false;
+    Load("level");
+    EXPECT_FALSE(GameManager::halfTimeScore.isRecorded);
+}
+
 TEST_F(FaderTest, AFadeTakesTwoSecondsWhateverItIsAskedFor) {
     for (float seconds : {0.1f, 0.75f, 10.f}) {
         SCOPED_TRACE(seconds);

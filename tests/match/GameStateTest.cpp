@@ -54,7 +54,7 @@ TEST_F(GameStateTest, NumbersThatNameNoPhaseAreErrorsThatChangeNothing) {
     for (int counter : {8, 9, 11, -1, -10}) {
         SCOPED_TRACE(testing::Message() << "counter " << counter);
         eng::Log::Clear();
-        controller.GameState(static_cast<int>(MatchPhase::Defending));
+        controller.GameState(MatchPhase::Defending);
         const MatchState before = m;
         controller.GameState(counter);
         EXPECT_EQ(m, before);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <functional>
 #include <set>
 #include <string_view>
@@ -234,13 +239,13 @@ const std::vector<HudCase>& HudCases() {
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::KickReStart); },
          {},
          {kTapOpponent}},
-        {"TRY! for the user's try",
+        {"TRY! for the user's try, the kicking hints waiting for it to go",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::Conversion);
              m.isKickedGUI = true;
          },
-         {kSwipe},
          {},
+         {kSwipe, kWind},
          {{"TRY!", &GM::centreButton, 64}}},
         {"TRY! for the opponent's try",
          [](GM& gm, MatchState& m, CompetitionState&) {
@@ -272,23 +277,69 @@ protected:
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
         c.arrange(gm, GameManager::matchState, Competitions::competitionState);
+        // On this wide screen paired hints take turns: two passes a turn apart show both.
+        seen_.clear();
         Frame(0);
+        Remember();
+        engine.time.time += kHintTurnSeconds;
+        Frame(0);
+        Remember();
     }
+    const eng::TextCmd* Seen(std::string_view text) const {
+        for (const eng::TextCmd& cmd : seen_)
+            if (cmd.length && texts_.find(text, cmd.first) < cmd.first + cmd.length) return &cmd;
+        return nullptr;
+    }
+
+private:
+    static constexpr double kHintTurnSeconds = 2.5;
+    void Remember() {
+        const eng::DrawList& list = engine.Frame();
+        for (const eng::ScreenItem& item : list.screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text) continue;
+            eng::TextCmd cmd = item.text;
+            cmd.first = static_cast<uint32_t>(texts_.size());
+            texts_.append(list.TextOf(item.text)).push_back('\0');
+            seen_.push_back(cmd);
+        }
+    }
+    std::vector<eng::TextCmd> seen_;
+    std::string texts_;
 };
 
 TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
     for (const HudCase& c : HudCases()) {
         SCOPED_TRACE(c.name);
         Arrange(c);
-        for (std::string_view text : c.shown) EXPECT_TRUE(Shows(text)) << "missing: " << text;
-        for (std::string_view text : c.hidden) EXPECT_FALSE(Shows(text)) << "unexpected: " << text;
+        for (std::string_view text : c.shown) EXPECT_TRUE(Seen(text)) << "missing: " << text;
+        for (std::string_view text : c.hidden) EXPECT_FALSE(Seen(text)) << "unexpected: " << text;
         for (const Placement& p : c.placed) {
             SCOPED_TRACE(p.text);
-            const eng::ScreenItem* item = Text(p.text);
+            const eng::TextCmd* item = Seen(p.text);
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->text.rect, match->*p.rect);
-            EXPECT_EQ(item->text.fontSize, p.fontSize);
+            // The scorebug's rows move their text within its rectangle, never out of it.
+            const eng::Rect& rect = match->*p.rect;
+            EXPECT_EQ(item->rect.x, rect.x);
+            EXPECT_EQ(item->rect.width, rect.width);
+            EXPECT_EQ(item->rect.height, rect.height);
+            EXPECT_LT(std::abs(item->rect.y - rect.y), rect.height * 0.5f);
+            EXPECT_EQ(item->fontSize, p.fontSize);
         }
+    }
+}
+
+// Paired hints: on a 3:2 or narrower screen both show at once; on a wider one they take turns.
+TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
+    for (const auto [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
+        SCOPED_TRACE(width);
+        tryvaro::ResetRecords();
+        leveltest::BuildFormations();
+        platform.SetScreen(width, height);
+        GameManager& gm = LoadAndSetUp();
+        Phase(gm, MatchPhase::BallInHand);
+        Frame(0);
+        EXPECT_EQ(Shows(kPass) && Shows(kSideways), together);
+        EXPECT_TRUE(Shows(kPass) || Shows(kSideways));
     }
 }
 

@@ -65,6 +65,24 @@ TEST_F(Pick, QuickMatchPicksTheUsersTeamAndTheOpponent) {
     EXPECT_FALSE(Record().isTourn || Record().is6Nat || Record().isRC);
 }
 
+TEST_F(Pick, PickingTheOtherSidesNationForAQuickMatchSwapsTheSides) {
+    menu_screens::ReachQuickMatch(m);
+    m.TapAndSettle("YOUR TEAM");
+    m.TapAndSettle("ENG");
+    m.TapAndSettle("OPPONENT");
+    m.TapAndSettle("WAL");
+    m.TapAndSettle("YOUR TEAM");
+    m.TapAndSettle("WAL");
+    EXPECT_EQ(Selection().teamName, "WAL");
+    EXPECT_EQ(Selection().enemyName, "ENG");
+    EXPECT_NE(menu().friendlyShirt2->text.find("ENG"), std::string::npos);
+    m.TapAndSettle("OPPONENT");
+    m.TapAndSettle("WAL");
+    EXPECT_EQ(Selection().teamName, "ENG");
+    EXPECT_EQ(Selection().enemyName, "WAL");
+    EXPECT_NE(menu().friendlyShirt1->text.find("ENG"), std::string::npos);
+}
+
 TEST_F(Pick, WorldCupPickSetsUpThePoolAndDrawsAnOpponentFromIt) {
     menu_screens::ReachWorldCupGrid(m);
     EXPECT_EQ(menu().teamGridTitle->text, "WORLD CUP");

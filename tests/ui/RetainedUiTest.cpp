@@ -54,6 +54,30 @@ TEST_F(UiFixture, CanvasScalesTheReferenceWidthToTheScreen) {
     EXPECT_FLOAT_EQ(r.y, 480 - 33.75f);
 }
 
+// A landscape window shows the whole fit height, centred, and taps still land on what is drawn.
+TEST(UiCanvasFit, SquatScreenShowsTheFitHeightCentred) {
+    eng::HeadlessPlatform platform{1280, 720};
+    eng::Engine engine{platform};
+    auto& root = engine.CreateObject("Canvas");
+    auto& canvas = root.AddComponent<eng::UiCanvas>();
+    canvas.fitHeight = 1066;
+    platform.PumpEvents(engine);
+    EXPECT_FLOAT_EQ(canvas.Scale(), 720 / 1066.f);
+    EXPECT_FLOAT_EQ(canvas.Height(), 1066);
+    EXPECT_GT(canvas.Width(), eng::UiCanvas::kReferenceWidth);
+    const eng::Rect r = canvas.ToScreen({0, 0}, {800, 1066});
+    EXPECT_NEAR(r.y, 0, 1e-3);
+    EXPECT_NEAR(r.x + r.width * 0.5f, 640, 1e-3);
+    EXPECT_NEAR(canvas.ToCanvas({640 + r.width * 0.5f, 360}).x, 400, 1e-3);
+    // A tall screen keeps filling its width.
+    eng::HeadlessPlatform tall{540, 960};
+    eng::Engine tallEngine{tall};
+    auto& tallCanvas = tallEngine.CreateObject("Canvas").AddComponent<eng::UiCanvas>();
+    tallCanvas.fitHeight = 1066;
+    tall.PumpEvents(tallEngine);
+    EXPECT_FLOAT_EQ(tallCanvas.Scale(), 0.675f);
+}
+
 TEST_F(UiFixture, ButtonClicksOnReleaseInsideOnly) {
     int clicks = 0;
     auto& button = AddButton(*root, {0, 200}, clicks);

@@ -1,0 +1,12 @@
+// The opponent of the latest match, by name and colour, kept for the ad break after it: at full
+// time the team record already names the next opponent.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+struct MatchOpponent {
+    std::string name;  // empty before the first match of the run
+    eng::Color32 colour;
+};

@@ -1,0 +1,18 @@
+// Dresses a runner in its team's kit when the match starts: sleeves in the shirt colour, collar,
+// hoop and socks in the contrasting trim. Reads the runner's side from its tag ("teamPlayer" or
+// "teamEnemy") and the colours from the team selection; expects the children RunnerArt builds.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tryvaro {
+
+class RunnerKit : public eng::Component {
+public:
+    static constexpr const char* kTrim = "trim";
+    static constexpr const char* kSleeve = "sleeve";
+
+    void Start() override;
+};
+
+}  // namespace tryvaro
