@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameCost.h"
 #include "app/GameSummary.h"
+#include "app/ScreenDescription.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
@@ -100,6 +102,78 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The run after start-up, one frame per call, whichever loop calls it.
+class RunLoop : public eng::FrameLoop {
+public:
+    RunLoop(const Options& o, eng::Platform& platform, eng::Engine& engine, eng::Ref<Bot> bot)
+        : o_(o), platform_(platform), engine_(engine), bot_(bot), stop_(o), series_(o.matches),
+          screenshotTaken_(o.screenshot.empty()) {}
+
+    bool RunFrame() override {
+        if ((endedBy_ = stop_.Check(frames_, engine_.time.time))) return false;
+        if (!platform_.PumpEvents(engine_)) {
+            endedBy_ = "quit";
+            return false;
+        }
+        engine_.SetPaused(platform_.IsPaused());
+        if (!engine_.Paused()) {
+            engine_.Step(FrameSeconds(o_, platform_));
+            ++frames_;
+        }
+        if (platform_.ShowsFrames()) {
+            platform_.Present(engine_.Frame());
+            if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
+        }
+        if (!screenshotTaken_ && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt)
+            screenshotTaken_ = platform_.SaveScreenshot(o_.screenshot) || true;
+        return !bot_ || FollowBot();
+    }
+
+    int Finish() override {
+        if (botFailed_) return 2;
+        if (!screenshotTaken_) platform_.SaveScreenshot(o_.screenshot);
+        if (o_.perf) std::printf("%s\n", matchFrames_.Line(o_.width, o_.height).c_str());
+        if (o_.summary && reportedAt_ != frames_)
+            PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played());
+        return 0;
+    }
+
+private:
+    // The bot's run reports each match at its full time and ends with the series; false when over.
+    bool FollowBot() {
+        if (const auto failure = bot_->MenuFailure()) {
+            std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
+            botFailed_ = true;
+            return false;
+        }
+        // The bot's tutorial ends back in the menu.
+        if (TutorialFinished(engine_)) {
+            endedBy_ = "tutorial";
+            return false;
+        }
+        if (!series_.NewFullTime()) return true;
+        if (o_.summary) PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), "fulltime", series_.Played());
+        reportedAt_ = frames_;
+        if (!series_.IsOver()) return true;
+        endedBy_ = "fulltime";
+        return false;
+    }
+
+    const Options& o_;
+    eng::Platform& platform_;
+    eng::Engine& engine_;
+    const eng::Ref<Bot> bot_;
+    const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
+    const StopRule stop_;
+    MatchSeries series_;
+    FrameCost matchFrames_;
+    bool screenshotTaken_;
+    bool botFailed_ = false;
+    long frames_ = 0;
+    long reportedAt_ = -1;  // the frame of the last summary line printed
+    const char* endedBy_ = nullptr;
+};
+
 }  // namespace
 
 int RunApp(const Options& o) {
@@ -116,6 +190,7 @@ int RunApp(const Options& o) {
     auto platform = MakePlatform(o);
     if (!platform) return 1;
     eng::Engine engine(*platform);
+    platform->OfferScreenDescription([&engine] { return DescribeScreen(engine); });
     RegisterScenes(engine);
     const std::string first = o.scene.empty() ? FirstScene(engine) : o.scene;
     if (!engine.HasScene(first)) {
@@ -127,43 +202,8 @@ int RunApp(const Options& o) {
     if (o.storm) TouchStorm::Attach(engine, o.seed);
     engine.LoadSceneNow(first);
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    const StopRule stop(o);
-    MatchSeries series(o.matches);
-    bool screenshotTaken = o.screenshot.empty();
-    long frames = 0;
-    long reportedAt = -1;  // the frame of the last summary line printed
-    const char* endedBy = nullptr;
-    while (!(endedBy = stop.Check(frames, engine.time.time))) {
-        if (!platform->PumpEvents(engine)) {
-            endedBy = "quit";
-            break;
-        }
-        engine.SetPaused(platform->IsPaused());
-        if (!engine.Paused()) {
-            engine.Step(FrameSeconds(o, *platform));
-            ++frames;
-        }
-        platform->Present(engine.Frame());
-        if (!screenshotTaken && o.screenshotAt >= 0 && engine.time.time + 1e-9 >= o.screenshotAt)
-            screenshotTaken = platform->SaveScreenshot(o.screenshot) || true;
-        if (!bot) continue;
-        if (const auto failure = bot->MenuFailure()) {
-            std::fprintf(stderr, "tryvaro: %s\n", failure->c_str());
-            return 2;
-        }
-        if (!series.NewFullTime()) continue;
-        if (o.summary) PrintSummary(o, engine, frames, SecondsSince(wallStart), "fulltime", series.Played());
-        reportedAt = frames;
-        if (series.IsOver()) {
-            endedBy = "fulltime";
-            break;
-        }
-    }
-    if (!screenshotTaken) platform->SaveScreenshot(o.screenshot);
-    if (o.summary && reportedAt != frames)
-        PrintSummary(o, engine, frames, SecondsSince(wallStart), endedBy, series.Played());
-    return 0;
+    RunLoop loop(o, *platform, engine, bot);
+    return platform->Run(loop);
 }
 
 }  // namespace tryvaro

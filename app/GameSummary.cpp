@@ -7,6 +7,7 @@
 #include "scenes/Scenes.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tutorial/TutPlayer.h"
 
 namespace tryvaro {
 
@@ -62,6 +63,10 @@ void AddGameSummary(SummaryLine& line) {
         line.Add("match_number", Competitions::competitionState.matchNumber);
         line.Add("message", match->fullTime);
         line.Add("next_fixture", match->ftText2);
+    }
+    if (const TutorialTally& tutorial = TutPlayer::tutorialTally; tutorial.isPlayed) {
+        line.Add("lessons_passed", tutorial.lessonsPassed);
+        line.Add("lesson_failures", tutorial.lessonFailures);
     }
     const AdBreakTally& ads = guiScript::adBreakTally;
     line.Add("ad_breaks", ads.adBreaks);

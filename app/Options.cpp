@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 namespace tryvaro {
 
@@ -10,6 +13,18 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Not every standard library has from_chars for reals, so strtod reads them, held to the same
+// strictness: no leading space or plus sign, no hexadecimal, the whole text, in range.
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+        text.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -39,8 +54,8 @@ std::optional<std::string> CheckMenuChoices(const Options& o) {
 
 std::string UsageText() {
     return "usage: tryvaro [--headless] [--autoplay] [--storm] [--seed N] [--scene NAME] [--until halftime|fulltime|SECONDS]\n"
-           "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail]\n"
-           "               [--competition quick|tournament|six-nations|rugby-championship|lions]\n"
+           "               [--frames N] [--size WxH] [--screenshot FILE [--at SECONDS]] [--summary] [--ads-fail] [--perf]\n"
+           "               [--competition quick|tournament|six-nations|rugby-championship|lions|tutorial]\n"
            "               [--team N] [--opponent N] [--matches K]\n";
 }
 
@@ -58,6 +73,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         else if (a == "--storm") o.storm = true;
         else if (a == "--summary") o.summary = true;
         else if (a == "--ads-fail") o.adsFail = true;
+        else if (a == "--perf") o.perf = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return "--seed needs a whole number";

@@ -14,6 +14,7 @@ struct Options {
     bool storm = false;  // random touches all over the screen, for soak runs
     bool summary = false;
     bool adsFail = false;
+    bool perf = false;   // prints our own processor time per drawn match frame at exit
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string scene;          // empty: the game's first scene

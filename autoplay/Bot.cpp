@@ -65,7 +65,8 @@ void Bot::DrawStyle() {
 }
 
 void Bot::Update() {
-    if (!menu_ || !menu_->Drive(engine(), fingers_, random_)) PlayMatch();
+    const bool inMenu = menu_ && menu_->Drive(engine(), fingers_, random_);
+    if (!inMenu && !tutorial_.Drive(engine(), fingers_, random_)) PlayMatch();
     fingers_.Tick(engine().input);
 }
 

@@ -3,7 +3,8 @@
 // the scene, decides after a human reaction time, and presses, holds, slides and lifts fingers:
 // it starts play, steers the carrier round defenders, passes, kicks clear, tackles, takes the
 // conversions allowing for the wind, kicks off, and presses the buttons between halves. Given a
-// menu plan it also finds its way through the menu to each match of a competition.
+// menu plan it also finds its way through the menu to each match of a competition, and in the
+// tutorial it plays the lessons.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "autoplay/MenuPlan.h"
 #include "autoplay/PitchView.h"
 #include "autoplay/Reaction.h"
+#include "autoplay/TutorialPilot.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "match/PhaseEntry.h"
@@ -71,6 +73,7 @@ private:
     eng::Random random_;
     Fingers fingers_;
     std::optional<MenuPilot> menu_;
+    TutorialPilot tutorial_;
     PitchView view_;
     AttackPlan::Style style_;
     AttackPlan::Situation attack_;

@@ -80,6 +80,8 @@ constexpr std::array kLionsLaunch{
     Row{kTips, kTips},
 };
 
+constexpr std::array kTutorialLaunch{Row{kTutorialOffer, {"TutClick"}}};
+
 // Between matches the menu opens at the next fixture, the league table or the Lions tour.
 constexpr std::array<Call, 2> kTournamentRounds{kNextMatch, kTips};
 constexpr std::array<Call, 3> kLeagueRounds{kLeagueTable, kNextMatch, kTips};
@@ -108,12 +110,13 @@ struct Mode {
     std::span<const int32_t> opponents;  // none: the competition draws its opponents
 };
 
-const std::array<Mode, 5> kModes{{
+const std::array<Mode, 6> kModes{{
     {"quick", "quick match", kQuickLaunch, {}, kPoolNations, kPoolNations},
     {"tournament", "tournament", kTournamentLaunch, kTournamentRounds, kPoolNations, {}},
     {"six-nations", "Six Nations", kSixNationsLaunch, kLeagueRounds, Competitions::kSixNations, {}},
     {"rugby-championship", "Rugby Championship", kChampionshipLaunch, kLeagueRounds, Competitions::kRugbyChampionship, {}},
     {"lions", "Lions tour", kLionsLaunch, kLionsRounds, kTouringSide, kEveryNation},
+    {"tutorial", "tutorial", kTutorialLaunch, {}, {}, {}},
 }};
 
 // "1, 16, 8" or, for a run of consecutive numbers, "0-19".
@@ -131,7 +134,9 @@ std::string NumberList(std::span<const int32_t> numbers) {
 std::optional<std::string> CheckNation(const char* option, int number, std::span<const int32_t> allowed,
                                        const Mode& mode) {
     if (number == MenuPlan::kAnyNation) return std::nullopt;
-    if (allowed.empty()) return std::string(option) + ": the " + std::string(mode.title) + " draws its opponents";
+    if (allowed.empty())
+        return std::string(option) + ": the " + std::string(mode.title) +
+               (mode.teams.empty() ? " picks no nations" : " draws its opponents");
     if (std::find(allowed.begin(), allowed.end(), number) != allowed.end()) return std::nullopt;
     return std::string(option) + " " + std::to_string(number) + " is not a nation of the " + mode.title +
            " (choose one of " + NumberList(allowed) + ")";

@@ -11,7 +11,7 @@
 class MenuPlan {
 public:
     // Which mode the full-time records are kept for, as the command line names them.
-    static constexpr const char* kModeNames = "quick, tournament, six-nations, rugby-championship or lions";
+    static constexpr const char* kModeNames = "quick, tournament, six-nations, rugby-championship, lions or tutorial";
     static constexpr int kAnyNation = -1;
 
     // On the screen that shows the button `screen` (one no other screen shows), press `press`.

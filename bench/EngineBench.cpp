@@ -40,5 +40,3 @@ void Box2DStep(benchmark::State& state) {
 BENCHMARK(Box2DStep);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "bench/BenchScene.h"
@@ -16,10 +16,17 @@ namespace {
 constexpr uint64_t kSeed = 5;
 // A minute of play: lists, contacts and the routine pool reach their working size.
 constexpr int kWarmUpFrames = 60 * 60;
-// Longer than any run of the frame benchmark measures.
-constexpr int kRehearsalFrames = 30000;
+// Frames of open play measured, and rehearsed beforehand.
+constexpr int kMeasuredFrames = 30000;
+constexpr int kRehearsalFrames = kMeasuredFrames;
 
-using Clock = std::chrono::steady_clock;
+// The frame's processor time: on a machine busy with other work, waiting for a core is not the
+// frame's cost, and the Box2D floor it is set against is counted in processor time too.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Plays the warm-up from the kick-off; every frame of it that begins outside open play is
 // played through to open play first.
@@ -47,12 +54,14 @@ void RehearseOnce() {
     }();
 }
 
-// Each iteration is one frame that begins in open play: input, fixed steps with physics, every
-// component's hooks, routines, tweens, the HUD's GUI pass and the draw list. The script's touches
-// and the kick-offs and conversions between spells of open play are played untimed.
+// Each iteration is one frame that begins in open play, as a window shows it: input, fixed steps
+// with physics and the banners' cloth, every component's hooks, routines, tweens, the HUD's GUI
+// pass and the draw list the renderer is handed. The script's touches and the kick-offs and
+// conversions between spells of open play are played untimed.
 void MatchFrame(benchmark::State& state) {
     RehearseOnce();
     matchbench::MatchPlay play(kSeed);
+    play.platform.showsFrames = true;
     WarmUp(play);
     const MatchState& m = GameManager::matchState;
     long allocations = 0, steadyAllocations = 0, steadyFrames = 0, tackles = 0;
@@ -62,11 +71,12 @@ void MatchFrame(benchmark::State& state) {
         const MatchPhase phase = m.Phase();
         const int32_t tackleCount = m.tackleCount;
         const long before = testsupport::AllocationCount();
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadCpuSeconds();
         play.Frame();
-        const Clock::time_point end = Clock::now();
+        benchmark::DoNotOptimize(play.engine.Frame().world.data());
+        const double end = ThreadCpuSeconds();
         const long made = testsupport::AllocationCount() - before;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(end - start);
         allocations += made;
         // A frame with a tackle (which raises a dust cloud) or a change of phase is an event;
         // the others are steady play.
@@ -86,7 +96,7 @@ void MatchFrame(benchmark::State& state) {
     state.counters["stalls"] = play.stalls;
     if (state.iterations() > kRehearsalFrames) state.SkipWithError("ran past the rehearsed stretch of the match");
 }
-BENCHMARK(MatchFrame)->UseManualTime();
+BENCHMARK(MatchFrame)->UseManualTime()->Iterations(kMeasuredFrames);
 
 // A bare Box2D world with copies of every body and fixture of a physics world: same types,
 // places, shapes, sensors, filters, damping and masses, without the engine's contact filter and

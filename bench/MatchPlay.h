@@ -75,11 +75,6 @@ public:
     bool Stalled() const { return stalledFrames_ > kStallFrames; }
     GameManager& Match() const { return *GameManager::matchState.instance.get(); }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
-    int stalls = 0;  // halves cut short by a stalled ball
-
-private:
     // The second half as the ad break hands it over, or after full time a new match as the
     // menu's play button starts one.
     void NextHalf() {
@@ -93,6 +88,11 @@ private:
         engine.LoadSceneNow("level");
     }
 
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    int stalls = 0;  // halves cut short by a stalled ball
+
+private:
     struct Timed {
         long frame;
         eng::PointerEvent event;

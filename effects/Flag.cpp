@@ -45,7 +45,7 @@ void Flag::Start() {
     cloth_1 = first ? first->GetComponent<eng::Cloth>() : nullptr;
     cloth_2 = second ? second->GetComponent<eng::Cloth>() : nullptr;
     if (!cloth_1 || !cloth_2) {
-        eng::Log::Error("Flag '" + gameObject().name + "' needs the cloth banners cloth1 and cloth2");
+        eng::Log::Error("Flag '" + gameObject().name.str() + "' needs the cloth banners cloth1 and cloth2");
         SetEnabled(false);
         return;
     }

@@ -1,5 +1,7 @@
 #include "effects/SoundEffectsHelper.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -8,12 +10,28 @@ const SoundSynth::Bank& SoundEffectsHelper::Clips() {
     return bank;
 }
 
+const SoundSynth::Bank& SoundEffectsHelper::SilentClips() {
+    static const SoundSynth::Bank bank = [] {
+        SoundSynth::Bank silent;
+        for (const auto& [clip, name] : {std::pair{&silent.whistle, "whistle"}, {&silent.kick, "kick"}, {&silent.hit, "hit"},
+                                         {&silent.cheer, "cheer"}, {&silent.win, "win"}, {&silent.click, "click"},
+                                         {&silent.music, "music"}})
+            clip->name = name;
+        return silent;
+    }();
+    return bank;
+}
+
+const SoundSynth::Bank& SoundEffectsHelper::ClipsFor(eng::Engine& engine) {
+    return engine.audio.Device().PlaysSamples() ? Clips() : SilentClips();
+}
+
 SoundEffectsHelper& SoundEffectsHelper::Ensure(eng::Engine& engine) {
     if (Instance && &Instance->engine() == &engine) return *Instance;
     // One made earlier in this scene build has not woken yet, so Instance does not know it.
     if (auto* waiting = engine.FindObjectOfType<SoundEffectsHelper>()) return *waiting;
     auto& player = engine.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>();
-    const SoundSynth::Bank& clips = Clips();
+    const SoundSynth::Bank& clips = ClipsFor(engine);
     player.hitSound = &clips.hit;
     player.cheerSound = &clips.cheer;
     player.whistleSound = &clips.whistle;

@@ -34,6 +34,10 @@ public:
 
     // Every clip of the game, synthesised on first use and kept for the run.
     static const SoundSynth::Bank& Clips();
+    // The same clips by name only, without samples, for a device where nothing is heard.
+    static const SoundSynth::Bank& SilentClips();
+    // The clips the engine's audio device needs: a run without sound skips synthesising them.
+    static const SoundSynth::Bank& ClipsFor(eng::Engine& engine);
     // The live player, or a new one carrying the game's clips on its own object.
     static SoundEffectsHelper& Ensure(eng::Engine& engine);
     // Puts the switches back to their start-of-run values and forgets the player.

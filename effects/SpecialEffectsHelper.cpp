@@ -6,6 +6,7 @@
 namespace {
 constexpr float kCloudRise = 0.2f;   // just ahead of the runner's feet
 constexpr float kCloudDepth = -1;    // in front of the pitch
+constexpr int kCloudCopies = 6;      // more clouds than tackles ever raise within one cloud's life
 }  // namespace
 
 eng::ParticleBurst SpecialEffectsHelper::DustCloud() {
@@ -29,15 +30,18 @@ void SpecialEffectsHelper::Awake() {
     Instance = this;
 }
 
-void SpecialEffectsHelper::Start() { rot = cloudEffect.rotation; }
+void SpecialEffectsHelper::Start() {
+    rot = cloudEffect.rotation;
+    copies_.Prepare(engine(), cloudEffect, kCloudCopies);
+}
 
 void SpecialEffectsHelper::Clouds(eng::Vec2 position) {
     instantiate(cloudEffect, {position.x, position.y + kCloudRise, kCloudDepth});
 }
 
 eng::GameObject& SpecialEffectsHelper::instantiate(const eng::ParticleBurst& effect, eng::Vec3 position) {
-    // The copy's particle system schedules its own removal after the start lifetime.
-    eng::GameObject& copy = engine().Instantiate(eng::ParticleSystem::Template(effect), position);
+    // The copy's particle system hides itself after the start lifetime, ready for the next cloud.
+    eng::GameObject& copy = copies_.Spawn(engine(), effect, position);
     copy.localRotation = rot;
     return copy;
 }

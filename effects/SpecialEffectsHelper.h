@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ParticlePool.h"
 #include "engine/Particles.h"
 
 class SpecialEffectsHelper : public eng::Component {
@@ -18,10 +19,14 @@ public:
 
     // A dust cloud just above a tackle at this point.
     void Clouds(eng::Vec2 position);
-    // A copy of the effect at the position, turned by rot; it removes itself after its lifetime.
+    // A copy of the effect at the position, turned by rot; it goes after its lifetime (back to
+    // the spawner's pool, so that a tackle's cloud allocates nothing).
     eng::GameObject& instantiate(const eng::ParticleBurst& effect, eng::Vec3 position);
     static void ResetRecord();
 
     void Awake() override;
     void Start() override;
+
+private:
+    eng::ParticlePool copies_;
 };

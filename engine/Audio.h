@@ -15,6 +15,8 @@ public:
     virtual int StartLoop(const AudioClip& clip, float gain) = 0;
     virtual void StopLoop(int loopId) = 0;
     virtual void SetLoopGain(int loopId, float gain) = 0;
+    // False where nothing is heard, so that clips played into it need no samples.
+    virtual bool PlaysSamples() const { return true; }
 };
 
 class Audio {

@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Object.h"
 
@@ -16,6 +18,14 @@ void Camera::OnDestroy() {
 
 float Camera::PixelsPerUnit() const {
     return orthographicSize > 0 ? engine().input.ScreenHeight() / (2 * orthographicSize) : 1.f;
+}
+
+bool Camera::Sees(Vec2 centre, float radius) const {
+    const Input& input = engine().input;
+    const float halfHeight = orthographicSize;
+    const float halfWidth = input.ScreenHeight() > 0 ? orthographicSize * input.ScreenWidth() / input.ScreenHeight() : 0.f;
+    const Vec2 offset = centre - gameObject().Position().xy();
+    return std::abs(offset.x) <= halfWidth + radius && std::abs(offset.y) <= halfHeight + radius;
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {

@@ -18,6 +18,8 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
     float PixelsPerUnit() const;
+    // Whether any of the world disc lies in view.
+    bool Sees(Vec2 centre, float radius) const;
 };
 
 }  // namespace eng

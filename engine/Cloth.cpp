@@ -5,24 +5,30 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/ShapeRenderer.h"
 
 namespace eng {
 
 namespace {
 
-constexpr int kSpringPasses = 8;  // enough to keep a small grid from stretching under gusts
+// Enough to keep a small grid from stretching visibly under gusts; each pass costs a square root
+// per spring.
+constexpr int kSpringPasses = 3;
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
-// The world acceleration in the frame of an object turned by `degrees`.
-Vec3 IntoFrame(Vec3 world, float degrees) {
-    const float radians = -degrees * std::numbers::pi_v<float> / 180.f;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {world.x * c - world.y * s, world.x * s + world.y * c, world.z};
-}
+// A world acceleration in the frame of an object turned by `degrees`.
+struct IntoFrame {
+    float c, s;
+    explicit IntoFrame(float degrees) {
+        const float radians = -degrees * std::numbers::pi_v<float> / 180.f;
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+    Vec3 operator()(Vec3 world) const { return {world.x * c - world.y * s, world.x * s + world.y * c, world.z}; }
+};
 
 }  // namespace
 
@@ -42,6 +48,7 @@ void Cloth::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
     renderer_->sortingOrder = sortingOrder;
+    random_.Seed(static_cast<uint32_t>(gameObject().Id()));  // each banner gusts in its own way
     LayOut();
     Show();
 }
@@ -68,28 +75,44 @@ void Cloth::LayOut() {
 }
 
 void Cloth::AddSpring(int a, int b) {
-    springs_.push_back({a, b, Distance(points_[static_cast<size_t>(a)], points_[static_cast<size_t>(b)])});
+    // A point on the pole stays; its partner takes the whole correction. No spring joins two.
+    const bool holdA = Pinned(static_cast<size_t>(a)), holdB = Pinned(static_cast<size_t>(b));
+    springs_.push_back({a, b, Distance(points_[static_cast<size_t>(a)], points_[static_cast<size_t>(b)]),
+                        holdA ? 0.f : (holdB ? 1.f : 0.5f)});
+}
+
+bool Cloth::InView() const {
+    if (!engine().platform().ShowsFrames()) return false;
+    const Camera* camera = engine().MainCamera();
+    if (!camera) return true;
+    const GameObject& object = gameObject();
+    const Vec3 scale = object.LossyScale();
+    // However it blows, the banner stays within its own length and height of the pole.
+    const float reach = size.Length() * std::max(std::abs(scale.x), std::abs(scale.y));
+    return camera->Sees(object.Position().xy(), reach);
 }
 
 void Cloth::FixedUpdate() {
+    if (!InView()) return;  // nobody sees it stream; it takes up where it was when it is seen again
     Integrate(Time::kFixedStep);
     SatisfySprings();
     Show();
 }
 
 void Cloth::Integrate(float seconds) {
-    Random& random = Random::Shared();
-    const float rotation = gameObject().Rotation();
-    const Vec3 gravity = useGravity ? kGravity : Vec3{};
+    const IntoFrame intoFrame(gameObject().Rotation());
+    const Vec3 gravity = intoFrame(useGravity ? kGravity : Vec3{}) * (seconds * seconds);
+    // The gust's three axes, each scaled by its own draw per point.
+    const Vec3 gustX = intoFrame({randomAcceleration.x, 0, 0}) * (seconds * seconds);
+    const Vec3 gustY = intoFrame({0, randomAcceleration.y, 0}) * (seconds * seconds);
+    const Vec3 gustZ = intoFrame({0, 0, randomAcceleration.z}) * (seconds * seconds);
     const float keep = std::max(0.f, 1 - damping * seconds);
     for (size_t i = 0; i < points_.size(); ++i) {
         if (Pinned(i)) continue;  // held by the pole
-        const Vec3 gust{randomAcceleration.x * random.Value(), randomAcceleration.y * random.Value(),
-                        randomAcceleration.z * random.Value()};
-        const Vec3 acceleration = IntoFrame(gravity + gust, rotation);
+        const Vec3 shift = gravity + gustX * random_.Value() + gustY * random_.Value() + gustZ * random_.Value();
         const Vec3 velocity = (points_[i] - previous_[i]) * keep;
         previous_[i] = points_[i];
-        points_[i] = points_[i] + velocity + acceleration * (seconds * seconds);
+        points_[i] = points_[i] + velocity + shift;
     }
 }
 
@@ -102,11 +125,8 @@ void Cloth::SatisfySprings() {
             const float length = delta.Length();
             if (length <= 0) continue;
             const Vec3 correction = delta * ((length - spring.rest) / length);
-            const bool holdA = Pinned(static_cast<size_t>(spring.a)), holdB = Pinned(static_cast<size_t>(spring.b));
-            // A point on the pole stays; its partner takes the whole correction. No spring joins two.
-            const float shareA = holdA ? 0.f : (holdB ? 1.f : 0.5f);
-            a = a + correction * shareA;
-            b = b - correction * (1 - shareA);
+            a = a + correction * spring.shareA;
+            b = b - correction * (1 - spring.shareA);
         }
 }
 

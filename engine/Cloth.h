@@ -1,9 +1,11 @@
 // A small mass-spring cloth: a grid of points hung on a pole along its pinned edge, pushed by
 // gravity and a gusting random acceleration, drawn as shaded cells through a ShapeRenderer.
+// It is only a look: it moves only while the platform shows frames and the camera sees it.
 #pragma once
 
 #include <vector>
 
+#include "engine/CheapRandom.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -40,9 +42,11 @@ private:
     struct Spring {
         int a, b;
         float rest;
+        float shareA;  // of each correction, the part that moves point a
     };
     int Index(int column, int row) const { return row * columns + column; }
     bool Pinned(size_t index) const { return index % static_cast<size_t>(columns) == 0; }
+    bool InView() const;
     void LayOut();
     void AddSpring(int a, int b);
     void Integrate(float seconds);
@@ -53,6 +57,7 @@ private:
     std::vector<Vec3> previous_;
     std::vector<Spring> springs_;
     ShapeRenderer* renderer_ = nullptr;
+    CheapRandom random_;
     float restCellArea_ = 1;
 };
 

@@ -1,6 +1,7 @@
 // Base of every behaviour attached to an object: the engine calls its hooks in frame order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Routine.h"
@@ -36,16 +37,21 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Hooks, in the order a frame calls them.
+    // The hooks called on every live component each frame; a component whose class leaves one
+    // as it is comes off that hook's round after the first call.
+    enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kOnGUI = 4 };
+
+    // Hooks, in the order a frame calls them. An override of a per-frame hook does not call the
+    // base one, which marks the hook as unused.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdate; }
     virtual void OnTriggerEnter(const Contact&) {}
     virtual void OnTriggerExit(const Contact&) {}
     virtual void OnCollisionEnter(const Contact&) {}
     virtual void OnCollisionExit(const Contact&) {}
-    virtual void Update() {}
-    virtual void OnGUI() {}
+    virtual void Update() { unusedHooks_ |= kUpdate; }
+    virtual void OnGUI() { unusedHooks_ |= kOnGUI; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -59,6 +65,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    uint8_t unusedHooks_ = 0;
 };
 
 }  // namespace eng

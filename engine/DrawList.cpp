@@ -4,9 +4,43 @@
 
 namespace eng {
 
+namespace {
+
+// Room for a busy frame's items, so that drawing one allocates nothing.
+constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
+
+// Puts items (in submission order) in the order of their keys, ties in submission order.
+template <class Item, class KeyOf>
+void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderCache& cache, KeyOf keyOf) {
+    const size_t count = items.size();
+    bool same = cache.keys.size() == count;
+    for (size_t i = 0; same && i < count; ++i) same = cache.keys[i] == keyOf(items[i]);
+    if (!same) {
+        cache.keys.resize(count);
+        cache.order.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            cache.keys[i] = keyOf(items[i]);
+            cache.order[i] = static_cast<uint32_t>(i);
+        }
+        std::sort(cache.order.begin(), cache.order.end(), [&](uint32_t a, uint32_t b) {
+            return cache.keys[a] != cache.keys[b] ? cache.keys[a] < cache.keys[b] : a < b;
+        });
+    }
+    scratch.clear();
+    for (const uint32_t index : cache.order) scratch.push_back(items[index]);
+    items.swap(scratch);
+}
+
+}  // namespace
+
 DrawList::DrawList() {
-    world.reserve(512);
-    screen.reserve(256);
+    for (auto* items : {&world, &worldScratch_}) items->reserve(kWorldRoom);
+    for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
+    for (DrawOrderCache* cache : {&worldOrder_, &screenOrder_}) {
+        const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;
+        cache->keys.reserve(room);
+        cache->order.reserve(room);
+    }
     buttons.reserve(64);
     points.reserve(1024);
     text.reserve(4096);
@@ -18,10 +52,6 @@ void DrawList::Clear() {
     buttons.clear();
     points.clear();
     text.clear();
-}
-
-void DrawList::AddWorld(int order, const ShapeCmd& shape) {
-    world.push_back({order, static_cast<uint32_t>(world.size()), shape});
 }
 
 uint32_t DrawList::AddPoints(const Vec2* begin, size_t count) {
@@ -81,12 +111,9 @@ bool DrawList::IsUncovered(size_t index) const {
 }
 
 void DrawList::Sort() {
-    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    std::sort(screen.begin(), screen.end(), [](const ScreenItem& a, const ScreenItem& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
-    });
+    PutInOrder(world, worldScratch_, worldOrder_, [](const WorldItem& item) { return item.order; });
+    // Lower GUI depth is drawn later, on top.
+    PutInOrder(screen, screenScratch_, screenOrder_, [](const ScreenItem& item) { return -item.depth; });
 }
 
 const ScreenItem* DrawList::FindText(std::string_view fragment) const {

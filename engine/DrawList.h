@@ -67,6 +67,13 @@ struct ButtonItem {
     bool enabled = true;   // takes taps
 };
 
+// The drawing order found for one sequence of sort keys, kept for the next frame: sprites keep
+// their orders from frame to frame, so a frame with the same keys is put in order without sorting.
+struct DrawOrderCache {
+    std::vector<int> keys;         // in submission order
+    std::vector<uint32_t> order;   // submission indices in drawing order
+};
+
 struct DrawList {
     std::vector<WorldItem> world;
     std::vector<ScreenItem> screen;
@@ -80,7 +87,12 @@ struct DrawList {
 
     DrawList();
     void Clear();
-    void AddWorld(int order, const ShapeCmd& shape);
+    void AddWorld(int order, const ShapeCmd& shape) { NewWorldShape(order) = shape; }
+    // A new world item's shape, to be filled in place.
+    ShapeCmd& NewWorldShape(int order) {
+        world.push_back({order, static_cast<uint32_t>(world.size()), {}});
+        return world.back().shape;
+    }
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);
@@ -100,6 +112,11 @@ struct DrawList {
     // Tests and the bot read what is on screen through these.
     const ScreenItem* FindText(std::string_view fragment) const;
     int CountText(std::string_view fragment) const;
+
+private:
+    DrawOrderCache worldOrder_, screenOrder_;
+    std::vector<WorldItem> worldScratch_;
+    std::vector<ScreenItem> screenScratch_;
 };
 
 }  // namespace eng

@@ -34,8 +34,8 @@ RoutineId Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineId id) { engine().routines.Stop(id); }
 void Component::StopAllRoutines() { engine().routines.StopAll(this); }
 
-const std::string& Contact::Tag() const { return other.tag; }
-const std::string& Contact::Name() const { return other.name; }
+const std::string& Contact::Tag() const { return other.tag.str(); }
+const std::string& Contact::Name() const { return other.name.str(); }
 
 // --- engine -----------------------------------------------------------------------------------
 
@@ -50,6 +50,7 @@ Engine::Engine(Platform& platform)
     renderers_.reserve(256);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
+    settings.OnSaved([&platform] { platform.FilesWritten(); });
 }
 
 Engine::~Engine() {
@@ -101,13 +102,17 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
 
 void Engine::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
     found.clear();
+    const std::optional<eng::Name> wanted = eng::Name::Find(tag);
+    if (!wanted) return;  // no object was ever tagged so
     for (const auto& object : objects_)
-        if (object->tag == tag && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
+        if (object->tag == *wanted && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
 }
 
 GameObject* Engine::Find(std::string_view name) const {
+    const std::optional<eng::Name> wanted = eng::Name::Find(name);
+    if (!wanted) return nullptr;
     for (const auto& object : objects_)
-        if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
+        if (object->name == *wanted && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
     return nullptr;
 }
 
@@ -157,12 +162,12 @@ void Engine::LoadPending() {
 }
 
 template <class Hook>
-void Engine::ForEachLive(Hook hook) {
+void Engine::ForEachLive(Component::Hook which, Hook hook) {
     // Components added meanwhile wait for their first frame; a scene loaded at once shortens the list.
     const size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->IsLive()) hook(*c);
+        if (c && !(c->unusedHooks_ & which) && c->IsLive()) hook(*c);
     }
 }
 
@@ -200,7 +205,7 @@ void Engine::FixedSteps(float seconds) {
     while (fixedAccumulator_ + 1e-7 >= Time::kFixedStep) {
         fixedAccumulator_ -= Time::kFixedStep;
         time.inFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         physics.Step(Time::kFixedStep);
         time.inFixedStep = false;
         FlushAwake();
@@ -217,16 +222,16 @@ void Engine::Step(float seconds) {
     FlushAwake();
     RunStarts();
     FixedSteps(seconds);
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
     FlushAwake();
     routines.Tick(time.time, time.frameCount);
     tweens.Advance(seconds);
     FlushAwake();
-    BuildFrame();
+    GuiPass();
     EndOfFrame();
 }
 
-void Engine::BuildFrame() {
+void Engine::GuiPass() {
     drawList_.Clear();
     drawList_.screenSize = {input.ScreenWidth(), input.ScreenHeight()};
     if (mainCamera_) {
@@ -235,16 +240,27 @@ void Engine::BuildFrame() {
         drawList_.clearColor = mainCamera_->background;
         audio.listener = mainCamera_->gameObject().Position();
     }
-    for (ShapeRenderer* renderer : renderers_)
-        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
-            renderer->Emit(drawList_);
     gui.BeginFrame(input, drawList_);
-    ForEachLive([this](Component& c) {
+    ForEachLive(Component::kOnGUI, [this](Component& c) {
         gui.BeginComponent();
         c.OnGUI();
     });
     gui.EndFrame();
+    spritesPending_ = true;
+}
+
+void Engine::PlaceSprites() const {
+    if (!spritesPending_) return;
+    spritesPending_ = false;
+    for (const ShapeRenderer* renderer : renderers_)
+        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
+            renderer->Emit(drawList_);
     drawList_.Sort();
+}
+
+const DrawList& Engine::Frame() const {
+    PlaceSprites();
+    return drawList_;
 }
 
 void Engine::EndOfFrame() {
@@ -260,6 +276,7 @@ void Engine::EndOfFrame() {
 
 void Engine::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
+    PlaceSprites();  // the last frame shows what was there when it ended
     object.destroyed_ = true;
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);

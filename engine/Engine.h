@@ -80,7 +80,9 @@ public:
     void Step(float seconds);
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
-    const DrawList& Frame() const { return drawList_; }
+    // What the last frame shows. Its sprites are placed and sorted on the first ask, so a frame
+    // nobody draws or reads costs only its GUI pass.
+    const DrawList& Frame() const;
 
     bool OpenURL(std::string_view url);
     void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
@@ -96,11 +98,12 @@ private:
         double due;
     };
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(Component::Hook which, Hook hook);
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);
-    void BuildFrame();
+    void GuiPass();
+    void PlaceSprites() const;
     void EndOfFrame();
     void DestroyNow(GameObject& object);
     void Compact();
@@ -118,7 +121,8 @@ private:
     std::string pendingScene_;
     int sceneLoads_ = 0;
     Camera* mainCamera_ = nullptr;
-    DrawList drawList_;
+    mutable DrawList drawList_;
+    mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
     uint64_t nextObjectId_ = 1;
     bool paused_ = false;

@@ -11,7 +11,9 @@ constexpr size_t kMaxLines = 4096;
 
 void Log::Write(Level level, std::string_view text) {
     if (level == Level::Error) ++errors_;
-    if (echo_) {
+    if (echo_ && sink_) {
+        sink_(level, text);
+    } else if (echo_) {
         const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }

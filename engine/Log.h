@@ -27,11 +27,15 @@ public:
     static void Clear();
     // Echo to stderr (on for the real game, off in tests and headless runs unless asked).
     static void SetEcho(bool echo) { echo_ = echo; }
+    // Where echoed lines go instead of stderr (a browser's console); null restores stderr.
+    using Sink = void (*)(Level level, std::string_view text);
+    static void SetSink(Sink sink) { sink_ = sink; }
 
 private:
     static inline std::vector<Line> lines_;
     static inline int errors_ = 0;
     static inline bool echo_ = false;
+    static inline Sink sink_ = nullptr;
 };
 
 }  // namespace eng

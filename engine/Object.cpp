@@ -11,6 +11,15 @@ namespace eng {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
+GameObject::Placement Frame(Vec3 position, float rotation, Vec3 scale) {
+    GameObject::Placement p{.position = position, .rotation = rotation, .scale = scale};
+    if (rotation != 0) {
+        p.cos = std::cos(rotation * kDegToRad);
+        p.sin = std::sin(rotation * kDegToRad);
+    }
+    return p;
+}
+
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
@@ -21,11 +30,26 @@ float SafeDivide(float a, float b) { return b != 0 ? a / b : 0.f; }
 }  // namespace
 
 GameObject::GameObject(Engine& engine, std::string name_, std::string tag_)
-    : name(std::move(name_)), tag(std::move(tag_)), engine_(engine), id_(engine.NextObjectId()) {}
+    : name(name_), tag(tag_), engine_(engine), id_(engine.NextObjectId()) {}
 
 GameObject::~GameObject() = default;
 
-Vec3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+// Composed from the root down, with one sine and cosine per turned level, so that every point
+// of a sprite is placed from one walk up its parents.
+GameObject::Placement GameObject::WorldPlacement() const {
+    if (!parent_) return Frame(localPosition, localRotation, localScale);
+    const Placement p = parent_->WorldPlacement();
+    return Frame(p.Apply(localPosition), p.rotation + localRotation,
+                 {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z});
+}
+
+Vec3 GameObject::Placement::Apply(Vec3 local) const {
+    const Vec2 scaled{local.x * scale.x, local.y * scale.y};
+    const Vec2 v = rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
+    return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
+}
+
+Vec3 GameObject::Position() const { return parent_ ? parent_->WorldPlacement().Apply(localPosition) : localPosition; }
 
 void GameObject::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -39,25 +63,19 @@ Vec3 GameObject::LossyScale() const {
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
-    const Vec3 scale = LossyScale();
-    const Vec2 v = Rotate({local.x * scale.x, local.y * scale.y}, Rotation());
-    const Vec3 origin = Position();
-    return {origin.x + v.x, origin.y + v.y, origin.z + local.z * scale.z};
-}
+Vec3 GameObject::TransformPoint(Vec3 local) const { return WorldPlacement().Apply(local); }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    const Vec3 scale = LossyScale();
-    const Vec3 origin = Position();
-    const Vec2 v = Rotate({world.x - origin.x, world.y - origin.y}, -Rotation());
-    return {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(world.z - origin.z, scale.z)};
+    const Placement p = WorldPlacement();
+    const Vec2 v = Rotate({world.x - p.position.x, world.y - p.position.y}, -p.rotation);
+    return {SafeDivide(v.x, p.scale.x), SafeDivide(v.y, p.scale.y), SafeDivide(world.z - p.position.z, p.scale.z)};
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) {
-            Log::Error("Cannot make '" + name + "' a child of its own descendant '" + parent->name + "'");
+            Log::Error("Cannot make '" + name.str() + "' a child of its own descendant '" + parent->name.str() + "'");
             return;
         }
     const bool wasActive = ActiveInHierarchy();
@@ -67,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         SetPosition(worldPosition);
@@ -79,22 +98,28 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
     const auto slash = childName.find('/');
-    const std::string_view head = childName.substr(0, slash);
+    const std::optional<Name> head = Name::Find(childName.substr(0, slash));
+    if (!head) return nullptr;  // no object was ever called that
     for (GameObject* child : children_) {
-        if (child->name != head) continue;
+        if (child->name != *head) continue;
         if (slash == std::string_view::npos) return child;
         return child->FindChild(childName.substr(slash + 1));
     }
     return nullptr;
 }
 
-bool GameObject::ActiveInHierarchy() const { return active_ && (!parent_ || parent_->ActiveInHierarchy()); }
-
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
+    RefreshActiveInHierarchy();
     NotifyActiveChanged(wasActive);
+}
+
+// Before any hook hears of the change, so that every hook sees the whole branch as it now is.
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::NotifyActiveChanged(bool wasActive) {
@@ -119,6 +144,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    lookups_ = {};  // a remembered "none" may now be wrong
     engine_.RegisterComponent(raw);
 }
 

@@ -1,6 +1,7 @@
 // An object of the scene graph: name, tag, active flag, parent, placement and its components.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Name.h"
 
 namespace eng {
 
@@ -21,13 +23,23 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag;
+    Name name;
+    Name tag;
 
     // Placement relative to the parent (or the world for a top-level object).
     Vec3 localPosition;
     float localRotation = 0;  // degrees about the view axis
     Vec3 localScale{1, 1, 1};
+
+    // Where the object's frame lies in the world: what turns its local points into world points.
+    struct Placement {
+        Vec3 position;
+        float rotation = 0;  // degrees
+        Vec3 scale{1, 1, 1};
+        float cos = 1, sin = 0;  // of the rotation
+        Vec3 Apply(Vec3 local) const;
+    };
+    Placement WorldPlacement() const;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -43,7 +55,8 @@ public:
     GameObject* FindChild(std::string_view childName) const;
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, as the engine asks it of every component each frame.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
     uint64_t Id() const { return id_; }
@@ -57,9 +70,12 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        if (Component* const* cached = CachedLookup(&kLookupKey<T>)) return static_cast<T*>(*cached);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        RememberLookup(&kLookupKey<T>, found);
+        return found;
     }
     template <class T>
     T* GetComponentInChildren() const {
@@ -74,15 +90,39 @@ public:
 
 private:
     friend class Engine;
+    // One address per component type, which GetComponent remembers its answers by.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    // The last few type look-ups and their answers (none included): lists of components change
+    // only when one is added, while games look the same few up every frame.
+    struct Lookup {
+        const void* type = nullptr;
+        Component* found = nullptr;
+    };
+    static constexpr size_t kLookups = 4;
+    Component* const* CachedLookup(const void* type) const {
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == type) return &lookup.found;
+        return nullptr;
+    }
+    void RememberLookup(const void* type, Component* found) const {
+        lookups_[nextLookup_] = {type, found};
+        nextLookup_ = (nextLookup_ + 1) % kLookups;
+    }
+
     void Attach(std::unique_ptr<Component> component);
     void NotifyActiveChanged(bool wasActive);
+    void RefreshActiveInHierarchy();
 
     Engine& engine_;
     uint64_t id_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, kLookups> lookups_{};
+    mutable size_t nextLookup_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
 };

@@ -24,11 +24,14 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-Engine::Template ParticleSystem::Template(ParticleBurst burst) {
-    return [burst = std::move(burst)](Engine& engine) -> GameObject& {
+Engine::Template ParticleSystem::Template(ParticleBurst burst, bool pooled) {
+    return [burst = std::move(burst), pooled](Engine& engine) -> GameObject& {
         GameObject& object = engine.CreateObject(burst.name, "Untagged");
         object.localRotation = burst.rotation;
-        object.AddComponent<ParticleSystem>().burst = burst;
+        auto& system = object.AddComponent<ParticleSystem>();
+        system.burst = burst;
+        system.pooled = pooled;
+        if (pooled) object.SetActive(false);  // waits for the pool to restart it
         return object;
     };
 }
@@ -36,16 +39,27 @@ Engine::Template ParticleSystem::Template(ParticleBurst burst) {
 void ParticleSystem::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
+    if (pooled) {  // room for its particles now, so that a restart allocates nothing
+        particles_.reserve(static_cast<size_t>(std::max(burst.count, 0)));
+        renderer_->parts.reserve(particles_.capacity());
+        return;
+    }
+    Restart();
+    engine().Destroy(gameObject(), burst.startLifetime);
+}
+
+void ParticleSystem::Restart() {
     renderer_->sortingOrder = burst.sortingOrder;
+    age_ = 0;
     Emit();
     Show();
-    engine().Destroy(gameObject(), burst.startLifetime);
 }
 
 void ParticleSystem::Update() {
     if (!IsAlive()) return;
     Advance(engine().time.DeltaTime());
     Show();
+    if (pooled && !IsAlive()) gameObject().SetActive(false);
 }
 
 void ParticleSystem::Emit() {

@@ -1,5 +1,6 @@
 // A one-shot particle burst: emits its particles once with random speeds, sizes and colours,
-// draws them through a ShapeRenderer on its object, and removes the object after their lifetime.
+// draws them through a ShapeRenderer on its object, and removes the object after their lifetime
+// (or, as a ParticlePool's copy, hides it until the pool restarts it).
 #pragma once
 
 #include <string>
@@ -33,9 +34,15 @@ struct ParticleBurst {
 class ParticleSystem : public Component {
 public:
     ParticleBurst burst;
+    // A pool's copy: it emits when the pool restarts it and hides itself after the lifetime,
+    // where another copy emits at once and removes its object after the lifetime.
+    bool pooled = false;
 
     // A template for Engine::Instantiate: an object carrying a system with this burst.
-    static Engine::Template Template(ParticleBurst burst);
+    static Engine::Template Template(ParticleBurst burst, bool pooled = false);
+
+    // Emits the burst anew from the object's place; for pooled copies.
+    void Restart();
 
     float Age() const { return age_; }
     bool IsAlive() const { return age_ < burst.startLifetime; }

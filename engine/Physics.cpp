@@ -150,7 +150,7 @@ Physics::Physics()
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     events_.reserve(64);
-    ignored_.reserve(128);  // every pair a match scene ever switches off, so play never grows it
+    ignored_.reserve(256);  // every runner of one side with every runner of the other, with room to spare
 }
 
 Physics::~Physics() {
@@ -390,3 +390,11 @@ Collider* Physics::Pick(Vec2 point) const {
 int Physics::BodyCount() const { return static_cast<int>(bodies_.size()); }
 
 }  // namespace eng
+
+// Box2D times the parts of every step for its profile, reading the wall clock several times a
+// step. Nothing here reads that profile, so its timer is replaced by one that reads no clock:
+// these definitions take the place of the library's own, as the linker gives a program's own
+// symbols precedence over a shared library's.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

@@ -1,6 +1,7 @@
 // What a backend gives the engine: events and screen, frame time, drawing, sound, links, files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace eng {
 
 class Engine;
 
+// A run of the game, one frame at a time, so that any backend's loop can drive it: a desktop
+// loop calls it until it ends, a browser calls it once per display refresh.
+class FrameLoop {
+public:
+    virtual ~FrameLoop() = default;
+    // Plays one frame; false once the run has ended.
+    virtual bool RunFrame() = 0;
+    // Closes the ended run and gives its exit status.
+    virtual int Finish() = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -21,6 +33,8 @@ public:
     // Seconds since the previous frame.
     virtual float FrameSeconds() = 0;
     virtual void Present(const DrawList& list) = 0;
+    // False where nothing is shown, so the loop need not build what a frame shows.
+    virtual bool ShowsFrames() const { return true; }
     virtual AudioDevice& AudioOut() = 0;
     virtual bool OpenURL(std::string_view url) = 0;
     // Folder for the settings file, ending in a separator; empty keeps settings in memory.
@@ -29,8 +43,23 @@ public:
     virtual RuntimePlatform Kind() const { return RuntimePlatform::Desktop; }
     // True while the app is in the background; the loop then freezes game time.
     virtual bool IsPaused() const { return false; }
+    // Our own CPU seconds for the last frame shown: from the start of the frame (its events) to
+    // handing the frame to the renderer's present, so not what the driver does after that;
+    // negative where no frame was shown.
+    virtual double LastFrameCpuSeconds() const { return -1; }
     // Writes what the window shows as a PNG; false where there is no window.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+    // Drives the run to its end and gives its exit status.
+    virtual int Run(FrameLoop& loop) {
+        while (loop.RunFrame()) {
+        }
+        return loop.Finish();
+    }
+    // Called after the game has written a file under PreferencePath.
+    virtual void FilesWritten() {}
+    // Lets the world outside ask what the screen offers to press (a page's tests tap buttons by
+    // name); a backend with nobody outside to ask ignores it.
+    virtual void OfferScreenDescription(std::function<std::string()> /*describe*/) {}
 };
 
 }  // namespace eng

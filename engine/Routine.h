@@ -2,7 +2,7 @@
 // next frame or a tween, and it stops when its owner goes.
 #pragma once
 
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

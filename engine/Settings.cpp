@@ -98,6 +98,7 @@ bool Settings::Save() const {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    if (onSaved_) onSaved_();
     return true;
 }
 

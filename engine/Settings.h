@@ -1,6 +1,7 @@
 // The integer key-value store kept between runs, in the user's preference folder.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,11 +20,14 @@ public:
     void SetInt(std::string_view key, int value);
     bool Save() const;
     const std::string& Path() const { return path_; }
+    // Called after each write that reached the file.
+    void OnSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
 
 private:
     void Load();
     std::string path_;
     std::map<std::string, int, std::less<>> values_;
+    std::function<void()> onSaved_;
 };
 
 }  // namespace eng

@@ -7,26 +7,26 @@
 namespace eng {
 
 void ShapeRenderer::Emit(DrawList& list) const {
-    const GameObject& object = gameObject();
-    const Vec3 scale = object.LossyScale();
-    const float rotation = object.Rotation();
+    // Placed once for the sprite, not once per point.
+    const GameObject::Placement placement = gameObject().WorldPlacement();
+    const Vec3 scale = placement.scale;
+    const float rotation = placement.rotation;
+    const float lengthScale = std::max(std::abs(scale.x), std::abs(scale.y));
     const Color tint = color * materialColor;
     for (const ShapePart& part : parts) {
-        ShapeCmd cmd;
+        ShapeCmd& cmd = list.NewWorldShape(sortingOrder + part.order);
         cmd.kind = part.kind;
-        cmd.center = object.TransformPoint(Vec3(part.offset)).xy();
+        cmd.center = placement.Apply(Vec3(part.offset)).xy();
         cmd.size = {part.size.x * std::abs(scale.x), part.size.y * std::abs(scale.y)};
         cmd.rotation = rotation + part.rotation;
         cmd.color = part.tinted ? part.color * tint : part.color;
-        const float lengthScale = std::max(std::abs(scale.x), std::abs(scale.y));
         cmd.thickness = part.thickness * lengthScale;
         cmd.corner = part.corner * lengthScale;
         if (!part.points.empty()) {
             cmd.firstPoint = static_cast<uint32_t>(list.points.size());
-            for (const Vec2& p : part.points) list.points.push_back(object.TransformPoint(Vec3(p)).xy());
+            for (const Vec2& p : part.points) list.points.push_back(placement.Apply(Vec3(p)).xy());
             cmd.pointCount = static_cast<uint32_t>(part.points.size());
         }
-        list.AddWorld(sortingOrder + part.order, cmd);
     }
 }
 

@@ -65,6 +65,9 @@ eng::Routine AutoFade::NewFade(std::string lName) {
     LoadNow(lName);
 }
 
+// No banner is shown yet, so there is nothing to hide.
+void AutoFade::HideBanner(bool) {}
+
 void AutoFade::gmShowAd() {
     if (guiScript* ad = _ad.get()) ad->Click_ShowAd();
 }

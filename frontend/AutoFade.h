@@ -41,6 +41,9 @@ public:
     static void FadeTo(eng::Engine& engine, std::string_view scene);
     static void LoadAtOnce(eng::Engine& engine, std::string_view scene);
 
+    // Hides the menu's banner ad for play, or shows it again.
+    void HideBanner(bool isHide);
+
     // The ad break's turn for an ad.
     void gmShowAd();
 

@@ -400,9 +400,11 @@ const std::string& GameManager::ScoreLine() {
     if (m.score == scoreLineScore_ && m.scoreEnemy == scoreLineEnemy_) return scoreLine_;
     scoreLineScore_ = m.score;
     scoreLineEnemy_ = m.scoreEnemy;
-    scoreLine_ = "<color=#" + scoreColorTeam + "ff>" + Teams::teamSelection.teamName + " " + std::to_string(m.score) +
-                 "</color> - <color=#" + scoreColorEnemy + "ff>" + std::to_string(m.scoreEnemy) + " " +
-                 guiEnemyName + "</color>";
+    // Rebuilt in place, so that a score keeps the line's room and touches no heap.
+    scoreLine_.clear();
+    scoreLine_.append("<color=#").append(scoreColorTeam).append("ff>").append(Teams::teamSelection.teamName);
+    scoreLine_.append(" ").append(std::to_string(m.score)).append("</color> - <color=#").append(scoreColorEnemy);
+    scoreLine_.append("ff>").append(std::to_string(m.scoreEnemy)).append(" ").append(guiEnemyName).append("</color>");
     return scoreLine_;
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiScrollStrip.h"
@@ -16,6 +15,7 @@
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TipsArt.h"
+#include "scenes/SceneMusic.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
@@ -567,13 +567,6 @@ void BuildWorld(eng::Engine& engine, Menu& menu) {
     menu.tac5 = pictures[4];
 }
 
-void BuildMusic(eng::Engine& engine, Menu& menu) {
-    auto& music = engine.CreateObject("Music", "music").AddComponent<eng::AudioSource>();
-    music.clip = &SoundEffectsHelper::Clips().music;
-    music.volume = 0.35f;
-    menu.musicOb = &music;
-}
-
 }  // namespace
 
 void BuildMenuScene(eng::Engine& engine) {
@@ -581,7 +574,7 @@ void BuildMenuScene(eng::Engine& engine) {
     Teams::BuildCatalogue();
     Menu& menu = BuildCamera(engine);
     BuildWorld(engine, menu);
-    BuildMusic(engine, menu);
+    menu.musicOb = &BuildMusic(engine);
 
     auto& canvas = engine.CreateObject("Canvas");
     MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};

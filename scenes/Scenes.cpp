@@ -16,8 +16,10 @@
 #include "scenes/RunObjects.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/TutorialScene.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tutorial/TutPlayer.h"
 
 namespace tryvaro {
 
@@ -28,6 +30,7 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("splash", BuildSplashScene);
     engine.RegisterScene("loading", BuildLoadingScene);
     engine.RegisterScene("menu", BuildMenuScene);
+    engine.RegisterScene("tutorial", BuildTutorialScene);
 }
 
 void StartRun(eng::Engine& engine, const GameOptions& options) {
@@ -52,6 +55,10 @@ std::optional<BookedFullTime> FullTimeBooked() {
     return BookedFullTime{match->gameObject().Id(), Competitions::competitionState.isMenu};
 }
 
+bool TutorialFinished(const eng::Engine& engine) {
+    return TutPlayer::tutorialTally.isFinished && engine.SceneName() == "menu";
+}
+
 void ResetRecords() {
     GameManager::matchState = MatchState{};
     GameManager::halfTimeScore = HalfTimeScore{};
@@ -64,6 +71,8 @@ void ResetRecords() {
     SoundEffectsHelper::ResetRecord();
     SpecialEffectsHelper::ResetRecord();
     guiScript::ResetRecord();
+    TutPlayer::tutorialTally = TutorialTally{};
+    TutPlayer::isTutPracKick = false;
     Logo::screenMetrics = ScreenMetrics{};
 }
 

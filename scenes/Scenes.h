@@ -31,6 +31,8 @@ struct BookedFullTime {
     bool competitionOver = false;  // the bookkeeping ended the competition (a quick match always)
 };
 std::optional<BookedFullTime> FullTimeBooked();
+// True once the tutorial has been left for the menu and the menu is on the screen.
+bool TutorialFinished(const eng::Engine& engine);
 // Puts every class-wide record back to its start-of-run values.
 void ResetRecords();
 

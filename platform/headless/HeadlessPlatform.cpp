@@ -8,7 +8,10 @@ namespace eng {
 
 namespace {
 constexpr size_t kMaxRecordedSounds = 100000;  // a soak run must not grow without bound
+constexpr size_t kSoundsRoom = 1024;  // more than a whole match plays, so that playing one allocates nothing
 }
+
+HeadlessAudio::HeadlessAudio() { oneShots_.reserve(kSoundsRoom); }
 
 void HeadlessAudio::PlayOneShot(const AudioClip& clip, float gain) {
     if (oneShots_.size() < kMaxRecordedSounds) oneShots_.push_back({clip.name, gain});

@@ -15,10 +15,12 @@ public:
         std::string clip;
         float gain;
     };
+    HeadlessAudio();
     void PlayOneShot(const AudioClip& clip, float gain) override;
     int StartLoop(const AudioClip& clip, float gain) override;
     void StopLoop(int loopId) override;
     void SetLoopGain(int loopId, float gain) override;
+    bool PlaysSamples() const override { return false; }
 
     const std::vector<Played>& OneShots() const { return oneShots_; }
     int CountOneShots(std::string_view clip) const;
@@ -55,6 +57,7 @@ public:
     bool PumpEvents(Engine& engine) override;
     float FrameSeconds() override { return kFrameSeconds; }
     void Present(const DrawList& list) override { last_ = &list; }
+    bool ShowsFrames() const override { return showsFrames; }
     AudioDevice& AudioOut() override { return audio_; }
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override { return preferencePath; }
@@ -67,6 +70,7 @@ public:
     bool KeepAwake() const { return keepAwake_; }
 
     std::string preferencePath;   // empty keeps settings in memory
+    bool showsFrames = false;     // set where a test or benchmark stands in for a window
     bool failUrls = false;        // makes every link fail to open
     RuntimePlatform kind = RuntimePlatform::Android;
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/sdl/BrowserPage.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/NullAudioDevice.h"
@@ -18,6 +20,17 @@
 namespace eng {
 
 namespace {
+
+// This thread's processor time, so that the audio thread's mixing is not counted.
+double ThreadCpuSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
 
 constexpr const char* kFontFile = "/DejaVuSans-Bold.ttf";
 constexpr float kFallbackDpi = 96;
@@ -64,6 +77,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
+#ifdef __EMSCRIPTEN__
+    plat::browser::ConnectConsole();
+#endif
     // Touch screens also send each touch as mouse events; the touches alone are wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -119,8 +135,12 @@ void SdlPlatform::OpenAudio() {
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
-    // A paused game has nothing new to show; waiting here keeps it off the processor.
+    frameStartCpuSeconds_ = ThreadCpuSeconds();
+    // A paused game has nothing new to show; waiting here keeps it off the processor. A browser
+    // stops calling the loop itself, and would only spin here.
+#ifndef __EMSCRIPTEN__
     if (IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+#endif
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     UpdateScreen();
@@ -165,8 +185,11 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+#ifndef __EMSCRIPTEN__
+    // A page keeps playing beside another window; only a hidden tab pauses it.
     case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true, minimised_); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false, minimised_); break;
+#endif
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: SetBackground(inBackground_, true); break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -187,7 +210,7 @@ void SdlPlatform::SetBackground(bool inBackground, bool minimised) {
 }
 
 // Escape presses the back button where the frame shows one there; on a screen without one it
-// closes the window, as desktop programs do.
+// closes the window, as desktop programs do, but a page has no window of its own to close.
 void SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     const bool down = event.type == SDL_KEYDOWN;
@@ -199,7 +222,9 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
     if (key == SDLK_ESCAPE) {
         if (!down) pointers_.Key(plat::PointerKey::Back, false);
         else if (lastFrame_ && pointers_.BackSpotInUse(*lastFrame_)) pointers_.Key(plat::PointerKey::Back, true);
+#ifndef __EMSCRIPTEN__
         else quit_ = true;
+#endif
         return;
     }
     if (const auto pointerKey = PointerKeyFor(key)) pointers_.Key(*pointerKey, down);
@@ -238,6 +263,7 @@ void SdlPlatform::Present(const DrawList& list) {
     lastFrame_ = &list;
     if (!minimised_) {
         drawer_->Draw(list);
+        lastFrameCpuSeconds_ = ThreadCpuSeconds() - frameStartCpuSeconds_;
         SDL_RenderPresent(renderer_);
     }
     PaceFrame();
@@ -245,16 +271,28 @@ void SdlPlatform::Present(const DrawList& list) {
 
 // Vsync makes presenting wait for the display; where it does not (a virtual display, a driver
 // that ignores it), sleep out the rest of the refresh so the game does not spin.
+// The browser calls each frame at the refresh itself, and SDL_Delay would spin there.
 void SdlPlatform::PaceFrame() {
+#ifndef __EMSCRIPTEN__
     const double elapsed = double(SDL_GetPerformanceCounter() - lastPresentTicks_) / ticksPerSecond_;
     const double spare = frameSeconds_ - elapsed;
     if (spare > 0.001) SDL_Delay(Uint32(spare * 1000));
     lastPresentTicks_ = SDL_GetPerformanceCounter();
+#endif
 }
 
-bool SdlPlatform::OpenURL(std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; }
+bool SdlPlatform::OpenURL(std::string_view url) {
+#ifdef __EMSCRIPTEN__
+    return plat::browser::OpenInNewTab(url);
+#else
+    return SDL_OpenURL(std::string(url).c_str()) == 0;
+#endif
+}
 
 std::string SdlPlatform::PreferencePath() {
+#ifdef __EMSCRIPTEN__
+    return plat::browser::SettingsFolder();
+#else
     char* path = SDL_GetPrefPath("Tryvaro", "Tryvaro");
     if (!path) {
         Log::Warning(SdlError("No folder for settings; they are kept for this run only"));
@@ -263,6 +301,27 @@ std::string SdlPlatform::PreferencePath() {
     std::string folder(path);
     SDL_free(path);
     return folder;
+#endif
+}
+
+void SdlPlatform::FilesWritten() {
+#ifdef __EMSCRIPTEN__
+    plat::browser::PersistSettings();
+#endif
+}
+
+void SdlPlatform::OfferScreenDescription([[maybe_unused]] std::function<std::string()> describe) {
+#ifdef __EMSCRIPTEN__
+    plat::browser::OfferScreenDescription(std::move(describe));
+#endif
+}
+
+int SdlPlatform::Run(FrameLoop& loop) {
+#ifdef __EMSCRIPTEN__
+    plat::browser::RunEachRefresh(loop);
+#else
+    return Platform::Run(loop);
+#endif
 }
 
 void SdlPlatform::SetKeepAwake(bool keepAwake) {

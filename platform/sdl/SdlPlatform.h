@@ -25,6 +25,7 @@ namespace eng {
 // The engine's screen is the window's drawable area in pixels (more than the window's size on
 // a high-density display). The game is paused while the window is minimised or in the
 // background. Frames are paced by vsync, or by sleeping where the display has none (Xvfb).
+// Built for the browser, the window is the page's canvas and the browser paces the frames.
 class SdlPlatform : public Platform {
 public:
     // Null on failure, with the reason in the log.
@@ -42,6 +43,10 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
     bool SaveScreenshot(const std::string& path) override;
+    double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
+    int Run(FrameLoop& loop) override;
+    void FilesWritten() override;
+    void OfferScreenDescription(std::function<std::string()> describe) override;
 
 private:
     SdlPlatform();
@@ -71,6 +76,8 @@ private:
     double ticksPerSecond_ = 1;
     std::optional<uint64_t> lastFrameTicks_;  // empty at start and after a pause
     uint64_t lastPresentTicks_ = 0;
+    double frameStartCpuSeconds_ = 0;
+    double lastFrameCpuSeconds_ = -1;
     bool inBackground_ = false;
     bool minimised_ = false;
     bool quit_ = false;

@@ -37,6 +37,9 @@ TEST(MenuPlan, TakesOnlyTheNationsEachModeOffers) {
              Case{"lions", kAny, kAny, true},
              Case{"lions", 10, 5, false},
              Case{"lions", kAny, 21, false},
+             Case{"tutorial", kAny, kAny, true},
+             Case{"tutorial", 3, kAny, false},  // no nation is chosen for the lessons
+             Case{"tutorial", kAny, 4, false},
              Case{"Quick", kAny, kAny, false},
              Case{"", kAny, kAny, false},
          }) {
@@ -66,6 +69,15 @@ TEST(MenuPlan, QuickMatchVisitsTheGridOnlyForTheSidesItWasGiven) {
         EXPECT_EQ(Presses(plan), c.presses) << c.team << " " << c.opponent;
         EXPECT_TRUE(plan.rounds.empty());
     }
+}
+
+TEST(MenuPlan, TheTutorialIsOnePressOnTheFirstScreen) {
+    MenuPlan plan;
+    ASSERT_FALSE(MenuPlan::Make("tutorial", kAny, kAny, plan));
+    ASSERT_EQ(plan.launch.size(), 1u);
+    EXPECT_EQ(plan.launch[0].screen, "SkipClick");  // the tutorial offer
+    EXPECT_EQ(plan.launch[0].press, "TutClick");
+    EXPECT_TRUE(plan.rounds.empty());
 }
 
 TEST(MenuPlan, CompetitionGridsNameTheNationOrLeaveItToTheBot) {

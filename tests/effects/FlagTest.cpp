@@ -16,6 +16,7 @@ namespace {
 class FlagTest : public testing::Test {
 protected:
     FlagTest() : pole(engine.CreateObject("CornerPole", "cornerPole")) {
+        platform.showsFrames = true;  // the banners move only where frames are shown
         eng::Random::Shared().Seed(5);
         eng::Log::Clear();
         GameManager::matchState = MatchState{};
@@ -81,6 +82,8 @@ TEST_F(FlagTest, EachWindShowsItsBannerWithItsAccelerationAndGravity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windDir);
         eng::HeadlessPlatform ownPlatform;
+    ownPlatform.showsFrames = true;
+        ownPlatform.showsFrames = true;
         eng::Engine own(ownPlatform);
         auto& ownPole = own.CreateObject("CornerPole");
         Flag::AddTo(ownPole, 1);
@@ -168,6 +171,7 @@ TEST_F(FlagTest, TheShownBannerStreamsWithTheWind) {
 
 TEST_F(FlagTest, OnTheLeftTouchlineTheBannersStreamOverTheInGoalToo) {
     eng::HeadlessPlatform ownPlatform;
+    ownPlatform.showsFrames = true;
     eng::Engine own(ownPlatform);
     auto& left = own.CreateObject("CornerPole");
     left.localPosition = {-8.25f, -12, 0};

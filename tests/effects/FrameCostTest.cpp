@@ -32,6 +32,7 @@ TEST(FrameCost, RunningAndTackleClipsAndADustCloudAllocateNothingPerFrame) {
     const long before = testsupport::AllocationCount();
     animator.SetBool("isRunning", true);
     animator.SetTrigger("tackle");
+    effects.Clouds({1, 0});  // the next tackle's cloud, from the spawner's kept copies
     frames(30);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_NE(engine.FindObjectOfType<eng::ParticleSystem>(), nullptr);  // the cloud was drawn all along

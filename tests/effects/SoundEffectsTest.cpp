@@ -172,3 +172,41 @@ TEST_F(SoundEffectsTest, WithoutACameraSoundsPlayAtTheListener) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device that is heard: the clips must carry their samples.
+class HeardDevice : public eng::HeadlessAudio {
+public:
+    bool PlaysSamples() const override { return true; }
+};
+
+class HeardPlatform : public eng::HeadlessPlatform {
+public:
+    eng::AudioDevice& AudioOut() override { return device; }
+    HeardDevice device;
+};
+
+TEST(SoundClipsForTheDevice, WhereNothingIsHeardTheClipsHaveTheirNamesButNoSamples) {
+    const SoundSynth::Bank& full = SoundEffectsHelper::Clips();
+    const SoundSynth::Bank& silent = SoundEffectsHelper::SilentClips();
+    const auto fullClips = full.All(), silentClips = silent.All();
+    ASSERT_EQ(silentClips.size(), fullClips.size());
+    for (size_t i = 0; i < fullClips.size(); ++i) {
+        EXPECT_EQ(silentClips[i]->name, fullClips[i]->name);
+        EXPECT_TRUE(silentClips[i]->samples.empty());
+        EXPECT_FALSE(fullClips[i]->samples.empty());
+    }
+
+    eng::HeadlessPlatform quiet;
+    eng::Engine quietEngine(quiet);
+    EXPECT_EQ(&SoundEffectsHelper::ClipsFor(quietEngine), &silent);
+    HeardPlatform heard;
+    eng::Engine heardEngine(heard);
+    EXPECT_EQ(&SoundEffectsHelper::ClipsFor(heardEngine), &full);
+    SoundEffectsHelper::ResetRecord();
+    EXPECT_FALSE(SoundEffectsHelper::Ensure(heardEngine).hitSound->samples.empty());
+    SoundEffectsHelper::ResetRecord();
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ protected:
             platform.PumpEvents(engine);
             engine.Step(kFrame);
         }
+    }
+    int CloudsInTheScene() const {
+        int count = 0;
+        for (const eng::GameObject* object : engine.FindObjectsWithTag("Untagged")) count += object->name == "CloudEffect";
+        return count;
     }
     int FramesFor(float seconds) const { return static_cast<int>(seconds / kFrame + 0.5f); }
     std::vector<eng::ShapeCmd> Puffs() const {
@@ -75,11 +81,36 @@ TEST_F(SpecialEffectsTest, TheCloudIsGoneAfterItsStartLifetime) {
     effects->Clouds({0, 0});
     const int lifetimeFrames = FramesFor(effects->cloudEffect.startLifetime);
     Frames(lifetimeFrames - 2);
-    EXPECT_NE(engine.FindObjectOfType<eng::ParticleSystem>(), nullptr);
+    EXPECT_EQ(CloudsInTheScene(), 1);
     EXPECT_FALSE(Puffs().empty());
     Frames(3);
-    EXPECT_EQ(engine.FindObjectOfType<eng::ParticleSystem>(), nullptr);
+    EXPECT_EQ(CloudsInTheScene(), 0);
     EXPECT_TRUE(Puffs().empty());
+}
+
+TEST_F(SpecialEffectsTest, CloudsComeFromKeptCopiesSoThatATackleAllocatesNothing) {
+    Frames(1);
+    const int objects = engine.ObjectCount();
+    const long before = testsupport::AllocationCount();
+    for (int i = 0; i < 3; ++i) effects->Clouds({static_cast<float>(i), 0});
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
+    EXPECT_EQ(CloudsInTheScene(), 3);
+    Frames(FramesFor(effects->cloudEffect.startLifetime) + 1);
+    EXPECT_EQ(CloudsInTheScene(), 0);
+    effects->Clouds({1, 1});
+    Frames(1);
+    EXPECT_EQ(CloudsInTheScene(), 1);
+    EXPECT_FALSE(Puffs().empty());
+    EXPECT_EQ(engine.ObjectCount(), objects) << "a cloud that has gone is used again";
+}
+
+TEST_F(SpecialEffectsTest, MoreCloudsAtOnceThanTheKeptCopiesAllRise) {
+    Frames(1);
+    for (int i = 0; i < 12; ++i) effects->Clouds({0, static_cast<float>(i)});
+    Frames(1);
+    EXPECT_EQ(CloudsInTheScene(), 12);
+    Frames(FramesFor(effects->cloudEffect.startLifetime) + 1);
+    EXPECT_EQ(CloudsInTheScene(), 0);
 }
 
 TEST_F(SpecialEffectsTest, EachCloudGoesOnItsOwnTime) {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int kOrder = 66;
 class ClothTest : public testing::Test {
 protected:
     ClothTest() : object(engine.CreateObject("cloth1")), cloth(object.AddComponent<eng::Cloth>()) {
-        eng::Random::Shared().Seed(11);
+        platform.showsFrames = true;  // a banner moves only where frames are shown
         cloth.sortingOrder = kOrder;
         cloth.useGravity = false;
     }
@@ -81,6 +81,8 @@ TEST_F(ClothTest, GustsBlowTheBannerTheirWayAndHarderGustsFurther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windY);
         eng::HeadlessPlatform ownPlatform;
+    ownPlatform.showsFrames = true;
+        ownPlatform.showsFrames = true;
         eng::Engine own(ownPlatform);
         auto& banner = own.CreateObject("banner").AddComponent<eng::Cloth>();
         banner.useGravity = false;
@@ -130,6 +132,58 @@ TEST_F(ClothTest, EveryCellIsDrawnShadedInTheClothsColour) {
         EXPECT_NEAR(item.shape.color.g / item.shape.color.r, 0.8f, 1e-4f);
     }
     EXPECT_EQ(cells, 6 * 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A banner out of the camera's view is not simulated, and takes up where it was once seen again.
+TEST(ClothOutOfView, OnlyABannerInViewMoves) {
+    eng::HeadlessPlatform platform(540, 960);
+    platform.showsFrames = true;
+    eng::Engine engine(platform);
+    auto& camera = engine.CreateObject("Main Camera");
+    camera.AddComponent<eng::Camera>().orthographicSize = 5;  // 5.6 wide by 10 high at 540x960
+    auto& banner = engine.CreateObject("cloth1").AddComponent<eng::Cloth>();
+    banner.gameObject().localPosition = {0, 20, 0};
+    const auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            platform.PumpEvents(engine);
+            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        }
+    };
+    seconds(2);
+    EXPECT_NEAR(banner.FreeEndCentre().y, 0, 1e-6f) << "out of view, it stays as it was laid out";
+    platform.showsFrames = false;
+    camera.localPosition = {0, 20, 0};
+    seconds(2);
+    EXPECT_NEAR(banner.FreeEndCentre().y, 0, 1e-6f) << "where no frames are shown, nothing is in view";
+    platform.showsFrames = true;
+    camera.localPosition = {0, 16, 0};  // the banner's pole now lies just above the view
+    seconds(3);
+    EXPECT_LT(banner.FreeEndCentre().y, -0.5f) << "once in view it hangs under gravity";
+}
+
+TEST(CameraView, SeesADiscThatReachesIntoTheView) {
+    eng::HeadlessPlatform platform(540, 960);
+    eng::Engine engine(platform);
+    auto& object = engine.CreateObject("Main Camera");
+    object.localPosition = {1, 2, -10};
+    auto& camera = object.AddComponent<eng::Camera>();
+    camera.orthographicSize = 5;
+    platform.PumpEvents(engine);
+    struct Case {
+        eng::Vec2 centre;
+        float radius;
+        bool seen;
+    };
+    // The view spans x from 1 - 2.8125 to 1 + 2.8125 and y from -3 to 7.
+    const Case cases[] = {{{1, 2}, 0, true},      {{3.8f, 2}, 0, true},  {{3.9f, 2}, 0, false},
+                          {{3.9f, 2}, 0.2f, true}, {{1, 7.5f}, 0.4f, false}, {{1, 7.5f}, 0.6f, true},
+                          {{1, -3.5f}, 0.6f, true}, {{-2, 2}, 0.1f, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(camera.Sees(c.centre, c.radius), c.seen) << c.centre.x << "," << c.centre.y << " r " << c.radius;
 }
 
 }  // namespace

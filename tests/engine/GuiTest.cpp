@@ -103,10 +103,33 @@ TEST_F(DrawOrder, WorldShapesSortBySortingOrderPlusPartOrderThenBySubmission) {
     sprite("runner", 5, {{0, 0.5f}, {-10, 0.3f}});
     sprite("ball", 0, {{0, 0.4f}});
     sprite("marker", 5, {{0, 0.6f}});
+    const auto reds = [&] {
+        std::vector<float> found;
+        for (const eng::WorldItem& item : engine.Frame().world) found.push_back(item.shape.color.r);
+        return found;
+    };
     Frames(1);
-    std::vector<float> reds;
-    for (const eng::WorldItem& item : engine.Frame().world) reds.push_back(item.shape.color.r);
-    EXPECT_EQ(reds, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}));
+    EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}));
+    Frames(1);
+    EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f})) << "the same orders again";
+    engine.Find("ball")->GetComponent<eng::ShapeRenderer>()->sortingOrder = 50;
+    Frames(1);
+    EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f, 0.4f})) << "a sprite that changed its order";
+    sprite("flag", 1, {{0, 0.7f}});
+    Frames(1);
+    EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.7f, 0.5f, 0.6f, 0.4f})) << "a new sprite";
+}
+
+TEST_F(DrawOrder, AFrameShowsWhatWasThereAsItEndedAndWhatLeftAtItsEnd) {
+    auto& puff = engine.CreateObject("puff");
+    puff.AddComponent<eng::ShapeRenderer>().Add({.color = {0.5f, 0, 0, 1}});
+    Frames(1);
+    engine.Destroy(puff);  // goes at the end of the next frame
+    Frames(1);
+    ASSERT_EQ(engine.Frame().world.size(), 1u);
+    EXPECT_EQ(engine.Frame().world[0].shape.color.r, 0.5f);
+    Frames(1);
+    EXPECT_TRUE(engine.Frame().world.empty());
 }
 
 TEST_F(DrawOrder, ShapesFollowTheirObjectAndItsTint) {

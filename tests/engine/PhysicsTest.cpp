@@ -1,7 +1,9 @@
 // Physics: bodies under forces and damping, solid and trigger contacts, filters, picking, moved bodies.
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -287,6 +289,17 @@ TEST_F(Physics, DestroyedAndHiddenObjectsLeaveTheWorld) {
     engine.Destroy(post);
     Frames(1);
     EXPECT_EQ(engine.physics.BodyCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Box2D times every step with its own timer; the game's frames must read no wall clock.
+TEST(PhysicsClock, TheStepTimerReadsNoClock) {
+    const b2Timer timer;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(timer.GetMilliseconds(), 0);
 }
 
 }  // namespace

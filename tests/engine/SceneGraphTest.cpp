@@ -179,6 +179,25 @@ TEST_F(SceneGraph, GetComponentFindsByTypeIncludingBaseClasses) {
     EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
 }
 
+TEST_F(SceneGraph, GetComponentFindsAComponentAddedAfterALookUpFoundNone) {
+    auto& runner = engine.CreateObject("runner");
+    ASSERT_EQ(runner.GetComponent<eng::BoxCollider>(), nullptr);
+    ASSERT_EQ(runner.GetComponent<eng::Collider>(), nullptr);
+    auto& box = runner.AddComponent<eng::BoxCollider>();
+    EXPECT_EQ(runner.GetComponent<eng::BoxCollider>(), &box);
+    EXPECT_EQ(runner.GetComponent<eng::Collider>(), &box);
+    // More types looked up than are remembered: each still gets its own answer.
+    auto& sprite = runner.AddComponent<eng::ShapeRenderer>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(runner.GetComponent<eng::ShapeRenderer>(), &sprite);
+        EXPECT_EQ(runner.GetComponent<eng::CircleCollider>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::RigidBody>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::Camera>(), nullptr);
+        EXPECT_EQ(runner.GetComponent<eng::BoxCollider>(), &box);
+        EXPECT_EQ(runner.GetComponent<eng::Collider>(), &box);
+    }
+}
+
 TEST_F(SceneGraph, InstantiateBuildsFromTheTemplateAtThePositionAndWakesAtOnce) {
     int made = 0;
     const eng::Engine::Template dust = [&](eng::Engine& e) -> GameObject& {
@@ -214,6 +233,38 @@ TEST_F(SceneGraph, RefReadsNullOnceItsObjectIsDestroyed) {
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(componentRef.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Names, OneTextIsOneNameAndLookingUpAddsNone) {
+    const eng::Name a("teamPlayer"), b(std::string("team") + "Player"), c("teamEnemy");
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a == c);
+    EXPECT_EQ(a, "teamPlayer");
+    EXPECT_TRUE(a != "teamEnemy");
+    EXPECT_EQ(a.str(), "teamPlayer");
+    ASSERT_TRUE(eng::Name::Find("teamEnemy").has_value());
+    EXPECT_EQ(*eng::Name::Find("teamEnemy"), c);
+    EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value());
+    EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value()) << "the look-up did not add it";
+    EXPECT_EQ(eng::Name(), "");
+}
+
+TEST_F(SceneGraph, ObjectsAreFoundByNamesAndTagsGivenLater) {
+    auto& runner = engine.CreateObject("runner", "teamPlayer");
+    auto& shirt = engine.CreateObject("shirt", "Untagged", &runner);
+    EXPECT_TRUE(engine.FindObjectsWithTag("never given to anything").empty());
+    EXPECT_EQ(engine.Find("never given to anything"), nullptr);
+    runner.tag = "captain";
+    shirt.name = "number9";
+    EXPECT_EQ(engine.FindObjectsWithTag("captain"), std::vector<eng::GameObject*>{&runner});
+    EXPECT_TRUE(engine.FindObjectsWithTag("teamPlayer").empty());
+    EXPECT_EQ(runner.FindChild("number9"), &shirt);
+    EXPECT_EQ(runner.FindChild("shirt"), nullptr);
+    EXPECT_EQ(engine.Find("number9"), &shirt);
 }
 
 }  // namespace

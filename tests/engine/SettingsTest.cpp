@@ -118,6 +118,23 @@ TEST_F(SettingsFile, KeysThatCannotBeStoredAreRefusedSoTheFileStaysReadable) {
     EXPECT_EQ(Read(), "tryvaro-settings 1\nGDPR=1\n");
 }
 
+// A backend that keeps files in memory (a browser page) copies them out when told of a write.
+TEST_F(SettingsFile, TheSavedHookHearsOfEachWriteThatReachedTheFileAndNoOther) {
+    int saved = 0;
+    eng::Settings settings(path);
+    settings.OnSaved([&] { ++saved; });
+    settings.SetInt("GDPR", 1);
+    settings.SetInt("gdpr", 1);
+    EXPECT_EQ(saved, 2);
+    settings.SetInt("a=b", 3);
+    EXPECT_EQ(saved, 2) << "a refused key writes nothing";
+
+    eng::Settings unwritable((folder / "missing-folder" / "settings.txt").string());
+    unwritable.OnSaved([&] { ++saved; });
+    unwritable.SetInt("GDPR", 2);
+    EXPECT_EQ(saved, 2) << "a failed write is no write";
+}
+
 TEST(SettingsInMemory, WithoutAPathValuesLiveForTheRunOnly) {
     eng::Log::Clear();
     eng::Settings settings;

@@ -1,5 +1,6 @@
-// Over every frame of a seeded match played by the bot, at phone, tablet and landscape shapes:
-// no two texts drawn in the same frame overlap, and every text lies inside the screen. Text is
+// Over every frame of a seeded match, and of the tutorial, played by the bot, at phone, tablet and
+// landscape shapes: no two texts drawn in the same frame overlap, and every text lies inside the
+// screen. Text is
 // measured by laying it out with the shipped font exactly as the window draws it.
 #include <gtest/gtest.h>
 
@@ -91,9 +92,17 @@ std::string Describe(const InkBox& b) {
     return out.str();
 }
 
-// Plays a seeded quick match from kick-off to a little past full time, checking every frame;
-// returns the first fault found, or an empty string.
-std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked) {
+// What the bot plays: from a scene's start to the moment it is over.
+struct Play {
+    const char* scene;
+    bool (*isOver)(const eng::Engine&);
+};
+const Play kMatch{"level", [](const eng::Engine&) { return tryvaro::ReachedEvent("fulltime"); }};
+const Play kTutorial{"tutorial", tryvaro::TutorialFinished};
+
+// Plays a seeded quick match from kick-off (or the tutorial from its welcome) to a little past its
+// end, checking every frame; returns the first fault found, or an empty string.
+std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked, const Play& play = kMatch) {
     tryvaro::ResetRecords();
     eng::Log::Clear();
     eng::Random::Shared().Seed(7);
@@ -102,14 +111,15 @@ std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked) {
     tryvaro::RegisterScenes(engine);
     tryvaro::StartRun(engine, {});
     Bot::Attach(engine, 7);
-    engine.LoadSceneNow("level");
+    engine.LoadSceneNow(play.scene);
     TextFit fit(font);
     int afterFullTime = -1;
     for (int frame = 0; frame < kMatchFrameCap && afterFullTime != 0; ++frame) {
         platform.PumpEvents(engine);
         engine.Step(eng::HeadlessPlatform::kFrameSeconds);
         if (afterFullTime > 0) --afterFullTime;
-        if (afterFullTime < 0 && tryvaro::ReachedEvent("fulltime")) afterFullTime = 120;
+        if (afterFullTime < 0 && play.isOver(engine)) afterFullTime = 120;
+        if (engine.SceneName() != play.scene) continue;  // the next scene is another test's
         const std::vector<InkBox> boxes = fit.Measure(engine.Frame());
         ++framesChecked;
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -121,7 +131,7 @@ std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked) {
                            " overlaps " + Describe(boxes[j]);
         }
     }
-    return afterFullTime == 0 ? "" : "the match did not reach full time";
+    return afterFullTime == 0 ? "" : std::string(play.scene) + " did not reach its end";
 }
 
 class HudTextFit : public ::testing::TestWithParam<Shape> {};
@@ -132,6 +142,14 @@ TEST_P(HudTextFit, NoTwoTextsOverlapAndEveryTextFitsTheScreen) {
     int frames = 0;
     EXPECT_EQ(FirstFault(GetParam(), *font, frames), "");
     EXPECT_GT(frames, 60 * 160);  // two halves' worth of play were looked at
+}
+
+TEST_P(HudTextFit, TheTutorialsTextsNeitherOverlapNorLeaveTheScreen) {
+    std::unique_ptr<plat::Font> font = plat::Font::Load(std::string(TRYVARO_ASSET_DIR) + "/DejaVuSans-Bold.ttf");
+    ASSERT_NE(font, nullptr);
+    int frames = 0;
+    EXPECT_EQ(FirstFault(GetParam(), *font, frames, kTutorial), "");
+    EXPECT_GT(frames, 60 * 30);  // five lessons with a failure each were looked at
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudTextFit,

@@ -1,0 +1,32 @@
+#include "app/ScreenDescription.h"
+
+#include "app/SummaryLine.h"
+#include "engine/Engine.h"
+#include "scenes/MenuButtons.h"
+
+namespace tryvaro {
+
+std::string DescribeScreen(const eng::Engine& engine) {
+    SummaryLine head;
+    head.Add("scene", engine.SceneName());
+    head.Add("game_seconds", engine.time.time);
+    head.Add("width", double(engine.input.ScreenWidth()));
+    head.Add("height", double(engine.input.ScreenHeight()));
+    std::string buttons;
+    for (const MenuButton& button : MenuButtons(engine)) {
+        if (!button.tappable) continue;
+        SummaryLine item;
+        item.Add("name", button.name);
+        item.Add("label", button.label);
+        item.Add("x", double(button.rect.x));
+        item.Add("y", double(button.rect.y));
+        item.Add("w", double(button.rect.width));
+        item.Add("h", double(button.rect.height));
+        buttons += (buttons.empty() ? "" : ",") + item.Text();
+    }
+    std::string text = head.Text();
+    text.pop_back();
+    return text + ",\"buttons\":[" + buttons + "]}";
+}
+
+}  // namespace tryvaro

@@ -1,0 +1,161 @@
+// The benchmark program. After the benchmarks asked for, when the match frame was among them, it
+// prints each figure of the frame budget against its target: the match frame against the bare
+// Box2D floor, a whole headless match against real time, headless start-up, the allocations of
+// a whole match's frames of play, and our own processor time per drawn frame in the window. All
+// are processor time, so that other work loading the machine does not count.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "bench/WholeMatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 3;  // each spawned figure is the best of a few runs, as other work loads the machine
+
+// Keeps every run's real time per iteration while the console shows the runs as usual.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    std::map<std::string, double> nanoseconds;  // processor time per iteration
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // A manually timed benchmark times processor time itself; the others are read as counted.
+        for (const Run& run : runs)
+            if (!run.error_occurred)
+                nanoseconds[run.run_name.function_name] =
+                    run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+struct Spawned {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;  // the child's own processor time, user and system
+    std::string output;
+};
+
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::optional<Spawned> Spawn(const std::string& command) {
+    const Clock::time_point start = Clock::now();
+    const double cpuBefore = ChildrenCpuSeconds();
+    FILE* pipe = popen(("exec " + command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return std::nullopt;
+    Spawned spawned;
+    char buffer[4096];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) spawned.output.append(buffer, read);
+    if (pclose(pipe) != 0) return std::nullopt;
+    spawned.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    spawned.cpuSeconds = ChildrenCpuSeconds() - cpuBefore;
+    return spawned;
+}
+
+// The number after "key": in a JSON line.
+std::optional<double> Field(const std::string& text, const std::string& key) {
+    const auto at = text.find("\"" + key + "\":");
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(text.c_str() + at + key.size() + 3, nullptr);
+}
+
+std::optional<Spawned> Best(const std::string& command) {
+    std::optional<Spawned> best;
+    for (int i = 0; i < kRuns; ++i)
+        if (auto run = Spawn(command); run && (!best || run->cpuSeconds < best->cpuSeconds)) best = run;
+    return best;
+}
+
+void Row(const char* figure, std::optional<double> value, const char* unit, const char* target, bool met) {
+    if (!value) {
+        std::printf("  %-50s %12s          %-12s not measured\n", figure, "-", target);
+        return;
+    }
+    std::printf("  %-50s %12.3f %-8s %-12s %s\n", figure, *value, unit, target, met ? "met" : "NOT MET");
+}
+
+bool CanOpenAWindow() { return std::getenv("DISPLAY") || std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+void PrintFigures(const RecordingReporter& reporter, const fs::path& binary) {
+    std::printf("\nFigures against their targets\n");
+    const auto frame = reporter.nanoseconds.find("MatchFrame");
+    const auto floor = reporter.nanoseconds.find("Box2DFloorFrame");
+    std::optional<double> ratio;
+    if (frame != reporter.nanoseconds.end() && floor != reporter.nanoseconds.end() && floor->second > 0)
+        ratio = frame->second / floor->second;
+    Row("open-play match frame / bare Box2D floor", ratio, "x", "<= 2", ratio && *ratio <= 2);
+
+    const std::string game = "'" + binary.string() + "'";
+    const auto match = Best(game + " --scene level --headless --autoplay --seed 2 --until fulltime --summary");
+    std::optional<double> realTime;
+    if (match)
+        if (const auto seconds = Field(match->output, "game_seconds")) realTime = *seconds / match->cpuSeconds;
+    Row("whole headless match, start-up included (CPU)", realTime, "x real", ">= 2000", realTime && *realTime >= 2000);
+    const auto startUp = Best(game + " --scene level --headless --frames 1");
+    std::optional<double> startUpMs;
+    if (startUp) startUpMs = startUp->cpuSeconds * 1000;
+    Row("headless start-up to the first frame (CPU)", startUpMs, "ms", "<= 30", startUpMs && *startUpMs <= 30);
+    if (match && startUp)
+        std::printf("  (wall clock on this machine now: match %.3f s, start-up %.1f ms)\n", match->wallSeconds,
+                    startUp->wallSeconds * 1000);
+
+    matchbench::PlayWholeMatch(2);  // brings the coroutine pool to the size a match needs
+    const matchbench::PlayedMatch played = matchbench::PlayWholeMatch(2);
+    const double allocating = static_cast<double>(played.allocating.size());
+    Row("frames of play in a seeded match that allocate", allocating, "frames", "0", allocating == 0);
+
+    for (const char* size : {"540x960", "1080x1920"}) {
+        std::optional<double> cpuMs;
+        if (CanOpenAWindow()) {
+            const std::string display = std::getenv("DISPLAY") ? "" : "xvfb-run -a ";
+            const std::string run = display + game + " --scene level --autoplay --seed 2 --until 10 --perf --size " + size;
+            if (const auto perf = Spawn(run)) cpuMs = Field(perf->output, "median");
+        }
+        const std::string figure = std::string("our CPU per drawn match frame, ") + size + " (median)";
+        const bool targeted = std::string(size) == "1080x1920";
+        Row(figure.c_str(), cpuMs, "ms", targeted ? "<= 0.5" : "-", cpuMs && (!targeted || *cpuMs <= 0.5));
+    }
+}
+
+// Figures are printed for a console run that measured the match frame.
+bool WantsFigures(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with("--benchmark_format=") && std::string(argv[i]) != "--benchmark_format=console")
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool figures = WantsFigures(argc, argv);
+    const fs::path binary = fs::absolute(fs::path(argv[0])).parent_path() / "tryvaro";
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!figures) {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        RecordingReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        if (reporter.nanoseconds.contains("MatchFrame")) PrintFigures(reporter, binary);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "platform/sdl/BrowserPage.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+namespace plat::browser {
+
+namespace {
+
+// The same folder is mounted by the page's start-up script (web/pre.js).
+constexpr const char* kSettingsFolder = "/settings/";
+
+std::function<std::string()>& ScreenDescriber() {
+    static std::function<std::string()> describe;
+    return describe;
+}
+
+void ToConsole(eng::Log::Level level, std::string_view text) {
+    const std::string line(text);
+    const int severity = level == eng::Log::Level::Error ? 2 : level == eng::Log::Level::Warning ? 1 : 0;
+    EM_ASM({ console[$0 == 2 ? 'error' : $0 == 1 ? 'warn' : 'log'](UTF8ToString($1)); }, severity, line.c_str());
+}
+
+void RunOneFrame(void* loopPointer) {
+    eng::FrameLoop& loop = *static_cast<eng::FrameLoop*>(loopPointer);
+    if (loop.RunFrame()) return;
+    emscripten_cancel_main_loop();
+    const int status = loop.Finish();
+    // The page learns that the run is over (tests wait for it); the last frame stays on screen.
+    EM_ASM({ if (Module['onRunEnded']) Module['onRunEnded']($0); }, status);
+}
+
+}  // namespace
+
+void ConnectConsole() { eng::Log::SetSink(ToConsole); }
+
+std::string SettingsFolder() { return kSettingsFolder; }
+
+void PersistSettings() {
+    EM_ASM({
+        FS.syncfs(false, function(error) {
+            if (error) console.warn('Settings could not be kept in IndexedDB: ' + error);
+        });
+    });
+}
+
+bool OpenInNewTab(std::string_view url) {
+    const std::string target(url);
+    // No opener: the page opened cannot script the game's page. The browser then hands back no
+    // window either, so a blocked pop-up cannot be told from an opened one.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, target.c_str());
+    return true;
+}
+
+void OfferScreenDescription(std::function<std::string()> describe) { ScreenDescriber() = std::move(describe); }
+
+void RunEachRefresh(eng::FrameLoop& loop) {
+    // Zero frames per second: paced by requestAnimationFrame, which the browser also stops while
+    // the tab is hidden. The stack of the caller stays in place, so its objects live on.
+    emscripten_set_main_loop_arg(RunOneFrame, &loop, 0, 1);
+    __builtin_unreachable();
+}
+
+}  // namespace plat::browser
+
+// Called from the page (web/pre.js); the text lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tryvaro_describe_screen() {
+    static std::string text;
+    const auto& describe = plat::browser::ScreenDescriber();
+    text = describe ? describe() : "{}";
+    return text.c_str();
+}
+
+#endif

@@ -1,0 +1,519 @@
+#include "tutorial/TutPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/SoundEffectsHelper.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "frontend/AutoFade.h"
+#include "input/TouchRules.h"
+#include "teams/Competitions.h"
+#include "tutorial/TutBall.h"
+
+namespace {
+
+constexpr const char* kWelcomeText = "\n\nWelcome to\nTRYVARO!\n\nTAP HERE to learn\nthe basic controls.";
+// The text of each lesson, by lesson number.
+constexpr const char* kLessonTexts[] = {
+    "\n\nPRESS and HOLD\nthe RED BUTTONS\nto MOVE sideways.\n\nTry this now to run\nbetween the flags.",
+    "\n\nWell done!\nNow try to pass before\ngetting tackled.\n\nTAP A PLAYER\nwho's behind you to pass.",
+    "\n\nYou can also\nskip players out.\n\nTAP on the OUTER\nplayer, then score!",
+    "\n\nLet's try to make a tackle.\n\nIf the dotted circle is RED,\nTAP ANYWHERE\nto attempt a tackle.\nTIMING is key here.",
+    "\n\nLastly,\nlet's kick at goal.\n\nSWIPE BETWEEN\nTHE POSTS\nto kick.",
+    "\n\nCongratulations!\nYou are ready.\n\nUse PRACTICE MODE\nto tune your skills\nbefore playing matches.",
+};
+
+constexpr const char* kRunFlag = "isTutRun";
+constexpr const char* kEnemyRunFlag = "isEnemyRunning";
+constexpr const char* kMateTag = "hitPlayer";
+constexpr const char* kEnemyTag = "teamEnemy";
+
+// Where the lessons put the runners, in world units (x across, y towards the posts).
+constexpr eng::Vec3 kFlagsStart{0, -12, 0};
+constexpr eng::Vec3 kPassingStart{0, 5, 0};
+constexpr eng::Vec3 kPassRetry{0, 2.5f, 0};
+constexpr eng::Vec3 kKickingSpot{-3.5f, 6, 0};
+constexpr eng::Vec3 kOuterMate{5, -1, 0};  // local, under the support runner's parent
+constexpr eng::Vec2 kBallBeside{0.2f, 0.2f};
+constexpr eng::Vec2 kMateExtraPush{0, 1};
+constexpr float kEnemyPush = -3;
+
+constexpr float kPitchLeft = -8.5f, kPitchRight = 8.25f, kPitchEnd = 13.5f;
+constexpr float kCameraLead = 3;       // the camera looks this far ahead of the runner
+constexpr float kViewWidth = 19.25f;   // world units across the screen
+constexpr float kViewMargin = 1.5f;    // world units shown beyond the dead-ball lines
+constexpr float kLessonTextRoom = 1.3f;  // the centre text button, in button widths
+constexpr float kMessageRoom = 1.25f;    // the message box, against its first size
+constexpr float kDiveRate = 4;
+constexpr float kPassRate = 7;
+constexpr float kMateAttachY = -0.5f;  // the support runner takes the ball here
+constexpr float kMateTryY = 3;         // and scores here
+
+const eng::Color kCircleWhite = eng::Color::White();
+const eng::Color kCircleRed{0.95f, 0.12f, 0.12f, 1};
+const eng::Color kCircleBlack{0, 0, 0, 1};
+
+bool Lifted(const eng::Touch& touch) {
+    return touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
+}
+
+// Interpolation whose fraction stops at the target, so a long frame cannot overshoot.
+eng::Vec3 Toward(eng::Vec3 from, eng::Vec3 to, float fraction) {
+    return eng::Lerp(from, to, std::clamp(fraction, 0.f, 1.f));
+}
+
+}  // namespace
+
+// --- start-up -----------------------------------------------------------------------------------
+
+void TutPlayer::Start() {
+    if (AutoFade* fader = AutoFade::inst.get()) fader->HideBanner(true);
+    tutorialTally.isPlayed = true;
+
+    firstClick = kick1 = isTutPracKick = isEnemyStep = dontEnd = isTutPass = isTutTackle = isTimer = false;
+    enemyStep = tutTimer = speedDir = speedMag = 0;
+    for (const auto* hidden : {&finger1, &finger2, &finger3, &hitEnemy, &tut2}) Show(*hidden, false);
+    isCentText = true;
+    helpText = kWelcomeText;
+    tutCount = 0;
+
+    body_ = gameObject().GetComponent<eng::RigidBody>();
+    tutAnim = gameObject().GetComponent<eng::Animator>();
+    if (teamMate) {
+        mateBody_ = teamMate->GetComponent<eng::RigidBody>();
+        mateAnim_ = teamMate->GetComponent<eng::Animator>();
+    }
+    if (teamEnemy) {
+        enemyBody_ = teamEnemy->GetComponent<eng::RigidBody>();
+        enemyAnim_ = teamEnemy->GetComponent<eng::Animator>();
+    }
+    LayOut();
+    TintCircle();
+}
+
+void TutPlayer::LayOut() {
+    const eng::Input& input = engine().input;
+    const float W = screenW_ = input.ScreenWidth();
+    const float H = screenH_ = input.ScreenHeight();
+    const float r = W / H;
+    // The whole width of the pitch and its touch-lines stays in view on any screen shape.
+    if (eng::Camera* camera = engine().MainCamera()) camera->orthographicSize = kViewWidth / (r * 2);
+    GUIadjustX = std::max(1.f, r / 1.5f);
+    GUIadjustY = std::min(r / 1.5f, 1.f);
+    const float bw = buttonWidth = W / GUIadjustX * 0.5f;
+    const float bh = buttonHeight = GUIadjustY * H / 3;
+    // The lesson texts and messages are set in a wide bold face: their boxes are widened about
+    // their centres so that no line breaks, whatever the screen's shape.
+    const float textWidth = bw * kLessonTextRoom;
+    ftButton = {W * 0.5f - textWidth * 0.5f, H * 0.5f - bh * 3 * 0.5f, textWidth, bh * 3};
+    botLeftButton = {W * 0.65f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
+    botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
+    pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
+    const float messageWidth = bw / 1.25f * kMessageRoom;
+    centButton = {W * 3 / 6 - messageWidth * 0.5f, H * 3 / 6 - bh / 2.5f, messageWidth, bh / 1.25f};
+}
+
+// --- messages and the lesson table --------------------------------------------------------------
+
+// A message runs its 1.5 s from when it first shows; a repeat while it shows does not prolong it.
+void TutPlayer::ShowMessage(const char* text) {
+    centText = text;
+    isTimer = true;
+}
+
+void TutPlayer::Fail(const char* text) {
+    ShowMessage(text);
+    ++tutorialTally.lessonFailures;
+}
+
+void TutPlayer::RunMessageTimer(float dt) {
+    if (!isTimer) return;
+    tutTimer += dt;
+    if (tutTimer <= kMessageSeconds) return;
+    isTimer = false;
+    tutTimer = 0;
+    StopEnemy();
+    if (speedMag == 0 && !dontEnd) AdvanceLesson();
+}
+
+void TutPlayer::AdvanceLesson() {
+    if (tutCount >= kLastLesson) return;
+    const int passed = tutCount++;
+    ++tutorialTally.lessonsPassed;
+    SetUpAfter(passed);
+}
+
+void TutPlayer::SetUpAfter(int passed) {
+    isTutPass = false;
+    helpText = kLessonTexts[tutCount];
+    isCentText = true;
+    switch (passed) {
+        case 0:
+            Show(tut1, false);
+            Show(tut2, true);
+            speedDir = 0;  // a finger still on a steering corner belongs to the flags
+            PutRunner(kPassingStart);
+            break;
+        case 1:
+            Show(hitEnemy, true);
+            CircleOnto(gameObject());
+            HoldBall(gameObject(), ballHold);
+            if (teamMate) teamMate->localPosition = kOuterMate;
+            if (mateBody_) mateBody_->SetVelocity({0, 0});
+            PutRunner(kPassingStart);
+            break;
+        case 2:
+            Show(teamMate, false);
+            Show(hitEnemy, false);
+            CircleOnto(gameObject());
+            if (teamEnemy) HoldBall(*teamEnemy, enemyHold);
+            dontEnd = true;
+            PutRunner(kTackleStart);
+            break;
+        case 3:
+            Show(tut2, false);
+            Show(spec, false);
+            speedMag = 0;
+            HoldBall(gameObject(), ballHold);
+            dontEnd = true;
+            PutRunner(kKickingSpot);
+            Show(finger3, true);
+            break;
+        default:
+            Show(ball, false);
+            break;
+    }
+}
+
+// --- every frame --------------------------------------------------------------------------------
+
+void TutPlayer::Update() {
+    const float dt = engine().time.deltaTime;
+    const eng::Vec3 at = gameObject().Position();
+    gameObject().SetPosition({std::clamp(at.x, kPitchLeft, kPitchRight), std::clamp(at.y, -kPitchEnd, kPitchEnd), at.z});
+    RunMessageTimer(dt);
+    FollowCamera(dt);
+    speed = {speedDir, speedMag};
+    if (engine().input.TouchCount() >= 1) LessonTouch(engine().input.GetTouch(0));
+    if (isTutTackle) StepTackle(dt);
+    if (isTutPracKick) JudgeKick();
+    if (isTutPass) StepPass(dt);
+    if (tutCount == 3) WatchOpponentPass();
+    TintCircle();
+}
+
+void TutPlayer::FollowCamera(float dt) {
+    eng::Camera* camera = engine().MainCamera();
+    if (!camera) return;
+    eng::GameObject& view = camera->gameObject();
+    const eng::Vec3 from = view.Position();
+    tempCamPos = {from.x, ViewY(gameObject().Position().y + kCameraLead, camera->orthographicSize), from.z};
+    view.SetPosition(Toward(from, tempCamPos, dt));
+}
+
+// The view follows the runner but keeps the pitch on the screen: where the screen shows more than
+// the pitch's length it stays on the middle.
+float TutPlayer::ViewY(float wanted, float halfHeight) {
+    const float lowest = -kPitchEnd - kViewMargin + halfHeight;
+    const float highest = kPitchEnd + kViewMargin - halfHeight;
+    return lowest > highest ? 0 : std::clamp(wanted, lowest, highest);
+}
+
+void TutPlayer::LessonTouch(const eng::Touch& touch) {
+    switch (tutCount) {
+        case 0: SteerTouch(touch); break;
+        case 1:
+        case 2: PassTouch(touch); break;
+        case 3: TackleTouch(touch); break;
+        case 4: KickTouch(touch); break;
+        default: break;
+    }
+}
+
+void TutPlayer::SteerTouch(const eng::Touch& touch) {
+    if (touch.phase == eng::TouchPhase::Stationary || touch.phase == eng::TouchPhase::Moved) {
+        if (isCentText && firstClick) StartLesson();
+        switch (TouchRules::SteeringCorner(touch.position, static_cast<int>(screenW_), static_cast<int>(screenH_))) {
+            case TouchRules::Corner::Right: speedDir = kSteerForce; break;
+            case TouchRules::Corner::Left: speedDir = -kSteerForce; break;
+            case TouchRules::Corner::None: break;
+        }
+    } else if (Lifted(touch)) {
+        speedDir = 0;
+    }
+}
+
+// Only a lesson under way takes a pass: a tap on the lesson's text is not a tap on the runner.
+void TutPlayer::PassTouch(const eng::Touch& touch) {
+    if (isTimer || isCentText || isTutPass || !teamMate) return;
+    const eng::Collider* hit = engine().physics.Pick(ToWorld(touch.position));
+    if (!hit || hit->gameObject().tag != kMateTag) return;
+    if (gameObject().Position().y < teamMate->Position().y) return;
+    CircleOnto(*teamMate);
+    isTutPass = true;
+}
+
+void TutPlayer::TackleTouch(const eng::Touch& touch) {
+    if (isTimer || isCentText || touch.phase != eng::TouchPhase::Began) return;
+    isTutTackle = true;
+}
+
+// One swipe at a time: a finger on the screen while the ball is in the air kicks nothing.
+void TutPlayer::KickTouch(const eng::Touch& touch) {
+    if (isTimer || isCentText) return;
+    SetRunning(tutAnim, kRunFlag, false, runOnce);
+    TutBall* kicker = ball ? ball->GetComponent<TutBall>() : nullptr;
+    if (!kicker || kicker->isAnimating || kicker->isTutKick) return;
+    if (touch.phase == eng::TouchPhase::Began) {
+        kicker->kickTut1 = ToWorld(touch.position);
+        kick1 = true;
+    } else if (touch.phase == eng::TouchPhase::Canceled) {
+        kick1 = false;  // the system took the finger: that swipe is void
+    } else if (touch.phase == eng::TouchPhase::Ended && kick1) {
+        kicker->kickTut2 = ToWorld(touch.position);
+        kicker->isTutKick = true;
+        kick1 = false;
+        Show(finger3, false);
+    }
+}
+
+void TutPlayer::StepTackle(float dt) {
+    const eng::Vec3 at = gameObject().Position();
+    gameObject().SetPosition(Toward(at, {kDiveTarget.x, kDiveTarget.y, at.z}, dt * kDiveRate));
+    const eng::Vec3 enemy = EnemyLocal();
+    if (enemy.y >= kEnemyFarY && !isEnemyStep) {
+        enemyStep = kDodgeForce;
+        isEnemyStep = true;
+    }
+    if (isEnemyStep && (enemy.y <= kDodgedY || enemy.x >= kDodgedX)) {
+        FailTackle(kTooSoonText);
+        isEnemyStep = false;
+    }
+}
+
+void TutPlayer::JudgeKick() {
+    isTutPracKick = false;
+    if (!ball) return;
+    const eng::Vec3 landed = ball->Position();
+    if (landed.y >= kPostsY && landed.x >= kLeftPostX && landed.x <= kRightPostX) {
+        ShowMessage(kSuccessText);
+        dontEnd = false;
+        return;
+    }
+    Fail(kMissText);
+    const eng::Vec3 runner = gameObject().Position();
+    ball->SetPosition({runner.x + kBallBeside.x, runner.y + kBallBeside.y, 0});
+    Show(finger3, true);
+}
+
+void TutPlayer::StepPass(float dt) {
+    Show(finger1, false);
+    Show(finger2, false);
+    if (!ball || !teamMate) return;
+    if (MateLocal().y < kMateAttachY) {
+        const eng::Vec3 mate = teamMate->Position();
+        ball->SetPosition(Toward(ball->Position(), {mate.x + kBallBeside.x, mate.y + kBallBeside.y, 0}, dt * kPassRate));
+    } else {
+        if (ball->Parent() != teamMate.get()) ball->SetParent(teamMate.get());
+        ball->localPosition = Toward(ball->localPosition, {ballHold.x, ballHold.y, 0}, dt);
+    }
+    if (MateLocal().y >= kMateTryY) {
+        ShowMessage(kTryText);
+        speedMag = 0;
+        SetRunning(mateAnim_, kRunFlag, false, teamRunOnce);
+    }
+}
+
+// "Too late" waits for a clear screen: the opponent still coasting after "NICE!" is no failure.
+void TutPlayer::WatchOpponentPass() {
+    SetRunning(tutAnim, kRunFlag, false, runOnce);
+    if (!isTimer && EnemyLocal().y <= kEnemyPastY) FailTackle(kTooLateText);
+}
+
+void TutPlayer::FailTackle(const char* text) {
+    Fail(text);
+    isTutTackle = false;
+    PutEnemy(kEnemyStart);
+    PutRunner(kTackleStart);
+}
+
+bool TutPlayer::IsTackleInReach() const {
+    if (tutCount != 3 || isCentText || isTimer) return false;
+    const float y = EnemyLocal().y;
+    return y < kEnemyFarY && y > kEnemyPastY;
+}
+
+void TutPlayer::TintCircle() {
+    if (!spec) return;
+    auto* art = spec->GetComponent<eng::ShapeRenderer>();
+    if (!art) return;
+    if (tutCount != 3)
+        art->materialColor = kCircleWhite;
+    else if (isTutTackle)
+        art->materialColor = kCircleBlack;
+    else
+        art->materialColor = IsTackleInReach() ? kCircleRed : kCircleWhite;
+}
+
+// --- every physics step -------------------------------------------------------------------------
+
+void TutPlayer::FixedUpdate() {
+    if (!isTutPass) {
+        if (body_) body_->AddForce(speed);
+        // A runner with no forward push stands: it runs only while a lesson drives it.
+        if (!isTimer && speedMag > 0) SetRunning(tutAnim, kRunFlag, true, runOnce);
+    } else {
+        SetRunning(tutAnim, kRunFlag, false, runOnce);
+    }
+    if (isTutPass) {
+        if (mateBody_) mateBody_->AddForce(speed + kMateExtraPush);
+        if (!isTimer) SetRunning(mateAnim_, kRunFlag, true, teamRunOnce);
+    } else {
+        SetRunning(mateAnim_, kRunFlag, false, teamRunOnce);
+    }
+    if (tutCount == 3 && !isTimer && !isCentText) {
+        if (enemyBody_) enemyBody_->AddForce({enemyStep, kEnemyPush});
+        enemyStep = 0;
+        SetRunning(enemyAnim_, kEnemyRunFlag, true, enemyRunOnce);
+    } else {
+        SetRunning(enemyAnim_, kEnemyRunFlag, false, enemyRunOnce);
+    }
+}
+
+// --- GUI ----------------------------------------------------------------------------------------
+
+int TutPlayer::Font(float fractionOfWidth) const {
+    return static_cast<int>(std::floor(screenW_ * fractionOfWidth / GUIadjustX));
+}
+
+void TutPlayer::OnGUI() {
+    eng::Gui& gui = engine().gui;
+    if (tutCount == 0 && firstClick && buttonSkin) {
+        // Blank: they mark the corners that steer; the touches themselves are read every frame.
+        gui.skin = buttonSkin;
+        gui.Button(botLeftButton, "", kSteerLeftButton);
+        gui.Button(botRightButton, "", kSteerRightButton);
+    }
+    if (isCentText) {
+        if (!ftSkin) return;
+        gui.skin = ftSkin;
+        ftSkin->button.fontSize = Font(0.04f);
+        if (gui.Button(ftButton, helpText, kTextButton)) OnTextTap();
+        return;
+    }
+    if (!customSkin) return;
+    gui.skin = customSkin;
+    customSkin->button.fontSize = Font(0.0275f);
+    customSkin->box.fontSize = Font(0.035f);
+    customSkin->label.fontSize = Font(0.04f);
+    if (gui.Button(pracButton, "SKIP", kSkipButton)) GoToMenu();
+    if (isTimer) gui.Box(centButton, centText);
+}
+
+void TutPlayer::OnTextTap() {
+    if (!firstClick) {
+        helpText = kLessonTexts[0];
+        firstClick = true;
+    } else if (tutCount >= kLastLesson) {
+        GoToMenu();
+    } else {
+        StartLesson();
+    }
+}
+
+void TutPlayer::StartLesson() {
+    if (tutCount == 4) kick1 = false;
+    if (tutCount == 2) Show(finger2, true);
+    if (tutCount == 1) Show(finger1, true);
+    if (tutCount <= 2) speedMag = kRunForce;
+    isTimer = false;
+    isCentText = false;
+    tutTimer = 0;
+}
+
+void TutPlayer::GoToMenu() {
+    AutoFade* fader = AutoFade::inst.get();
+    if (!fader) {
+        eng::Log::Error("TutPlayer: no fader to take the tutorial back to the menu");
+        return;
+    }
+    if (fader->IsChangingScene()) return;  // one change to the menu, whichever button asked first
+    Competitions::competitionState.isMenu = true;
+    tutorialTally.isFinished = true;
+    fader->LoadLevel("menu", 0.75f, 0.5f, eng::Color::Black());
+}
+
+// --- contacts -----------------------------------------------------------------------------------
+
+void TutPlayer::OnTriggerEnter(const eng::Contact& contact) {
+    if (contact.Tag() != kEnemyTag) return;
+    if ((tutCount == 1 || tutCount == 2) && !isTutPass) {
+        Fail(tutCount == 1 ? kLatePassText : kOuterPassText);
+        PutRunner(kPassRetry);
+    } else if (tutCount == 3 && !isTimer) {
+        ShowMessage(kNiceText);
+        if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
+        if (enemyAnim_) enemyAnim_->SetTrigger("enemy_tackle");
+        HoldBall(gameObject(), ballHold);
+        speedMag = 0;
+        isTutTackle = false;
+        dontEnd = false;
+    }
+}
+
+void TutPlayer::TutCollide() {
+    Fail(kFlagText);
+    PutRunner(kFlagsStart);
+}
+
+void TutPlayer::TutTry() {
+    ShowMessage(kTryText);
+    speedMag = 0;
+    SetRunning(tutAnim, kRunFlag, false, runOnce);
+}
+
+// --- helpers ------------------------------------------------------------------------------------
+
+eng::Vec3 TutPlayer::EnemyLocal() const { return teamEnemy ? teamEnemy->localPosition : eng::Vec3{}; }
+eng::Vec3 TutPlayer::MateLocal() const { return teamMate ? teamMate->localPosition : eng::Vec3{}; }
+
+void TutPlayer::HoldBall(eng::GameObject& holder, eng::Vec2 at) {
+    if (!ball) return;
+    ball->SetParent(&holder);
+    ball->localPosition = {at.x, at.y, 0};
+}
+
+void TutPlayer::CircleOnto(eng::GameObject& runner) {
+    if (!spec) return;
+    spec->SetParent(&runner, false);
+    spec->localPosition = {0, 0, 0};
+    spec->localScale = {1, 1, 1};
+}
+
+void TutPlayer::PutRunner(eng::Vec3 at) { gameObject().SetPosition(at); }
+
+// Put back at rest, so the next attempt starts like the first.
+void TutPlayer::PutEnemy(eng::Vec3 local) {
+    if (teamEnemy) teamEnemy->localPosition = local;
+    StopEnemy();
+}
+
+void TutPlayer::StopEnemy() {
+    if (enemyBody_) enemyBody_->SetVelocity({0, 0});
+}
+
+void TutPlayer::SetRunning(eng::Animator* animator, const char* flag, bool running, bool& mirror) {
+    if (!animator || mirror == running) return;
+    animator->SetBool(flag, running);
+    mirror = running;
+}
+
+void TutPlayer::Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+eng::Vec2 TutPlayer::ToWorld(eng::Vec2 screen) const {
+    const eng::Camera* camera = engine().MainCamera();
+    return camera ? camera->ScreenToWorld(screen) : screen;
+}

@@ -1,0 +1,164 @@
+// The tutorial's spine, on the user's tutorial runner "rugby_player_0": the five lessons as a small
+// state machine (run between the flags, pass before contact, pass to the outer runner, time a
+// tackle, kick at goal), their texts and buttons, the touches, and the moves of all the runners.
+// The scene sets the skins, the fingers, the circle, the ball, the scenery and the other runners.
+#pragma once
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Component.h"
+#include "engine/Gui.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+
+namespace eng {
+struct Touch;
+}
+
+// What the run's summary reports of the tutorial.
+struct TutorialTally {
+    bool isPlayed = false;   // the tutorial scene has started in this run
+    bool isFinished = false; // it has asked for the menu (from the last lesson or SKIP)
+    int lessonsPassed = 0;
+    int lessonFailures = 0;
+};
+
+class TutPlayer : public eng::Component {
+public:
+    static inline bool isTutPracKick = false;  // set by TutBall when the kick has landed
+    static inline TutorialTally tutorialTally;
+
+    static constexpr float kRunForce = 4.5f;
+    static constexpr float kSteerForce = 5;
+    static constexpr float kMessageSeconds = 1.5f;
+    static constexpr float kDodgeForce = 150;
+    static constexpr int kLastLesson = 5;
+
+    // The lessons' success and failure messages.
+    static constexpr const char* kTryText = "TRY!";
+    static constexpr const char* kNiceText = "NICE!";
+    static constexpr const char* kSuccessText = "SUCCESS!";
+    static constexpr const char* kFlagText = "Run between flags";
+    static constexpr const char* kLatePassText = "Tap other player\njust before tackle";
+    static constexpr const char* kOuterPassText = "Tap outer player";
+    static constexpr const char* kTooSoonText = "Too soon";
+    static constexpr const char* kTooLateText = "Too late";
+    static constexpr const char* kMissText = "Swipe through posts";
+
+    // The opponent's local thresholds under its parent, and the runner's marks, for lesson 3.
+    static constexpr float kEnemyFarY = -0.5f;       // a tap before this makes it dodge
+    static constexpr float kEnemyPastY = -3.75f;     // it has gone past the runner
+    static constexpr float kDodgedY = -2, kDodgedX = 1.3f;
+    static constexpr eng::Vec3 kEnemyStart{0, 2, 0};
+    static constexpr eng::Vec3 kTackleStart{-1, 5, 0};
+    static constexpr eng::Vec2 kDiveTarget{0.5f, 6};
+    // The kick's success window.
+    static constexpr float kPostsY = 12.1f, kLeftPostX = -1.2f, kRightPostX = 1.6f;
+
+    // Set by the scene.
+    eng::GuiSkin* customSkin = nullptr;
+    eng::GuiSkin* buttonSkin = nullptr;
+    eng::GuiSkin* ftSkin = nullptr;
+    eng::Ref<eng::GameObject> finger1, finger2, finger3;
+    eng::Ref<eng::GameObject> spec;  // the dotted circle under the controlled runner
+    eng::Ref<eng::GameObject> ball;
+    eng::Ref<eng::GameObject> tut1, tut2;
+    eng::Ref<eng::GameObject> teamMate, teamEnemy, hitEnemy;
+
+    float GUIadjustX = 1;
+    float GUIadjustY = 1;
+    float buttonWidth = 0;
+    float buttonHeight = 0;
+    eng::Rect ftButton, botLeftButton, botRightButton, pracButton, centButton;
+    // The names its buttons are listed under in the frame's list of drawn buttons.
+    static constexpr const char* kTextButton = "lesson text";
+    static constexpr const char* kSteerLeftButton = "steer left";
+    static constexpr const char* kSteerRightButton = "steer right";
+    static constexpr const char* kSkipButton = "skip";
+    std::string helpText;
+    std::string centText;
+    eng::Vec2 speed;
+    float speedDir = 0;
+    float speedMag = 0;
+    eng::Vec3 tempCamPos;
+    int tutCount = 0;
+    float tutTimer = 0;
+    bool isTimer = false;
+    bool isCentText = false;
+    bool isTutPass = false;
+    bool isTutTackle = false;
+    float enemyStep = 0;
+    bool isEnemyStep = false;
+    bool dontEnd = false;
+    bool firstClick = false;
+    bool kick1 = false;
+    bool runOnce = false;
+    bool teamRunOnce = false;
+    bool enemyRunOnce = false;
+    eng::Animator* tutAnim = nullptr;
+    eng::Vec2 ballHold{1.1f, 1.1f};
+    eng::Vec2 enemyHold{1.1f, -1.1f};
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnGUI() override;
+    void OnTriggerEnter(const eng::Contact& contact) override;
+
+    // Called by the flags and the try zone of the first lesson.
+    void TutCollide();
+    void TutTry();
+
+    // True while a tackle would reach the opponent now: the circle shows red.
+    bool IsTackleInReach() const;
+    // The opponent's and the support runner's places under their parents.
+    eng::Vec3 EnemyLocal() const;
+    eng::Vec3 MateLocal() const;
+
+private:
+    void LayOut();
+    void ShowMessage(const char* text);
+    void Fail(const char* text);
+    void RunMessageTimer(float dt);
+    void AdvanceLesson();
+    void SetUpAfter(int passed);
+    void FollowCamera(float dt);
+    static float ViewY(float wanted, float halfHeight);
+
+    void LessonTouch(const eng::Touch& touch);
+    void SteerTouch(const eng::Touch& touch);
+    void PassTouch(const eng::Touch& touch);
+    void TackleTouch(const eng::Touch& touch);
+    void KickTouch(const eng::Touch& touch);
+    void StartLesson();
+
+    void StepTackle(float dt);
+    void JudgeKick();
+    void StepPass(float dt);
+    void WatchOpponentPass();
+    void FailTackle(const char* text);
+    void TintCircle();
+
+    void OnTextTap();
+    void GoToMenu();
+
+    void HoldBall(eng::GameObject& holder, eng::Vec2 at);
+    void CircleOnto(eng::GameObject& runner);
+    void PutRunner(eng::Vec3 at);
+    void PutEnemy(eng::Vec3 local);
+    void StopEnemy();
+    static void SetRunning(eng::Animator* animator, const char* flag, bool running, bool& mirror);
+    static void Show(const eng::Ref<eng::GameObject>& object, bool shown);
+    eng::Vec2 ToWorld(eng::Vec2 screen) const;
+    int Font(float fractionOfWidth) const;
+
+    eng::RigidBody* body_ = nullptr;
+    eng::RigidBody* mateBody_ = nullptr;
+    eng::RigidBody* enemyBody_ = nullptr;
+    eng::Animator* mateAnim_ = nullptr;
+    eng::Animator* enemyAnim_ = nullptr;
+    float screenW_ = 0, screenH_ = 0;
+    bool isMenuAsked_ = false;  // one scene change to the menu, whichever button asked first
+};
