@@ -11,6 +11,7 @@
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"
 #include "autoplay/MenuPlan.h"
+#include "autoplay/MenuWatch.h"
 #include "autoplay/TouchStorm.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -18,6 +19,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
+#include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/OffscreenDrawing.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
 
@@ -35,21 +38,27 @@ std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
 #endif
 }
 
-// How a run ends: a frame count, game seconds, or a moment of play.
-struct StopRule {
-    const Options& options;
-    double seconds = -1;
+// A headless run has no window to read back: its screenshot is the frame drawn in software by the
+// window's own drawing code.
+bool SaveScreenshot(const Options& o, eng::Platform& platform, const eng::Engine& engine) {
+    if (!o.headless) return platform.SaveScreenshot(o.screenshot);
+#ifdef TRYVARO_HAS_SDL
+    const std::unique_ptr<plat::Font> font = plat::LoadShippedFont(TRYVARO_ASSET_DIR);
+    if (font && plat::WriteOffscreenPng(engine.Frame(), *font, o.screenshot)) {
+        eng::Log::Info("Screenshot " + o.screenshot);
+        return true;
+    }
+#endif
+    return false;
+}
 
-    explicit StopRule(const Options& o) : options(o) {
-        if (!o.until.empty() && o.until != "halftime" && o.until != "fulltime") seconds = std::stod(o.until);
-    }
-    const char* Check(long frames, double gameSeconds) const {
-        if (options.frames >= 0 && frames >= options.frames) return "frames";
-        if (seconds >= 0 && gameSeconds + 1e-9 >= seconds) return "seconds";
-        if (!options.until.empty() && seconds < 0 && ReachedEvent(options.until)) return options.until.c_str();
-        return nullptr;
-    }
-};
+// How a run ends: a frame count, game seconds, or a moment of play.
+const char* StopReason(const Options& o, long frames, double gameSeconds) {
+    if (o.frames >= 0 && frames >= o.frames) return "frames";
+    if (o.untilSeconds >= 0 && gameSeconds + 1e-9 >= o.untilSeconds) return "seconds";
+    if (!o.untilEvent.empty() && ReachedEvent(o.untilEvent)) return o.untilEvent.c_str();
+    return nullptr;
+}
 
 // A seeded bot run in the window plays the same frames as headless, so it can be watched and
 // photographed at a chosen moment; otherwise the window's clock sets the pace.
@@ -59,7 +68,7 @@ float FrameSeconds(const Options& o, eng::Platform& platform) {
 }
 
 void PrintSummary(const Options& o, const eng::Engine& engine, long frames, double wallSeconds, const char* endedBy,
-                  int matchesPlayed) {
+                  int matchesPlayed, const MenuWatch* watch) {
     SummaryLine line;
     line.Add("seed", static_cast<long long>(o.seed));
     line.Add("scene", engine.SceneName());
@@ -69,6 +78,10 @@ void PrintSummary(const Options& o, const eng::Engine& engine, long frames, doub
     line.Add("ended_by", endedBy);
     line.Add("log_errors", eng::Log::ErrorCount());
     if (matchesPlayed > 0) line.Add("matches_played", matchesPlayed);
+    if (watch) {
+        line.Add("splash_seconds", watch->SplashLeftAt());
+        line.Add("match_seconds", watch->MatchReachedAt());
+    }
     AddGameSummary(line);
     std::printf("%s\n", line.Text().c_str());
     std::fflush(stdout);
@@ -105,12 +118,12 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // The run after start-up, one frame per call, whichever loop calls it.
 class RunLoop : public eng::FrameLoop {
 public:
-    RunLoop(const Options& o, eng::Platform& platform, eng::Engine& engine, eng::Ref<Bot> bot)
-        : o_(o), platform_(platform), engine_(engine), bot_(bot), stop_(o), series_(o.matches),
-          screenshotTaken_(o.screenshot.empty()) {}
+    RunLoop(const Options& o, eng::Platform& platform, eng::Engine& engine, eng::Ref<Bot> bot,
+            eng::Ref<MenuWatch> watch)
+        : o_(o), platform_(platform), engine_(engine), bot_(bot), watch_(watch), series_(o.matches) {}
 
     bool RunFrame() override {
-        if ((endedBy_ = stop_.Check(frames_, engine_.time.time))) return false;
+        if ((endedBy_ = StopReason(o_, frames_, engine_.time.time))) return false;
         if (!platform_.PumpEvents(engine_)) {
             endedBy_ = "quit";
             return false;
@@ -124,21 +137,27 @@ public:
             platform_.Present(engine_.Frame());
             if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
         }
-        if (!screenshotTaken_ && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt)
-            screenshotTaken_ = platform_.SaveScreenshot(o_.screenshot) || true;
+        if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
         return !bot_ || FollowBot();
     }
 
     int Finish() override {
         if (botFailed_) return 2;
-        if (!screenshotTaken_) platform_.SaveScreenshot(o_.screenshot);
+        if (ScreenshotDue()) TakeScreenshot();
         if (o_.perf) std::printf("%s\n", matchFrames_.Line(o_.width, o_.height).c_str());
         if (o_.summary && reportedAt_ != frames_)
-            PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played());
+            PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played(), watch_.get());
+        if (screenshotSaved_ == false) {
+            std::fprintf(stderr, "tryvaro: the screenshot %s could not be written\n", o_.screenshot.c_str());
+            return 1;
+        }
         return 0;
     }
 
 private:
+    bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
+    void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
+
     // The bot's run reports each match at its full time and ends with the series; false when over.
     bool FollowBot() {
         if (const auto failure = bot_->MenuFailure()) {
@@ -152,7 +171,8 @@ private:
             return false;
         }
         if (!series_.NewFullTime()) return true;
-        if (o_.summary) PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), "fulltime", series_.Played());
+        if (o_.summary)
+            PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), "fulltime", series_.Played(), watch_.get());
         reportedAt_ = frames_;
         if (!series_.IsOver()) return true;
         endedBy_ = "fulltime";
@@ -163,11 +183,11 @@ private:
     eng::Platform& platform_;
     eng::Engine& engine_;
     const eng::Ref<Bot> bot_;
+    const eng::Ref<MenuWatch> watch_;
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
-    const StopRule stop_;
     MatchSeries series_;
     FrameCost matchFrames_;
-    bool screenshotTaken_;
+    std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed
@@ -200,9 +220,11 @@ int RunApp(const Options& o) {
     StartRun(engine, {.adsFail = o.adsFail});
     const eng::Ref<Bot> bot = o.autoplay ? &Bot::Attach(engine, o.seed, std::move(plan)) : nullptr;
     if (o.storm) TouchStorm::Attach(engine, o.seed);
+    // Runs of the bot or the storm are soak runs: the front end is refereed as they go.
+    const eng::Ref<MenuWatch> watch = o.autoplay || o.storm ? &MenuWatch::Attach(engine) : nullptr;
     engine.LoadSceneNow(first);
 
-    RunLoop loop(o, *platform, engine, bot);
+    RunLoop loop(o, *platform, engine, bot, watch);
     return platform->Run(loop);
 }
 

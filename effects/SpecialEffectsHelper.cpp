@@ -9,17 +9,19 @@ constexpr float kCloudDepth = -1;    // in front of the pitch
 constexpr int kCloudCopies = 6;      // more clouds than tackles ever raise within one cloud's life
 }  // namespace
 
+// Big, dense puffs that read at phone size: a runner is about a world unit across, and the
+// cloud billows to three or four times that before it settles.
 eng::ParticleBurst SpecialEffectsHelper::DustCloud() {
     return {.name = "CloudEffect",
             .count = 10,
-            .startLifetime = 0.8f,
-            .spawnRadius = 0.15f,
-            .startSpeed = {0.4f, 1.2f},
-            .startSize = {0.15f, 0.35f},
-            .colorA = {0.47f, 0.37f, 0.25f, 0.75f},
-            .colorB = {0.62f, 0.6f, 0.56f, 0.6f},
-            .drag = 2.5f,
-            .endSizeFactor = 2.2f,
+            .startLifetime = 0.9f,
+            .spawnRadius = 0.4f,
+            .startSpeed = {1.0f, 2.6f},
+            .startSize = {0.55f, 1.05f},
+            .colorA = {0.55f, 0.43f, 0.29f, 0.9f},
+            .colorB = {0.82f, 0.78f, 0.7f, 0.8f},
+            .drag = 2.2f,
+            .endSizeFactor = 2.4f,
             .sortingOrder = 15};
 }
 

@@ -89,6 +89,16 @@ void Gui::DrawTexture(Rect rect, Color fill) {
     list_->AddScreenShape(depth, cmd);
 }
 
+void Gui::Polygon(std::span<const Vec2> points, Color fill) {
+    if (!list_ || points.empty()) return;
+    ShapeCmd cmd;
+    cmd.kind = ShapeKind::Polygon;
+    cmd.color = fill * color;
+    cmd.firstPoint = list_->AddPoints(points.data(), points.size());
+    cmd.pointCount = static_cast<uint32_t>(points.size());
+    list_->AddScreenShape(depth, cmd);
+}
+
 void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pressed) {
     if (!list_) return;
     const GuiBackground& bg = style.background;

@@ -1,6 +1,7 @@
 // The immediate-mode GUI: labels, boxes and buttons in pixel rectangles, recorded to the frame's list.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     // Every button drawn is listed in the frame's draw list under `name`, for readers of the screen.
     bool Button(Rect rect, std::string_view text, std::string_view name = {});
     void DrawTexture(Rect rect, Color fill);
+    // A filled polygon in GUI pixels, at the current depth and tinted by the drawing colour.
+    void Polygon(std::span<const Vec2> points, Color fill);
 
     // Engine side.
     void BeginFrame(const Input& input, DrawList& list);

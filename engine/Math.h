@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,14 @@ constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+
+// A solid arrowhead `height` across, centred on `centre` and pointing along the unit `direction`:
+// the tip, then the two barbs. The steering buttons and the diagrams that explain them share it.
+constexpr std::array<Vec2, 3> ArrowHead(Vec2 centre, float height, Vec2 direction) {
+    const Vec2 across{-direction.y, direction.x};
+    const Vec2 back = centre - direction * (height * 0.28f);
+    return {centre + direction * (height * 0.5f), back + across * (height * 0.5f), back - across * (height * 0.5f)};
+}
 
 // Colour with float channels in [0, 1]; multiplying two colours tints one by the other.
 struct Color {

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "teams/ColourCode.h"
+#include "teams/KitColours.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
@@ -46,6 +47,28 @@ constexpr const char* kWindHint = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIR
 constexpr const char* kStartPrompt = "TAP HERE\nTO START";
 constexpr const char* kKickOffPrompt = "\n\n\n\nTAP OPPONENT TO RESTART";
 constexpr const char* kHalfTimePrompt = "PLAY 2ND HALF\nAfter the break";
+constexpr const char* kGoalMessage = "GOAL! +2";
+constexpr const char* kMissMessage = "MISSED!";
+constexpr const char* kAttackSuffix = " ATTACK";
+// A conversion's result stays up while the camera glides to the kick-off, then makes way for
+// the kick-off prompt.
+constexpr float kResultSeconds = 1.8f;
+// Short centre messages pop in: from small, a little past full size, then settling.
+constexpr float kPopSeconds = 0.3f;
+constexpr int kCueChevrons = 3;
+const eng::Color kCueGold{1.0f, 0.8f, 0.25f, 1};
+const eng::Color kCueShade{0, 0, 0, 0.35f};
+
+float PopScale(float seconds) {
+    if (seconds >= kPopSeconds) return 1;
+    const float t = std::max(seconds, 0.f) / kPopSeconds;
+    // Ease-out from 0.6 towards an overshoot of 1.15 over the first two thirds, back to 1 after.
+    if (t < 2.f / 3) {
+        const float u = t * 1.5f;
+        return eng::Lerp(0.6f, 1.15f, 1 - (1 - u) * (1 - u));
+    }
+    return eng::Lerp(1.15f, 1.f, (t - 2.f / 3) * 3);
+}
 
 // The knock-out stage a tournament-path match number stands for; null for pool matches.
 const char* StageTitle(int32_t matchNumber) {
@@ -86,6 +109,7 @@ void GameManager::GameState(int counter) {
 
 void GameManager::GameState(MatchPhase phase) {
     MatchState& m = matchState;
+    NoteConversion(m.isConversion || m.isEnemyConversion, phase);
     const uint32_t before = PhaseBits(m);
     for (size_t number = 0; number < kPhaseFlags.size(); ++number) {
         bool MatchState::*flag = kPhaseFlags[number];
@@ -129,6 +153,7 @@ void GameManager::Awake() {
 
 void GameManager::Update() {
     RunClock(engine().time.DeltaTime());
+    centreMessageAge_ += engine().time.DeltaTime();
     EndHalfIfDue();
     FollowCamera();
 }
@@ -201,6 +226,7 @@ void GameManager::Start() {
     LayOutHud();
     guiEnemyName = Teams::teamSelection.enemyName;
     matchOpponent = {guiEnemyName, Teams::teamSelection.enemyColour};
+    attackCue_ = Teams::teamSelection.teamName + kAttackSuffix;
     PickScoreColours();
     FillMissingSkins();
 }
@@ -297,9 +323,11 @@ void GameManager::DrawInPlayHud() {
     eng::GuiSkin& buttons = UseSkin(buttonSkin);
     buttons.box.fontSize = FontAdjusted(0.04f);
     if (m.isBallInHand) {
-        // Empty on purpose: they only mark the corners the steering touches use.
+        // No captions: they only mark the corners the steering touches use; arrows say which way.
         gui.Button(botLeftButton, "", kSteerLeftButton);
         gui.Button(botRightButton, "", kSteerRightButton);
+        DrawSteeringArrow(botLeftButton, -1);
+        DrawSteeringArrow(botRightButton, 1);
     }
     DrawHintsAndTitle(buttons);
     if (m.isPractice)
@@ -307,14 +335,80 @@ void GameManager::DrawInPlayHud() {
     else if (!(isGameEnd && isOkToEnd))
         DrawScoreAndClock();
     if (m.isRestart && isReadyGUI) DrawStartButton();
+    DrawAttackCue();
     if (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0) {
         gui.skin->label.fontSize = Font(0.045f);
         gui.Label(centreButton, kKickOffPrompt);
     }
     if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion)) {
-        gui.skin->box.fontSize = FontAdjusted(0.04f);
+        gui.skin->box.fontSize = Popped(FontAdjusted(0.04f));
         gui.Box(centreButton, "TRY!");
     }
+    DrawConversionResult();
+}
+
+void GameManager::DrawSteeringArrow(const eng::Rect& button, float direction) {
+    const float height = std::min(button.width, button.height) * 0.56f;
+    const auto arrow = eng::ArrowHead(button.Center(), height, {direction, 0});
+    engine().gui.Polygon(arrow, eng::Color::White());
+}
+
+// At each kick-off, under the prompt: chevrons pointing up the screen, where the user's side
+// always attacks, lit one after another, over the team's name.
+void GameManager::DrawAttackCue() {
+    const MatchState& m = matchState;
+    const bool kickOffShows = (m.isRestart && isReadyGUI) ||
+                              (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0);
+    if (!kickOffShows || m.isPractice) return;
+    auto& gui = engine().gui;
+    const eng::Rect cue{centreButton.x, centreButton.y + centreButton.height + buttonHeight * 0.08f,
+                        centreButton.width, buttonHeight * 0.62f};
+    const float chevron = cue.height * 0.34f;
+    const float phase = static_cast<float>(std::fmod(engine().time.time * 1.4, 1.0));
+    for (int i = 0; i < kCueChevrons; ++i) {
+        // The lowest lights first, so the light runs up the screen.
+        const float lit = std::fmod(phase - static_cast<float>(i) / kCueChevrons + 1, 1.f);
+        const eng::Vec2 at{cue.x + cue.width * 0.5f, cue.y + cue.height * 0.5f - chevron * 0.62f * static_cast<float>(i)};
+        gui.Polygon(eng::ArrowHead(at + eng::Vec2{0, chevron * 0.06f}, chevron * 1.1f, {0, -1}), kCueShade);
+        gui.Polygon(eng::ArrowHead(at, chevron, {0, -1}), kCueGold.WithAlpha(0.4f + 0.6f * (1 - lit)));
+    }
+    gui.skin->box.fontSize = FontAdjusted(0.03f);
+    const float chip = cue.width * 0.62f;
+    gui.Box({cue.x + (cue.width - chip) * 0.5f, cue.y + cue.height * 0.7f, chip, cue.height * 0.3f}, attackCue_);
+}
+
+void GameManager::NoteConversion(bool wasConverting, MatchPhase phase) {
+    const MatchState& m = matchState;
+    const bool starts = phase == MatchPhase::Conversion || phase == MatchPhase::EnemyConversion;
+    if (starts && !wasConverting) {
+        isUserConversion_ = phase == MatchPhase::Conversion;
+        pointsBeforeConversion_ = isUserConversion_ ? m.score : m.scoreEnemy;
+        conversionResult_ = ConversionResult::None;
+        centreMessageAge_ = 0;  // "TRY!" appears
+    } else if (wasConverting && !starts) {
+        const int32_t points = isUserConversion_ ? m.score : m.scoreEnemy;
+        conversionResult_ = points > pointsBeforeConversion_ ? ConversionResult::Goal : ConversionResult::Miss;
+        centreMessageAge_ = 0;
+    }
+}
+
+bool GameManager::ConversionResultShows() const {
+    const MatchState& m = matchState;
+    if (conversionResult_ == ConversionResult::None || isOkToEnd) return false;
+    // The kick-off prompts take the centre once they are due.
+    const bool beforePrompt = (m.isRestart && !isReadyGUI) || (m.isKickReStart && !m.isReadyGUIEnemy);
+    return beforePrompt && centreMessageAge_ < kResultSeconds;
+}
+
+void GameManager::DrawConversionResult() {
+    if (!ConversionResultShows()) return;
+    auto& gui = engine().gui;
+    gui.skin->box.fontSize = Popped(FontAdjusted(0.05f));
+    gui.Box(centreButton, conversionResult_ == ConversionResult::Goal ? kGoalMessage : kMissMessage);
+}
+
+int GameManager::Popped(int fontSize) const {
+    return static_cast<int>(static_cast<float>(fontSize) * PopScale(centreMessageAge_));
 }
 
 bool GameManager::IsCoachingOn() const {
@@ -459,11 +553,45 @@ void GameManager::DrawHalfTime() {
     if (!blowOnce) {
         Whistle();
         halfTimeScore = {true, matchState.score, matchState.scoreEnemy};
+        halfTimeScore_ = std::to_string(matchState.score) + " - " + std::to_string(matchState.scoreEnemy);
         blowOnce = true;
     }
     eng::GuiSkin& skin = UseSkin(customSkin);
+    DrawHalfTimeCard();
     skin.button.fontSize = FontAdjusted(0.04f);
     if (engine().gui.Button(centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
+}
+
+// Above the button: both teams' colours as chips carrying their codes, the score large between.
+void GameManager::DrawHalfTimeCard() {
+    auto& gui = engine().gui;
+    const float height = buttonHeight * 0.36f;
+    const eng::Rect card{centreButton.x, centreButton.y - buttonHeight * 0.06f - height, centreButton.width, height};
+    gui.Box(card, "");
+    const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
+    const TeamSelection& teams = Teams::teamSelection;
+    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
+    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, teams.enemyColour,
+                 guiEnemyName);
+    eng::GuiStyle title = gui.skin->box;
+    title.background = {};
+    title.fontSize = FontAdjusted(0.024f);
+    const float middle = card.width - 2 * (pad + chipWidth);
+    gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, "HALF TIME", title);
+    eng::GuiStyle score = gui.skin->label;
+    score.fontSize = FontAdjusted(0.05f);
+    gui.Label({card.x + pad + chipWidth, card.y + height * 0.36f, middle, height * 0.62f}, halfTimeScore_, score);
+}
+
+void GameManager::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code) {
+    auto& gui = engine().gui;
+    eng::GuiStyle chip = gui.skin->label;
+    const eng::Color fill = colour.ToColor().WithAlpha(1);  // catalogue colours carry no alpha
+    chip.background = {fill, fill, KitColours::Contrasting(colour).WithAlpha(0.8f), 2, 0.22f, eng::Color(0, 0, 0, 0.3f)};
+    chip.textColor = KitColours::Contrasting(colour);
+    chip.richText = false;
+    chip.fontSize = FontAdjusted(0.032f);
+    gui.Label(rect, code, chip);
 }
 
 void GameManager::DrawFullTime() {

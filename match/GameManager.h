@@ -131,6 +131,12 @@ private:
     void DrawScoreAndClock();
     const std::string& ScoreLine();
     void DrawStartButton();
+    void DrawSteeringArrow(const eng::Rect& button, float direction);
+    void DrawAttackCue();
+    void DrawConversionResult();
+    bool ConversionResultShows() const;
+    void NoteConversion(bool wasConverting, MatchPhase phase);
+    int Popped(int fontSize) const;
     void StartPlay();
     bool IsCoachingOn() const;
     eng::GuiSkin& UseSkin(eng::GuiSkin* skin);
@@ -139,6 +145,8 @@ private:
 
     void DrawEndOfHalf();
     void DrawHalfTime();
+    void DrawHalfTimeCard();
+    void DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code);
     void DrawFullTime();
     void BlowFinalWhistle();
     void RunFullTimeBookkeeping();
@@ -156,5 +164,12 @@ private:
     int32_t scoreLineScore_ = -1;  // the scores scoreLine_ was built for
     int32_t scoreLineEnemy_ = -1;
     std::string ftCaption_;
+    std::string halfTimeScore_;  // the score large on the half-time card, built at the whistle
+    std::string attackCue_;  // which way the user's side attacks, shown at its kick-offs
+    enum class ConversionResult : uint8_t { None, Goal, Miss };
+    ConversionResult conversionResult_ = ConversionResult::None;
+    bool isUserConversion_ = false;
+    int32_t pointsBeforeConversion_ = 0;
+    float centreMessageAge_ = 0;  // seconds since the latest short centre message appeared
     std::vector<std::string> tableRows_;  // the final table, built once it is first shown
 };

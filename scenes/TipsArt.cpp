@@ -144,9 +144,8 @@ struct Diagram {
         art.Add(Box(p + Vec2{0.08f, -0.12f}, {3.0f, 1.6f}, kShadow, 0, 0.4f));
         art.Add(Box(p, {3.0f, 1.6f}, kButtonRed, 1, 0.4f));
         // Polygon points are in the picture's frame: the part's offset does not move them.
-        const float s = direction;
-        art.Add({.kind = ShapeKind::Polygon, .color = kWhite, .order = 2,
-                 .points = {p + Vec2{0.45f * s, 0}, p + Vec2{-0.25f * s, 0.45f}, p + Vec2{-0.25f * s, -0.45f}}});
+        const auto arrow = eng::ArrowHead(p, 0.9f, {direction, 0});
+        art.Add({.kind = ShapeKind::Polygon, .color = kWhite, .order = 2, .points = {arrow.begin(), arrow.end()}});
     }
     void SelectCircle(Vec2 at, Color color) const {
         const Vec2 p = At(at);

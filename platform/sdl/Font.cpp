@@ -27,6 +27,10 @@ namespace {
 
 constexpr int kPadding = 1;  // empty pixels between bitmaps, so filtering never bleeds a neighbour in
 constexpr int16_t kKerningUnknown = std::numeric_limits<int16_t>::min();
+constexpr uint32_t kLatin1Count = 256;
+
+// The font's glyph for each Latin-1 character; 0 is the missing glyph.
+using Latin1Glyphs = std::array<uint16_t, kLatin1Count>;
 
 // Big-endian reads that refuse to look past the end of the file.
 struct FontBytes {
@@ -69,24 +73,99 @@ const char* CheckGlyphLocations(const FontBytes& f, Table head, Table loca, Tabl
     return nullptr;
 }
 
-// The character map's sub-tables must lie inside 'cmap'.
-const char* CheckCharacterMap(const FontBytes& f, Table cmap) {
+// The character map sub-table stb_truetype would choose: the last Unicode one. Its offset and
+// length within 'cmap', or null with the reason.
+const char* FindUnicodeSubTable(const FontBytes& f, Table cmap, Table& sub) {
     if (cmap.length < 4) return "character map too short";
     const uint32_t count = f.U16(cmap.offset + 2);
     if (cmap.length < 4 + 8 * size_t(count)) return "character map too short";
+    std::optional<size_t> chosen;
     for (uint32_t i = 0; i < count; ++i) {
-        const size_t sub = f.U32(cmap.offset + 4 + 8 * size_t(i) + 4);
-        if (sub + 8 > cmap.length) return "character map entry outside its table";
-        const uint32_t format = f.U16(cmap.offset + sub);
-        const size_t length = format >= 8 ? f.U32(cmap.offset + sub + 4) : f.U16(cmap.offset + sub + 2);
-        if (sub + length > cmap.length) return "character map entry outside its table";
+        const size_t record = cmap.offset + 4 + 8 * size_t(i);
+        const uint32_t platform = f.U16(record), encoding = f.U16(record + 2);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) chosen = f.U32(record + 4);
+    }
+    if (!chosen) return "no Unicode character map";
+    if (*chosen + 8 > cmap.length) return "character map entry outside its table";
+    const uint32_t format = f.U16(cmap.offset + *chosen);
+    const size_t length = format >= 8 ? f.U32(cmap.offset + *chosen + 4) : f.U16(cmap.offset + *chosen + 2);
+    if (length > cmap.length - *chosen) return "character map entry outside its table";
+    sub = {cmap.offset + *chosen, length};
+    return nullptr;
+}
+
+// Segments of consecutive characters, each glyph the character plus a delta or read from an array.
+const char* ReadSegmentMap(const FontBytes& f, Table sub, Latin1Glyphs& glyphs) {
+    if (sub.length < 14) return "character map entry too short";
+    const size_t segments = f.U16(sub.offset + 6) / 2;
+    if (sub.length < 16 + 8 * segments) return "character map entry too short";
+    const size_t ends = sub.offset + 14, starts = ends + 2 * segments + 2;
+    const size_t deltas = starts + 2 * segments, rangeOffsets = deltas + 2 * segments;
+    for (size_t i = 0; i < segments; ++i) {
+        const uint32_t first = f.U16(starts + 2 * i), last = std::min<uint32_t>(f.U16(ends + 2 * i), kLatin1Count - 1);
+        const uint32_t delta = f.U16(deltas + 2 * i), rangeOffset = f.U16(rangeOffsets + 2 * i);
+        for (uint32_t c = first; c <= last; ++c) {
+            uint32_t glyph = c;
+            if (rangeOffset != 0) {
+                // The offset counts from its own place in the file to the glyph's entry.
+                const size_t at = rangeOffsets + 2 * i + rangeOffset + 2 * size_t(c - first);
+                if (at + 2 > sub.offset + sub.length) return "character map entry outside its table";
+                glyph = f.U16(at);
+                if (glyph == 0) continue;
+            }
+            glyphs[c] = static_cast<uint16_t>((glyph + delta) & 0xFFFF);
+        }
     }
     return nullptr;
 }
 
+// Groups of consecutive characters mapped to consecutive glyphs.
+const char* ReadGroupMap(const FontBytes& f, Table sub, Latin1Glyphs& glyphs) {
+    if (sub.length < 16) return "character map entry too short";
+    const uint32_t groups = f.U32(sub.offset + 12);
+    if ((sub.length - 16) / 12 < groups) return "character map entry too short";
+    for (uint32_t i = 0; i < groups; ++i) {
+        const size_t group = sub.offset + 16 + 12 * size_t(i);
+        const uint32_t first = f.U32(group), last = std::min<uint32_t>(f.U32(group + 4), kLatin1Count - 1);
+        for (uint32_t c = first; c <= last; ++c) glyphs[c] = static_cast<uint16_t>((f.U32(group + 8) + (c - first)) & 0xFFFF);
+    }
+    return nullptr;
+}
+
+// The glyph of every Latin-1 character, 0 where the font has none. The game reads the character
+// map itself, every read bounded by its sub-table, as stb_truetype's look-up trusts its offsets.
+const char* ReadLatin1Glyphs(const FontBytes& f, Table cmap, uint32_t glyphCount, Latin1Glyphs& glyphs) {
+    Table sub;
+    if (const char* why = FindUnicodeSubTable(f, cmap, sub)) return why;
+    glyphs.fill(0);
+    const uint32_t format = f.U16(sub.offset);
+    const char* why = format == 4 ? ReadSegmentMap(f, sub, glyphs)
+                      : format == 12 ? ReadGroupMap(f, sub, glyphs)
+                                     : "character map format not supported";
+    if (why) return why;
+    for (uint16_t& glyph : glyphs)
+        if (glyph >= glyphCount) glyph = 0;
+    return nullptr;
+}
+
+// A font's maker sets head's checksum adjustment so that the big-endian 32-bit words of the whole
+// file, the last one padded with zeros, add up to this.
+constexpr uint32_t kWholeFileChecksum = 0xB1B0AFBA;
+
+uint32_t WholeFileChecksum(const FontBytes& f) {
+    uint32_t sum = 0;
+    const size_t whole = f.bytes.size() / 4 * 4;
+    for (size_t at = 0; at < whole; at += 4) sum += f.U32(at);
+    uint32_t last = 0;
+    for (size_t at = whole; at < f.bytes.size(); ++at) last |= uint32_t(f.bytes[at]) << (8 * (3 - (at - whole)));
+    return sum + last;
+}
+
 // stb_truetype trusts the file's offsets, so a truncated or foreign file is turned away here
-// before it reads past the end. Returns why the file is unusable, or null.
-const char* CheckFontFile(std::span<const unsigned char> bytes) {
+// before it reads past the end, and a damaged one by the font's own checksum, since the glyph
+// outlines are read as they come. Returns why the file is unusable, or null, with the glyph of
+// each Latin-1 character.
+const char* CheckFontFile(std::span<const unsigned char> bytes, Latin1Glyphs& latin1) {
     const FontBytes f{bytes};
     if (!f.Has(0, 12)) return "file too short";
     const uint32_t version = f.U32(0);
@@ -102,12 +181,16 @@ const char* CheckFontFile(std::span<const unsigned char> bytes) {
     }
     const auto [cmap, head, hhea, hmtx, maxp, loca, glyf] = tables;
     if (head.length < 54 || hhea.length < 36 || maxp.length < 6) return "header tables too short";
+    // Sizes are scaled by pixels per unit: the range fonts may declare keeps that finite.
+    const uint32_t unitsPerEm = f.U16(head.offset + 18);
+    if (unitsPerEm < 16 || unitsPerEm > 16384) return "bad units per em";
     const uint32_t glyphs = f.U16(maxp.offset + 4);
     const uint32_t longMetrics = f.U16(hhea.offset + 34);
     if (glyphs == 0 || longMetrics == 0 || longMetrics > glyphs) return "bad glyph count";
     if (hmtx.length < 4 * size_t(longMetrics) + 2 * size_t(glyphs - longMetrics)) return "metrics table too short";
     if (const char* why = CheckGlyphLocations(f, head, loca, glyf, glyphs)) return why;
-    return CheckCharacterMap(f, cmap);
+    if (const char* why = ReadLatin1Glyphs(f, cmap, glyphs, latin1)) return why;
+    return WholeFileChecksum(f) == kWholeFileChecksum ? nullptr : "damaged: its checksum does not add up";
 }
 
 bool IsLatin1Printable(uint32_t c) { return (c >= 32 && c <= 126) || (c >= 160 && c <= 255); }
@@ -141,32 +224,35 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
         eng::Log::Error("Font: cannot read " + path);
         return nullptr;
     }
-    std::vector<unsigned char>& data = *file;
-    if (const char* why = CheckFontFile(data)) {
-        eng::Log::Error("Font: " + path + " is not a usable font (" + why + ")");
+    return FromBytes(std::move(*file), path);
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> data, const std::string& name) {
+    Latin1Glyphs latin1{};
+    if (const char* why = CheckFontFile(data, latin1)) {
+        eng::Log::Error("Font: " + name + " is not a usable font (" + why + ")");
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font(std::move(data)));
-    if (!font->Init()) {
-        eng::Log::Error("Font: " + path + " is not a usable font (rejected by the rasteriser)");
+    if (!stbtt_InitFont(&font->info_, font->data_.data(), 0)) {
+        eng::Log::Error("Font: " + name + " is not a usable font (rejected by the rasteriser)");
         return nullptr;
     }
+    font->MapCharacters(latin1);
     return font;
 }
 
 Font::Font(std::vector<unsigned char> data)
     : data_(std::move(data)), kerning_(kCharCount * kCharCount, kKerningUnknown), sizes_(kMaxPixelSize + 1) {}
 
-bool Font::Init() {
-    if (!stbtt_InitFont(&info_, data_.data(), 0)) return false;
+void Font::MapCharacters(const std::array<uint16_t, kCharCount>& glyphs) {
     // A character the font lacks borrows '?'; a font without '?' shows its missing-glyph box.
-    const int question = stbtt_FindGlyphIndex(&info_, '?');
+    const int question = glyphs['?'];
     for (int c = 0; c < kCharCount; ++c) {
-        const int glyph = IsLatin1Printable(c) ? stbtt_FindGlyphIndex(&info_, c) : 0;
+        const int glyph = IsLatin1Printable(c) ? glyphs[c] : 0;
         fontGlyphs_[c] = glyph ? glyph : question;
         drawable_[c] = glyph != 0;
     }
-    return true;
 }
 
 int Font::ClampSize(int pixelSize) { return std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize); }

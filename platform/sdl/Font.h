@@ -57,6 +57,17 @@ public:
 
     // Reads and checks the file; on failure writes one error line to the log and returns null.
     static std::unique_ptr<Font> Load(const std::string& path);
+    // The same for a file's bytes; `name` says which file in the log.
+    //
+    // How far the font is trusted: it is the game's own shipped file, but a damaged or foreign
+    // file must give one clear error, never a crash. So everything read while loading is read
+    // with bounds checks: the table directory, the header and metric table sizes, every glyph's
+    // place in 'glyf', and the character map (the game reads it itself for the 256 characters
+    // it draws). The glyph outlines and kerning pairs inside those bounds are read later by
+    // stb_truetype as they come: they are trusted once the whole file's checksum adds up, which
+    // tells the file as its maker wrote it from a damaged copy (a truncated download, a flipped
+    // bit). A different font with a true checksum is trusted as the shipped one would be.
+    static std::unique_ptr<Font> FromBytes(std::vector<unsigned char> data, const std::string& name);
 
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -94,7 +105,7 @@ private:
     };
 
     explicit Font(std::vector<unsigned char> data);
-    bool Init();
+    void MapCharacters(const std::array<uint16_t, kCharCount>& glyphs);
     SizeSet& Size(int pixelSize);
     void Rasterise(SizeSet& set, uint8_t character);
     // Finds room for a width × height bitmap; returns the page, or -1 with nothing to place.

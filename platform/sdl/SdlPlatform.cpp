@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/BrowserPage.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/Font.h"
@@ -32,7 +34,6 @@ double ThreadCpuSeconds() {
 #endif
 }
 
-constexpr const char* kFontFile = "/DejaVuSans-Bold.ttf";
 constexpr float kFallbackDpi = 96;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -44,6 +45,15 @@ void FitToDisplay(int& width, int& height) {
     const double shrink = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
     width = std::max(1, int(width * shrink));
     height = std::max(1, int(height * shrink));
+}
+
+// Without a display SDL falls back to its off-screen driver: the game would run where nobody can
+// see it. Those drivers serve only when asked for by name (tests use them on purpose).
+bool DrawsNowhere() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && std::string_view(asked).find(driver) != std::string_view::npos;
+    return (driver == "offscreen" || driver == "dummy") && !chosen;
 }
 
 std::optional<plat::PointerKey> PointerKeyFor(SDL_Keycode key) {
@@ -62,9 +72,9 @@ std::optional<plat::PointerKey> PointerKeyFor(SDL_Keycode key) {
 
 SdlPlatform::SdlPlatform() = default;
 
-std::unique_ptr<Platform> SdlPlatform::Create(int width, int height, const std::string& assetDir) {
+std::unique_ptr<Platform> SdlPlatform::Create(int width, int height, const std::string& sourceTreeAssets) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    if (!platform->Init(width, height, assetDir)) return nullptr;
+    if (!platform->Init(width, height, sourceTreeAssets)) return nullptr;
     return platform;
 }
 
@@ -76,7 +86,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
+bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAssets) {
 #ifdef __EMSCRIPTEN__
     plat::browser::ConnectConsole();
 #endif
@@ -84,11 +94,15 @@ bool SdlPlatform::Init(int width, int height, const std::string& assetDir) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(SdlError("Could not start SDL"));
+        Log::Error(SdlError("no display; use --headless (SDL could not start)"));
+        return false;
+    }
+    if (DrawsNowhere()) {
+        Log::Error("no display; use --headless");
         return false;
     }
     const auto fontStart = std::chrono::steady_clock::now();
-    font_ = plat::Font::Load(assetDir + kFontFile);
+    font_ = plat::LoadShippedFont(sourceTreeAssets);
     if (!font_) return false;
     font_->Prepare(Gui::kDefaultFontSize);
     const std::chrono::duration<double, std::milli> fontTime = std::chrono::steady_clock::now() - fontStart;

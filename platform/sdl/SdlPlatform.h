@@ -28,8 +28,9 @@ namespace eng {
 // Built for the browser, the window is the page's canvas and the browser paces the frames.
 class SdlPlatform : public Platform {
 public:
-    // Null on failure, with the reason in the log.
-    static std::unique_ptr<Platform> Create(int width, int height, const std::string& assetDir);
+    // Null on failure (no display, no font), with the reason in the log. The font is looked for
+    // beside the executable first; `sourceTreeAssets` is the last place tried.
+    static std::unique_ptr<Platform> Create(int width, int height, const std::string& sourceTreeAssets);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -50,7 +51,7 @@ public:
 
 private:
     SdlPlatform();
-    bool Init(int width, int height, const std::string& assetDir);
+    bool Init(int width, int height, const std::string& sourceTreeAssets);
     bool OpenWindow(int width, int height);
     void OpenAudio();
     void Handle(const SDL_Event& event);

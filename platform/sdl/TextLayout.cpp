@@ -42,6 +42,9 @@ Decoded DecodeUtf8(std::string_view bytes) {
     return {value, length};
 }
 
+// Halvings of the wrap width when balancing lines: to within a 256th of it.
+constexpr int kBalanceSteps = 8;
+
 float WholePixel(float v) { return std::floor(v + 0.5f); }
 
 // 0, 0.5 or 1: how far into the spare room an anchor puts the text, across and down.
@@ -52,18 +55,50 @@ float DownFraction(TextAnchor anchor) { return static_cast<int>(anchor) / 3 * 0.
 
 void TextLayout::Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect,
                         std::vector<GlyphQuad>& out) {
-    Build(text, style, style.wordWrap ? rect.width : 0);
+    BuildBalanced(text, style, rect.width);
     PlaceLines(style, rect, out);
 }
 
 eng::Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-    Build(text, style, style.wordWrap ? wrapWidth : 0);
+    BuildBalanced(text, style, wrapWidth);
     return BlockSize();
 }
 
-void TextLayout::Build(std::string_view text, const TextStyle& style, float wrapWidth) {
+// A wrapped paragraph breaks at the narrowest width that still needs no more lines than the
+// full width does, so its lines come out of even length ("We'll be right / back after", never
+// a word left alone on the last line). Unwrapped text keeps the width it was given.
+void TextLayout::BuildBalanced(std::string_view text, const TextStyle& style, float wrapWidth) {
+    defaultWrap_ = style.wordWrap ? wrapWidth : 0;
+    paragraphWrap_.clear();
+    Build(text, style);
+    if (defaultWrap_ <= 0) return;
+    greedyLines_.assign(paragraphLines_.begin(), paragraphLines_.end());
+    bool balanced = false;
+    for (size_t p = 0; p < greedyLines_.size(); ++p) {
+        if (greedyLines_[p] < 2) continue;
+        float fits = defaultWrap_, tooNarrow = 0;
+        for (int step = 0; step < kBalanceSteps; ++step) {
+            paragraphWrap_[p] = (fits + tooNarrow) * 0.5f;
+            Build(text, style);
+            (paragraphLines_[p] <= greedyLines_[p] ? fits : tooNarrow) = paragraphWrap_[p];
+        }
+        paragraphWrap_[p] = fits;
+        balanced = true;
+    }
+    if (balanced) Build(text, style);
+}
+
+void TextLayout::BeginParagraph() {
+    if (static_cast<size_t>(paragraph_) >= paragraphWrap_.size()) paragraphWrap_.push_back(defaultWrap_);
+    paragraphLines_.push_back(1);
+}
+
+void TextLayout::Build(std::string_view text, const TextStyle& style) {
     rich_.Parse(text);
     items_.clear();
+    paragraphLines_.clear();
+    paragraph_ = 0;
+    BeginParagraph();
     lines_.clear();
     StartLine(0);
     int sizeInEffect = Font::ClampSize(style.pixelSize);
@@ -71,10 +106,12 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, float wrap
         sizeInEffect = Font::ClampSize(run.size.value_or(style.pixelSize));
         const eng::Color color = run.color.value_or(style.color);
         switch (run.kind) {
-            case eng::RichText::RunKind::Text: AddText(rich_.TextOf(run), sizeInEffect, color, wrapWidth); break;
+            case eng::RichText::RunKind::Text: AddText(rich_.TextOf(run), sizeInEffect, color); break;
             case eng::RichText::RunKind::Tab: AddTab(sizeInEffect, color); break;
             case eng::RichText::RunKind::LineBreak:
                 FinishLine(static_cast<int>(items_.size()), false, sizeInEffect);
+                ++paragraph_;
+                BeginParagraph();
                 StartLine(static_cast<int>(items_.size()));
                 break;
         }
@@ -82,23 +119,24 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, float wrap
     FinishLine(static_cast<int>(items_.size()), false, sizeInEffect);
 }
 
-void TextLayout::AddText(std::string_view bytes, int pixelSize, eng::Color color, float wrapWidth) {
+void TextLayout::AddText(std::string_view bytes, int pixelSize, eng::Color color) {
     while (!bytes.empty()) {
         const Decoded decoded = DecodeUtf8(bytes);
-        AddCharacter(decoded.codePoint, pixelSize, color, wrapWidth);
+        AddCharacter(decoded.codePoint, pixelSize, color);
         bytes.remove_prefix(decoded.length);
     }
 }
 
-void TextLayout::AddCharacter(char32_t c, int pixelSize, eng::Color color, float wrapWidth) {
+void TextLayout::AddCharacter(char32_t c, int pixelSize, eng::Color color) {
     const Glyph& glyph = font_.GetGlyph(c, pixelSize);
     float x = LineEnd();
     if (pen_.previous != 0 && pen_.previousSize == pixelSize) x += font_.Kerning(pen_.previous, c, pixelSize);
     const bool whitespace = c == U' ';
     items_.push_back({&glyph, x, glyph.advance, color, pixelSize, whitespace});
     pen_ = {c, pixelSize};
-    if (wrapWidth <= 0 || whitespace) return;
-    while (LineEnd() > wrapWidth && Wrap()) {
+    const float wrapAt = paragraphWrap_[static_cast<size_t>(paragraph_)];
+    if (wrapAt <= 0 || whitespace) return;
+    while (LineEnd() > wrapAt && Wrap()) {
     }
 }
 
@@ -122,6 +160,7 @@ bool TextLayout::Wrap() {
     const Pen pen = pen_;
     FinishLine(breakAt, true, 0);
     StartLine(breakAt);
+    ++paragraphLines_[static_cast<size_t>(paragraph_)];
     pen_ = pen;
     const float shift = items_[breakAt].x;
     for (int i = breakAt; i <= last; ++i) items_[i].x -= shift;

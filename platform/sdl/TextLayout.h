@@ -75,21 +75,30 @@ private:
         int previousSize = 0;
     };
 
-    void Build(std::string_view text, const TextStyle& style, float wrapWidth);
-    void AddText(std::string_view bytes, int pixelSize, eng::Color color, float wrapWidth);
-    void AddCharacter(char32_t c, int pixelSize, eng::Color color, float wrapWidth);
+    void Build(std::string_view text, const TextStyle& style);
+    void AddText(std::string_view bytes, int pixelSize, eng::Color color);
+    void AddCharacter(char32_t c, int pixelSize, eng::Color color);
     void PlaceLines(const TextStyle& style, const eng::Rect& rect, std::vector<GlyphQuad>& out) const;
     void AddTab(int pixelSize, eng::Color color);
     bool Wrap();
     int WordStart(int first, int last) const;
     void StartLine(int first);
     void FinishLine(int end, bool trimWhitespace, int sizeInEffect);
+    void BuildBalanced(std::string_view text, const TextStyle& style, float wrapWidth);
+    void BeginParagraph();
     float LineEnd() const;
     eng::Vec2 BlockSize() const;
 
     Font& font_;
     eng::RichText rich_;
     std::vector<Item> items_;
+    // Each paragraph (the text between explicit line breaks) wraps at its own width, so that
+    // balancing one leaves the others as they are.
+    float defaultWrap_ = 0;
+    std::vector<float> paragraphWrap_;
+    std::vector<int> paragraphLines_;  // lines of each paragraph in the last build
+    std::vector<int> greedyLines_;     // the same at the full width
+    int paragraph_ = 0;
     std::vector<Line> lines_;
     Pen pen_;
 };

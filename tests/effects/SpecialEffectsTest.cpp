@@ -60,7 +60,8 @@ TEST_F(SpecialEffectsTest, ACloudRisesJustAboveTheTacklerInFrontOfThePitch) {
     EXPECT_FLOAT_EQ(at.z, -1);
 }
 
-TEST_F(SpecialEffectsTest, TheCloudIsSmallEarthColouredPuffsAroundThePoint) {
+// Puffs about as big as a runner, so a tackle's cloud reads at phone size.
+TEST_F(SpecialEffectsTest, TheCloudIsRunnerSizedEarthColouredPuffsAroundThePoint) {
     Frames(1);
     effects->Clouds({1, 1});
     Frames(1);
@@ -68,7 +69,8 @@ TEST_F(SpecialEffectsTest, TheCloudIsSmallEarthColouredPuffsAroundThePoint) {
     ASSERT_GE(puffs.size(), 6u);
     for (const eng::ShapeCmd& puff : puffs) {
         EXPECT_LT(eng::Distance(puff.center, {1, 1.2f}), 0.5f);
-        EXPECT_LT(puff.size.x, 0.5f);
+        EXPECT_GE(puff.size.x, 0.5f);
+        EXPECT_LT(puff.size.x, 1.2f);
         // Brown to grey: never more green than red, nor more blue than green.
         EXPECT_GE(puff.color.r, puff.color.g);
         EXPECT_GE(puff.color.g, puff.color.b);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <functional>
+#include <ranges>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ constexpr std::string_view kSwipe = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO KICK
 constexpr std::string_view kWind = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
 constexpr std::string_view kStart = "TAP HERE\nTO START";
 constexpr std::string_view kTapOpponent = "\n\n\n\nTAP OPPONENT TO RESTART";
+constexpr std::string_view kGoal = "GOAL! +2";
+constexpr std::string_view kMissed = "MISSED!";
+constexpr std::string_view kAttackCue = "NZL ATTACK";
 constexpr std::string_view kScoreJoin = "</color> - <color=#";
 // The start-up pair: NZL (50, 50, 50) against JPN (227, 25, 121).
 constexpr std::string_view kStartUpScoreLine = "<color=#323232ff>NZL 0</color> - <color=#E31979ff>0 JPN</color>";
@@ -190,7 +194,7 @@ const std::vector<HudCase>& HudCases() {
              m.isLastTackle = true;
              Phase(gm, P::BallInHand);
          },
-         {kStartUpScoreLine, "0:00", "(1st)"},
+         {kStartUpScoreLine, "0:00", "(1st)", "HALF TIME", "0 - 0"},
          {kPass}},
         {"full time hides the score line and clock",
          [](GM& gm, MatchState& m, CompetitionState&) {
@@ -201,7 +205,7 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::BallInHand);
          },
          {},
-         {"0:00", "(2nd)"}},
+         {"0:00", "(2nd)", "HALF TIME"}},
         {"start button once the camera is there",
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
          {},
@@ -210,13 +214,67 @@ const std::vector<HudCase>& HudCases() {
         {"no start button during the glide",
          [](GM&, MatchState&, CompetitionState&) {},
          {},
-         {kStart}},
+         {kStart, kAttackCue}},
+        {"the start button shows which way the user's side attacks",
+         [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
+         {kStart, kAttackCue},
+         {}},
+        {"a made conversion ends with its goal while the camera glides",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             m.score += 2;
+             Phase(gm, P::Restart);
+         },
+         {kGoal},
+         {kMissed, kStart, "TRY!"}},
+        {"a missed conversion ends with the miss",
+         [](GM& gm, MatchState&, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             Phase(gm, P::Restart);
+         },
+         {kMissed},
+         {kGoal}},
+        {"the opponent's conversion has its result too",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::EnemyConversion);
+             m.scoreEnemy += 2;
+             Phase(gm, P::KickReStart);
+         },
+         {kGoal},
+         {kMissed}},
+        {"the opponent's points do not make the user's kick a goal",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             m.scoreEnemy += 2;
+             Phase(gm, P::Restart);
+         },
+         {kMissed},
+         {kGoal}},
+        {"the result makes way for the kick-off prompt",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             m.score += 2;
+             Phase(gm, P::Restart);
+             gm.isReadyGUI = true;
+         },
+         {kStart},
+         {kGoal}},
+        {"no result once the half is over",
+         [](GM& gm, MatchState& m, CompetitionState&) {
+             Phase(gm, P::Conversion);
+             m.score += 2;
+             Phase(gm, P::Restart);
+             gm.timer = 0.5f;
+             m.isLastTackle = true;
+         },
+         {"PLAY 2ND HALF"},
+         {kGoal}},
         {"tap-opponent prompt",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::KickReStart);
              m.isReadyGUIEnemy = true;
          },
-         {},
+         {kAttackCue},
          {kStart},
          {{kTapOpponent, &GM::centreButton, 86}}},
         {"no tap-opponent prompt before the ball is on the spot",
@@ -244,9 +302,8 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::Conversion);
              m.isKickedGUI = true;
          },
-         {},
-         {kSwipe, kWind},
-         {{"TRY!", &GM::centreButton, 64}}},
+         {"TRY!"},  // its place and settled size: TryPopsInAndSettlesAtItsSize
+         {kSwipe, kWind}},
         {"TRY! for the opponent's try",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::EnemyConversion);
@@ -285,8 +342,9 @@ protected:
         Frame(0);
         Remember();
     }
+    // The latest pass's item, once messages have popped in.
     const eng::TextCmd* Seen(std::string_view text) const {
-        for (const eng::TextCmd& cmd : seen_)
+        for (const eng::TextCmd& cmd : seen_ | std::views::reverse)
             if (cmd.length && texts_.find(text, cmd.first) < cmd.first + cmd.length) return &cmd;
         return nullptr;
     }
@@ -392,6 +450,40 @@ TEST_F(HudTest, SidewaysButtonsMarkTheBottomCornersWhileTheUserHasTheBall) {
         EXPECT_EQ(buttonsAt(gm.botLeftButton), shown ? 1 : 0);
         EXPECT_EQ(buttonsAt(gm.botRightButton), shown ? 1 : 0);
     }
+}
+
+// Each steering button carries a white arrowhead pointing the way it steers.
+TEST_F(HudTest, SidewaysButtonsCarryArrowsPointingTheirWay) {
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::BallInHand);
+    Frame();
+    const eng::DrawList& list = engine.Frame();
+    for (auto [rect, direction] : {std::pair{gm.botLeftButton, -1.f}, {gm.botRightButton, 1.f}}) {
+        int arrows = 0;
+        for (const eng::ScreenItem& item : list.screen) {
+            if (item.kind != eng::ScreenItem::Kind::Shape || item.shape.kind != eng::ShapeKind::Polygon) continue;
+            ASSERT_EQ(item.shape.pointCount, 3u);
+            const eng::Vec2 tip = list.points[item.shape.firstPoint];
+            if (!rect.Contains(tip)) continue;
+            ++arrows;
+            EXPECT_GT((tip.x - rect.Center().x) * direction, 0);
+        }
+        EXPECT_EQ(arrows, 1);
+    }
+}
+
+// Short centre messages pop in from smaller than their size and settle at it.
+TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
+    platform.SetScreen(1920, 1080);
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::Conversion);
+    GameManager::matchState.isKickedGUI = true;
+    Frame(0);
+    ASSERT_NE(Text("TRY!"), nullptr);
+    EXPECT_LT(Text("TRY!")->text.fontSize, 64);
+    Frames(30);
+    EXPECT_EQ(Text("TRY!")->text.fontSize, 64);
+    EXPECT_EQ(Text("TRY!")->text.rect, gm.centreButton);
 }
 
 class StartOfPlayTest : public MatchTest {

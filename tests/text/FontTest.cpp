@@ -1,3 +1,12 @@
+// The rasteriser's own look-up, to compare the game's reading of the character map with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#undef STB_TRUETYPE_IMPLEMENTATION
+#pragma GCC diagnostic pop
+
 #include "platform/sdl/Font.h"
 
 #include "engine/Log.h"
@@ -15,6 +24,11 @@ using plat::AtlasPage;
 using plat::Font;
 using plat::Glyph;
 using plat::PixelRect;
+
+std::vector<char> ShippedBytes() {
+    std::ifstream file(texttest::ShippedFontPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 class ShippedFontTest : public testing::Test {
 protected:
@@ -153,15 +167,37 @@ TEST_F(ShippedFontTest, PrepareRasterisesPrintableAscii) {
     for (int p = 0; p < pages; ++p) EXPECT_EQ(font->Page(p).version, versions[p]);
 }
 
+// Big-endian reads and writes on a font file's bytes, for fonts edited on purpose.
+struct EditedFont {
+    std::vector<char> bytes;
+
+    uint32_t U16(size_t at) const { return uint32_t(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]); }
+    uint32_t U32(size_t at) const { return U16(at) << 16 | U16(at + 2); }
+    void SetU32(size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (24 - 8 * i));
+    }
+    size_t Table(const char* tag) const {
+        for (uint32_t i = 0; i < U16(4); ++i)
+            if (std::string(&bytes[12 + 16 * i], 4) == tag) return U32(12 + 16 * i + 8);
+        return 0;
+    }
+    // Sets head's checksum adjustment as a font maker does, so the edit is not taken for damage.
+    std::vector<char> Sealed() {
+        const size_t adjustment = Table("head") + 8;
+        SetU32(adjustment, 0);
+        uint32_t sum = 0;
+        for (size_t at = 0; at + 4 <= bytes.size(); at += 4) sum += U32(at);
+        EXPECT_EQ(bytes.size() % 4, 0u);
+        SetU32(adjustment, 0xB1B0AFBAu - sum);
+        return bytes;
+    }
+};
+
 class FontFileFailure : public testing::Test {
 protected:
     void SetUp() override { eng::Log::Clear(); }
     void TearDown() override { eng::Log::Clear(); }
 
-    static std::vector<char> ShippedBytes() {
-        std::ifstream file(texttest::ShippedFontPath(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
     static std::string Write(const std::string& name, const std::vector<char>& bytes) {
         const std::string path = testing::TempDir() + name;
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -192,12 +228,74 @@ TEST_F(FontFileFailure, CorruptFilesLogOneLineEach) {
     ExpectOneErrorLine(Write("halved.ttf", halved));
     ExpectOneErrorLine(Write("directory-only.ttf", directoryOnly));
     ExpectOneErrorLine(Write("huge-directory.ttf", hugeDirectory));
+    // One flipped bit inside a glyph outline: every bound holds, but the checksum does not.
+    EditedFont flipped{real};
+    flipped.bytes[flipped.Table("glyf") + 5000] ^= 0x10;
+    ExpectOneErrorLine(Write("flipped-bit.ttf", flipped.bytes));
+    EXPECT_EQ(Font::FromBytes({flipped.bytes.begin(), flipped.bytes.end()}, "flipped"), nullptr);
+    EXPECT_TRUE(eng::Log::Contains("flipped is not a usable font (damaged: its checksum does not add up)"));
+    eng::Log::Clear();
     ExpectOneErrorLine(testing::TempDir());  // a folder, not a file
 }
 
 TEST_F(FontFileFailure, IntactCopyLoadsWithoutLogging) {
     EXPECT_NE(Font::Load(Write("copy.ttf", ShippedBytes())), nullptr);
     EXPECT_TRUE(eng::Log::Lines().empty());
+}
+
+// The shipped font with its last Unicode character map (format 12) given to another platform,
+// so the format 4 map before it is the one read.
+std::vector<char> WithSegmentMap(std::vector<char> bytes) {
+    EditedFont font{std::move(bytes)};
+    const size_t cmap = font.Table("cmap");
+    const size_t last = cmap + 4 + 8 * (font.U16(cmap + 2) - 1);
+    EXPECT_EQ(font.U16(last), 3u);
+    EXPECT_EQ(font.U16(cmap + font.U32(last + 4)), 12u) << "the shipped font's chosen map is format 12";
+    font.bytes[last + 1] = 1;  // platform 1: not Unicode
+    return font.Sealed();
+}
+
+// The game reads the character map itself, with bounds checks; it must find the glyphs
+// stb_truetype's own look-up finds, so every character keeps its shape and advance.
+TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
+    for (const std::vector<char>& bytes : {ShippedBytes(), WithSegmentMap(ShippedBytes())}) {
+        const std::unique_ptr<Font> font =
+            Font::FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()), "copy");
+        ASSERT_NE(font, nullptr);
+        stbtt_fontinfo info{};
+        ASSERT_TRUE(stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(bytes.data()), 0));
+        const float scale = stbtt_ScaleForMappingEmToPixels(&info, 40);
+        int mapped = 0;
+        for (char32_t c = 32; c <= 255; ++c) {
+            if (c > 126 && c < 160) continue;
+            const int glyph = stbtt_FindGlyphIndex(&info, int(c));
+            ASSERT_EQ(font->Drawn(c), glyph ? c : U'?') << int(c);
+            if (!glyph) continue;
+            ++mapped;
+            int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+            const plat::Glyph& drawn = font->GetGlyph(c, 40);
+            EXPECT_FLOAT_EQ(drawn.advance, advance * scale) << int(c);
+            EXPECT_EQ(drawn.bearingX, x0) << int(c);
+            EXPECT_EQ(drawn.bearingY, y0) << int(c);
+            EXPECT_EQ(drawn.atlas.width, std::max(0, x1 - x0)) << int(c);
+        }
+        EXPECT_EQ(mapped, 95 + 96) << "the shipped font has every Latin-1 character";
+    }
+}
+
+// The font fuzzer starts from small files cut from the shipped font: they must load, or it would
+// start from files that are turned away at once.
+TEST(FontFuzzSeeds, TheSmallSeedsLoadWithEveryAsciiCharacterTheyMap) {
+    for (const char* seed : {"small-format4.ttf", "small-format12.ttf"}) {
+        const std::string path = std::string(TRYVARO_ASSET_DIR) + "/../tests/fuzz/corpus/font/" + seed;
+        const std::unique_ptr<Font> font = Font::Load(path);
+        ASSERT_NE(font, nullptr) << seed;
+        EXPECT_EQ(font->Drawn('?'), U'?') << seed;
+        EXPECT_EQ(font->Drawn('#'), U'#') << seed << ": a character among the first glyphs";
+        EXPECT_EQ(font->Drawn('z'), U'?') << seed << ": a character beyond them";
+    }
 }
 
 }  // namespace

@@ -211,6 +211,29 @@ TEST_F(TextLayoutTest, WordWrapBreaksAtSpacesAndKeepsEveryCharacter) {
                 std::round(lines) * LineHeight(size), 1.f);
 }
 
+// A line that just misses the width breaks into even halves, not into a long line and one word.
+TEST_F(TextLayoutTest, WrappedLinesComeOutOfEvenLength) {
+    const std::string text = "\nWe'll be right back after\nthe short ad break!";
+    const int size = 24;
+    const TextStyle wrap = Style(size, TextAnchor::MiddleCenter, true);
+    const float longest = layout->Measure("We'll be right back after", Style(size)).x;
+    const auto quads = Lay(text, wrap, {0, 0, longest - 2, 400});
+    std::vector<std::pair<float, int>> rows;  // baseline, glyphs on it
+    size_t q = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\n') continue;
+        ASSERT_LT(q, quads.size());
+        const float baseline = Baseline(quads[q++], static_cast<unsigned char>(c), size);
+        if (rows.empty() || std::abs(rows.back().first - baseline) > 1) rows.push_back({baseline, 0});
+        ++rows.back().second;
+    }
+    ASSERT_EQ(rows.size(), 3u);  // the explicit lines, the first in two
+    EXPECT_GE(rows[1].second, 9) << "\"back after\" stays together";
+    EXPECT_GE(rows[0].second, 9);
+    // The even break needs no more lines than the greedy one.
+    EXPECT_NEAR(layout->Measure(text, wrap, longest - 2).y, 4 * LineHeight(size), 1.f);
+}
+
 TEST_F(TextLayoutTest, WrappedLinesAreAlignedWithoutTheirBreakingSpace) {
     const int size = 20;
     const float width = 3 * Advance(U'H', size) + Advance(U' ', size) / 2;

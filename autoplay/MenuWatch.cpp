@@ -1,0 +1,78 @@
+#include "autoplay/MenuWatch.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UiCanvas.h"
+
+namespace {
+
+// The screens that fill the view. The shared header and toolbar stay in view under every screen;
+// the pop-up, the other games and the rating card are shown over whatever screen is in view.
+bool FillsTheView(int screen) {
+    return screen != Menu::kSharedPanel && screen != Menu::kPopUp && screen != Menu::kOtherGames &&
+           screen != Menu::kRatingPanel;
+}
+
+bool InView(const MenuWatch::Panel& panel) {
+    return panel.exists && panel.shown && std::abs(panel.x) < eng::UiCanvas::kReferenceWidth / 2;
+}
+
+// Screens rest in the middle or one view's width to either side.
+bool AtAPlace(float x) {
+    constexpr float kTolerance = 1;
+    const float aside = eng::UiCanvas::kReferenceWidth;
+    return std::abs(x) < kTolerance || std::abs(std::abs(x) - aside) < kTolerance;
+}
+
+}  // namespace
+
+std::optional<std::string> MenuWatch::ViewFault(const Panels& panels) {
+    for (const Panel& panel : panels)
+        if (panel.exists && panel.moving) return std::nullopt;
+    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
+        const Panel& panel = panels[static_cast<size_t>(screen)];
+        if (panel.exists && panel.shown && !AtAPlace(panel.x))
+            return "Menu: screen " + std::to_string(screen) + " stopped between its places";
+    }
+    std::string inView;
+    int count = 0;
+    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
+        if (!FillsTheView(screen) || !InView(panels[static_cast<size_t>(screen)])) continue;
+        inView += (count++ ? ", " : "") + std::to_string(screen);
+    }
+    if (count == 0) return "Menu: no screen in view";
+    if (count > 1) return "Menu: screens " + inView + " in view at once";
+    return std::nullopt;
+}
+
+MenuWatch& MenuWatch::Attach(eng::Engine& engine) {
+    auto& object = engine.CreateObject("MenuWatch", "autoplay");
+    engine.DontDestroyOnLoad(object);
+    return object.AddComponent<MenuWatch>();
+}
+
+void MenuWatch::Update() {
+    const std::string_view scene = engine().SceneName();
+    const double now = engine().time.time;
+    if (splashLeftAt_ < 0 && scene != "splash") splashLeftAt_ = now;
+    if (matchReachedAt_ < 0 && scene == "level") matchReachedAt_ = now;
+    const Menu* menu = scene == "menu" ? engine().FindObjectOfType<Menu>() : nullptr;
+    const std::optional<std::string> fault = menu ? ViewFault(Read(*menu)) : std::nullopt;
+    if (fault && *fault != lastFault_) eng::Log::Error(*fault);
+    lastFault_ = fault.value_or("");
+}
+
+MenuWatch::Panels MenuWatch::Read(const Menu& menu) const {
+    Panels panels;
+    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
+        const eng::GameObject* object = menu.guiScreens[static_cast<size_t>(screen)].get();
+        if (!object) continue;
+        panels[static_cast<size_t>(screen)] = {.exists = true,
+                                               .shown = object->ActiveInHierarchy(),
+                                               .x = object->localPosition.x,
+                                               .moving = engine().tweens.IsMoving(*object)};
+    }
+    return panels;
+}

@@ -1,0 +1,99 @@
+// The front end's referee: the rule for a view at rest, and the watch on the real menu, where the
+// bot's trip to a match keeps exactly one screen in view and a view broken on purpose is logged.
+#include "autoplay/MenuWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "frontend/Menu.h"
+#include "tests/autoplay/BotRun.h"
+
+namespace {
+
+using Panels = MenuWatch::Panels;
+
+constexpr float kOff = 800;  // a screen slid aside
+
+Panels Resting(std::vector<std::pair<int, float>> placed) {
+    Panels panels;
+    for (int screen = 0; screen < Menu::kScreenCount; ++screen)
+        panels[static_cast<size_t>(screen)] = {.exists = true, .shown = true, .x = kOff};
+    for (const auto& [screen, x] : placed) panels[static_cast<size_t>(screen)].x = x;
+    return panels;
+}
+
+TEST(MenuWatchRule, ExactlyOneScreenFillsAViewAtRest) {
+    struct Case {
+        const char* what;
+        Panels panels;
+        std::string fault;  // empty: none
+    };
+    Panels hiddenMain = Resting({{Menu::kMainMenu, 0}});
+    hiddenMain[Menu::kMainMenu].shown = false;
+    Panels sliding = Resting({});
+    sliding[Menu::kQuickMatch].moving = true;
+    Panels missingPanels = Resting({{Menu::kMainMenu, 0}});
+    missingPanels[Menu::kTutorialOffer] = {.exists = false, .x = 0};
+    const std::vector<Case> cases{
+        {"the main menu", Resting({{Menu::kSharedPanel, 0}, {Menu::kMainMenu, 0}}), ""},
+        {"a hair short of the middle", Resting({{Menu::kMainMenu, 0.5f}}), ""},
+        {"a hair short of aside", Resting({{Menu::kMainMenu, 0}, {Menu::kQuickMatch, -799.5f}}), ""},
+        {"the tutorial offer under the first pop-up", Resting({{Menu::kTutorialOffer, 0}, {Menu::kPopUp, 0}}), ""},
+        {"the rating card over a screen", Resting({{Menu::kQuickMatch, 0}, {Menu::kRatingPanel, 0}}), ""},
+        {"the other games over a screen", Resting({{Menu::kMainMenu, 0}, {Menu::kOtherGames, 0}}), ""},
+        {"the league table alone", Resting({{Menu::kLeagueTable, 0}}), ""},
+        {"only the header and toolbar", Resting({{Menu::kSharedPanel, 0}}), "Menu: no screen in view"},
+        {"only a card", Resting({{Menu::kRatingPanel, 0}}), "Menu: no screen in view"},
+        {"a screen left half way", Resting({{Menu::kMainMenu, 0}, {Menu::kTips, 450}}),
+         "Menu: screen 8 stopped between its places"},
+        {"a hidden screen anywhere", [] {
+             Panels p = Resting({{Menu::kMainMenu, 0}});
+             p[Menu::kLeagueTable] = {.exists = true, .shown = false, .x = 300};
+             return p;
+         }(), ""},
+        {"the screen in view switched off", hiddenMain, "Menu: no screen in view"},
+        {"two screens slid over each other", Resting({{Menu::kMainMenu, 0}, {Menu::kQuickMatch, 0.8f}}),
+         "Menu: screens 2, 7 in view at once"},
+        {"mid-slide is not judged", sliding, ""},
+        {"a screen the scene left out", missingPanels, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MenuWatch::ViewFault(c.panels).value_or(""), c.fault) << c.what;
+}
+
+MenuPlan QuickPlan() {
+    MenuPlan plan;
+    EXPECT_FALSE(MenuPlan::Make("quick", -1, -1, plan));
+    return plan;
+}
+
+TEST(MenuWatchRun, TheBotsTripToAMatchIsCleanAndTimed) {
+    bottest::BotRun run({.seed = 4, .plan = QuickPlan(), .scene = "splash"});
+    const MenuWatch& watch = MenuWatch::Attach(run.engine);
+    while (run.frames < 60 * 60 && watch.MatchReachedAt() < 0) run.Frame();
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+    EXPECT_GT(watch.SplashLeftAt(), 4.9) << "the splash shows for its five seconds";
+    EXPECT_LT(watch.SplashLeftAt(), 8);
+    EXPECT_GT(watch.MatchReachedAt(), watch.SplashLeftAt());
+}
+
+TEST(MenuWatchRun, AViewBrokenInTheRealMenuIsLoggedOnce) {
+    bottest::BotRun run({.bot = false, .scene = "menu"});
+    MenuWatch::Attach(run.engine);
+    for (int i = 0; i < 10; ++i) run.Frame();
+    ASSERT_EQ(eng::Log::ErrorCount(), 0);
+    Menu* menu = run.engine.FindObjectOfType<Menu>();
+    ASSERT_NE(menu, nullptr);
+    menu->guiScreens[Menu::kMainMenu]->localPosition = {};
+    for (int i = 0; i < 10; ++i) run.Frame();
+    EXPECT_EQ(eng::Log::ErrorCount(), 1) << "logged when it appears, not on every frame";
+    EXPECT_TRUE(eng::Log::Contains("Menu: screens 1, 2 in view at once"));
+    menu->guiScreens[Menu::kMainMenu]->localPosition = menu->guiRight;
+    menu->guiScreens[Menu::kTutorialOffer]->SetActive(false);
+    run.Frame();
+    EXPECT_TRUE(eng::Log::Contains("Menu: no screen in view"));
+}
+
+}  // namespace
