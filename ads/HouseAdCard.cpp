@@ -93,9 +93,9 @@ HouseAdCard::Tap HouseAdCard::Draw(eng::Gui& gui) {
     DrawBall(gui);
     DrawTexts(gui);
     gui.skin = &actionSkin_;
-    const bool tappedThrough = gui.Button(callToAction_, kCallToAction);
+    const bool tappedThrough = gui.Button(callToAction_, kCallToAction, kCallToActionButton);
     gui.skin = &closeSkin_;
-    if (gui.Button(close_, kClose)) return Tap::Close;
+    if (gui.Button(close_, kClose, kCloseButton)) return Tap::Close;
     return tappedThrough ? Tap::CallToAction : Tap::None;
 }
 

@@ -8,6 +8,9 @@
 class HouseAdCard {
 public:
     enum class Tap { None, Close, CallToAction };
+    // The names its buttons are listed under in the frame's list of drawn buttons.
+    static constexpr const char* kCloseButton = "ad close";
+    static constexpr const char* kCallToActionButton = "ad link";
 
     HouseAdCard();
 

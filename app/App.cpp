@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/FrameCost.h"
+#include "app/GameSummary.h"
 #include "app/ScreenDescription.h"
 #include "app/SummaryLine.h"
 #include "autoplay/Bot.h"

@@ -7,7 +7,6 @@
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
-#include "match/MatchStats.h"
 #include "runners/Enemy.h"
 #include "teams/Teams.h"
 
@@ -85,13 +84,11 @@ void Bot::FollowScene() {
     if (id == sceneId_) return;
     sceneId_ = id;
     fingers_.Lift();
-    phase_ = -1;
+    phaseEntry_.Forget();
 }
 
 void Bot::FollowPhase() {
-    const int phase = static_cast<int>(MatchStats::PhaseOf(Match()));
-    if (phase == phase_) return;
-    phase_ = phase;
+    if (!phaseEntry_.Entered(Match())) return;
     for (Reaction* reaction : {&kickOffReaction_, &passReaction_, &steerReaction_, &clearReaction_,
                                &tackleReaction_, &swipeReaction_})
         reaction->Reset();
@@ -175,9 +172,11 @@ void Bot::Steer(int way) {
         fingers_.Lift();
         return;
     }
-    const GameManager* controller = Match().instance.get();
-    if (!controller || !fingers_.Idle()) return;
-    const eng::Vec2 corner = PixelOf(way < 0 ? controller->botLeftButton : controller->botRightButton);
+    // The steering corners as the screen shows them.
+    const eng::ButtonItem* button =
+        engine().Frame().FindButton(way < 0 ? GameManager::kSteerLeftButton : GameManager::kSteerRightButton);
+    if (!button || !fingers_.Idle()) return;
+    const eng::Vec2 corner = PixelOf(button->rect);
     const auto& input = engine().input;
     const auto zone = TouchRules::SteeringCorner(corner, static_cast<int>(input.ScreenWidth()),
                                                  static_cast<int>(input.ScreenHeight()));

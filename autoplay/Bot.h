@@ -20,6 +20,7 @@
 #include "autoplay/TutorialPilot.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
+#include "match/PhaseEntry.h"
 
 namespace eng {
 class Engine;
@@ -87,6 +88,6 @@ private:
     Reaction swipeReaction_{15, 40};
 
     uint64_t sceneId_ = 0;   // the match controller's object this bot last played in
-    int phase_ = -1;         // the phase it last played
+    PhaseEntry phaseEntry_;  // a new phase resets the reactions
     eng::Vec2 lastBall_;     // for telling when the conversion kicker stands still
 };

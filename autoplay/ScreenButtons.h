@@ -1,5 +1,6 @@
 // The on-screen buttons the bot presses between spells of play, one table row each: the kick-off
-// button, the end-of-half and full-time buttons, and the close button of an ad card.
+// button, the end-of-half and full-time buttons, and the close button of an ad card. They are
+// found only among the buttons the last frame drew, as a player would see them.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,6 @@ public:
         eng::Rect rect;  // GUI pixels, origin top left
     };
 
-    // The button on screen now that the bot should press, if any.
+    // The button on the screen that the bot should press, if any.
     static std::optional<Shown> Find(const eng::Engine& engine);
 };

@@ -88,7 +88,9 @@ void TutorialPilot::TapText(const TutPlayer& tutor, Fingers& fingers, eng::Rando
     if (fingers.IsPressing()) fingers.Lift();
     steering_ = 0;
     if (!textReaction_.Ready(fingers.Idle(), random)) return;
-    fingers.Tap(Pixel(tutor.engine(), tutor.ftButton), kButtonFrames);
+    const auto button = Shown(tutor.engine(), TutPlayer::kTextButton);
+    if (!button) return;  // not drawn yet: tapped once it is on the screen
+    fingers.Tap(*button, kButtonFrames);
     textReaction_.Reset();
 }
 
@@ -111,7 +113,9 @@ void TutorialPilot::RunFlags(const TutPlayer& tutor, Fingers& fingers, eng::Rand
         fingers.Lift();
         steering_ = 0;
     } else if (fingers.Idle()) {
-        fingers.Press(Pixel(tutor.engine(), want < 0 ? tutor.botLeftButton : tutor.botRightButton));
+        const auto button = Shown(tutor.engine(), want < 0 ? TutPlayer::kSteerLeftButton : TutPlayer::kSteerRightButton);
+        if (!button) return;  // not drawn yet: pressed once it is on the screen
+        fingers.Press(*button);
         steering_ = want;
     }
     steerReaction_.Reset();
@@ -178,7 +182,9 @@ std::optional<eng::Vec2> TutorialPilot::OnScreen(const eng::Engine& engine, eng:
     return pixel;
 }
 
-eng::Vec2 TutorialPilot::Pixel(const eng::Engine& engine, const eng::Rect& rect) const {
-    const eng::Vec2 centre = rect.Center();
-    return {centre.x, engine.input.ScreenHeight() - centre.y};
+std::optional<eng::Vec2> TutorialPilot::Shown(const eng::Engine& engine, std::string_view name) {
+    const eng::ButtonItem* button = engine.Frame().FindButton(name);
+    if (!button || !button->enabled) return std::nullopt;
+    const eng::Vec2 centre = button->rect.Center();
+    return eng::Vec2{centre.x, engine.input.ScreenHeight() - centre.y};
 }

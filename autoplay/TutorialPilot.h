@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/Fingers.h"
@@ -47,7 +48,9 @@ private:
     // The nearest opponent's distance from the runner, or a long way with none in play.
     float OpponentDistance(const eng::Engine& engine, eng::Vec2 runner);
     std::optional<eng::Vec2> OnScreen(const eng::Engine& engine, eng::Vec2 world) const;
-    eng::Vec2 Pixel(const eng::Engine& engine, const eng::Rect& rect) const;
+    // The middle of the named button in the last frame's drawn buttons, in touch pixels; none
+    // when it was not drawn.
+    static std::optional<eng::Vec2> Shown(const eng::Engine& engine, std::string_view name);
 
     std::array<bool, static_cast<size_t>(Failure::Count)> shown_{};
     std::vector<Gate> gates_;

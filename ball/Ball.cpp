@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 
 #include "engine/Animator.h"
@@ -334,12 +333,6 @@ void Ball::FireAnimation(std::string_view trigger) {
     if (ballAnim) ballAnim->SetTrigger(trigger);
 }
 
-void Ball::SwitchPhase(MatchPhase phase) {
-    GameManager* controller = GameManager::matchState.instance.get();
-    assert(controller && "the match scene has no controller");
-    if (controller) controller->GameState(static_cast<int>(phase));
-}
-
 void Ball::ClearSteering() {
     InputState& input = PlayInput::inputState;
     input.playerDir = 0;
@@ -407,7 +400,7 @@ eng::Routine Ball::Kick_Restart() {
     ballState.ballPlayer = Runner(Side::User, ballState.kickRand);
     if (ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
     GameManager::matchState.tackleCount = 0;
-    SwitchPhase(MatchPhase::BallInHand);
+    GameManager::SwitchPhase(MatchPhase::BallInHand);
     PlayInput::inputState.isClearance = false;
     isAnimating = false;
 }
@@ -420,7 +413,7 @@ eng::Routine Ball::Kick_EnRestart() {
     if (ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
     ballState.passOrder = PassOrderAfterKick(ballState.kickRand, ballState.closestEnemyOrder);
     PlayInput::inputState.isClearance = false;
-    SwitchPhase(MatchPhase::Defending);
+    GameManager::SwitchPhase(MatchPhase::Defending);
     isAnimating = false;
 }
 
@@ -439,7 +432,7 @@ eng::Routine Ball::Kick_Conversion() {
     if (ConversionEndsPassage()) GameManager::matchState.isLastTackle = true;
     input.isKick = false;
     // After the opponent's conversion the user kicks off, after the user's the opponent does.
-    SwitchPhase(ballState.isEnemyorPlayerScore ? MatchPhase::KickReStart : MatchPhase::Restart);
+    GameManager::SwitchPhase(ballState.isEnemyorPlayerScore ? MatchPhase::KickReStart : MatchPhase::Restart);
     SetShown(postHit, false);
     isAnimating = false;
 }

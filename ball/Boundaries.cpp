@@ -1,7 +1,6 @@
 #include "ball/Boundaries.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
@@ -72,14 +71,13 @@ bool Boundaries::IsEnemyRunner(const eng::GameObject& runner) {
 void Boundaries::AwardTry(eng::GameObject& scorer, const TryAward& award) {
     MatchState& m = GameManager::matchState;
     GameManager* controller = m.instance.get();
-    assert(controller && "the match scene has no controller");
     m.*award.points += kTryPoints;
     MakeCheerSound();
     scoreOnce = true;
     m.isKickedGUI = true;
     Ball::ballState.kickPlayer = &scorer;
     m.guiOnce = false;  // the camera glides to the next kick-off once the conversion is over
-    if (controller) controller->GameState(static_cast<int>(award.conversion));
+    GameManager::SwitchPhase(award.conversion);
     m.isTackle = false;
     Ball::ballState.isEnemyorPlayerScore = award.enemyScored;
     // The ball is grounded: a pass still waiting to leave or an opponent's call to pass is void.

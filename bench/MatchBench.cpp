@@ -68,7 +68,7 @@ void MatchFrame(benchmark::State& state) {
     for (auto _ : state) {
         play.PlayUntilOpenPlay();
         play.Touch();
-        const MatchPhase phase = MatchStats::PhaseOf(m);
+        const MatchPhase phase = m.Phase();
         const int32_t tackleCount = m.tackleCount;
         const long before = testsupport::AllocationCount();
         const double start = ThreadCpuSeconds();
@@ -81,7 +81,7 @@ void MatchFrame(benchmark::State& state) {
         // A frame with a tackle (which raises a dust cloud) or a change of phase is an event;
         // the others are steady play.
         if (m.tackleCount != tackleCount) ++tackles;
-        if (MatchStats::PhaseOf(m) == phase && m.tackleCount == tackleCount) {
+        if (m.Phase() == phase && m.tackleCount == tackleCount) {
             ++steadyFrames;
             steadyAllocations += made;
         }

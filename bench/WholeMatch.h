@@ -36,7 +36,7 @@ inline PlayedMatch PlayWholeMatch(uint64_t seed) {
         for (int frame = 0; frame < kHalfFrameCap && !play.Match().isOkToEnd; ++frame) {
             play.Touch();
             const int32_t tackles = m.tackleCount, score = m.score + m.scoreEnemy;
-            const MatchPhase phase = MatchStats::PhaseOf(m);
+            const MatchPhase phase = m.Phase();
             const size_t logLines = eng::Log::Lines().size();
             const long before = testsupport::AllocationCount();
             play.Frame();
@@ -48,7 +48,7 @@ inline PlayedMatch PlayWholeMatch(uint64_t seed) {
             if (made > 0) played.allocating.push_back({half, frame, made});
             played.tackles += m.tackleCount != tackles;
             played.scores += m.score + m.scoreEnemy != score;
-            played.phaseChanges += MatchStats::PhaseOf(m) != phase;
+            played.phaseChanges += m.Phase() != phase;
         }
         played.halvesEnded += play.Match().isOkToEnd;
     }

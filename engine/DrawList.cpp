@@ -41,6 +41,7 @@ DrawList::DrawList() {
         cache->keys.reserve(room);
         cache->order.reserve(room);
     }
+    buttons.reserve(64);
     points.reserve(1024);
     text.reserve(4096);
 }
@@ -48,6 +49,7 @@ DrawList::DrawList() {
 void DrawList::Clear() {
     world.clear();
     screen.clear();
+    buttons.clear();
     points.clear();
     text.clear();
 }
@@ -77,6 +79,35 @@ void DrawList::AddScreenText(int depth, const TextCmd& cmd, std::string_view con
     item.text.length = static_cast<uint32_t>(content.size());
     text.append(content);
     screen.push_back(item);
+}
+
+void DrawList::AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled) {
+    ButtonItem item{.rect = rect, .depth = depth, .enabled = enabled};
+    item.nameFirst = static_cast<uint32_t>(text.size());
+    item.nameLength = static_cast<uint32_t>(name.size());
+    text.append(name);
+    item.labelFirst = static_cast<uint32_t>(text.size());
+    item.labelLength = static_cast<uint32_t>(label.size());
+    text.append(label);
+    buttons.push_back(item);
+}
+
+const ButtonItem* DrawList::FindButton(std::string_view name) const {
+    for (const ButtonItem& button : buttons)
+        if (NameOf(button) == name) return &button;
+    return nullptr;
+}
+
+bool DrawList::IsUncovered(size_t index) const {
+    const ButtonItem& button = buttons[index];
+    const Vec2 centre = button.rect.Center();
+    for (size_t other = 0; other < buttons.size(); ++other) {
+        const ButtonItem& b = buttons[other];
+        // Lower depth lies on top; at the same depth the later one does.
+        const bool onTop = b.depth < button.depth || (b.depth == button.depth && other > index);
+        if (other != index && onTop && b.enabled && b.rect.Contains(centre)) return false;
+    }
+    return true;
 }
 
 void DrawList::Sort() {

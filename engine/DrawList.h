@@ -57,6 +57,16 @@ struct ScreenItem {
     TextCmd text;
 };
 
+// A button as this frame drew it: what a player sees and may tap. The screen's readers (the bot,
+// tests) find buttons here, so a button that is not drawn cannot be found.
+struct ButtonItem {
+    Rect rect;  // GUI pixels, origin top left
+    uint32_t nameFirst = 0, nameLength = 0;    // bytes in DrawList::text: the control's name
+    uint32_t labelFirst = 0, labelLength = 0;  // the caption, as drawn (rich text included)
+    int depth = 0;         // GUI depth: lower is on top
+    bool enabled = true;   // takes taps
+};
+
 // The drawing order found for one sequence of sort keys, kept for the next frame: sprites keep
 // their orders from frame to frame, so a frame with the same keys is put in order without sorting.
 struct DrawOrderCache {
@@ -67,6 +77,7 @@ struct DrawOrderCache {
 struct DrawList {
     std::vector<WorldItem> world;
     std::vector<ScreenItem> screen;
+    std::vector<ButtonItem> buttons;  // in drawing order
     std::vector<Vec2> points;
     std::string text;
     Color clearColor{0.1f, 0.1f, 0.1f, 1};
@@ -85,20 +96,27 @@ struct DrawList {
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);
+    void AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled);
     // Puts both lists in drawing order.
     void Sort();
     std::string_view TextOf(const TextCmd& cmd) const { return std::string_view(text).substr(cmd.first, cmd.length); }
+    std::string_view NameOf(const ButtonItem& b) const { return std::string_view(text).substr(b.nameFirst, b.nameLength); }
+    std::string_view LabelOf(const ButtonItem& b) const {
+        return std::string_view(text).substr(b.labelFirst, b.labelLength);
+    }
+    // The first button drawn under this control name; none when it was not drawn.
+    const ButtonItem* FindButton(std::string_view name) const;
+    // True when no other button that takes taps lies over the middle of buttons[index].
+    bool IsUncovered(size_t index) const;
+
+    // Tests and the bot read what is on screen through these.
+    const ScreenItem* FindText(std::string_view fragment) const;
+    int CountText(std::string_view fragment) const;
 
 private:
     DrawOrderCache worldOrder_, screenOrder_;
     std::vector<WorldItem> worldScratch_;
     std::vector<ScreenItem> screenScratch_;
-
-public:
-
-    // Tests and the bot read what is on screen through these.
-    const ScreenItem* FindText(std::string_view fragment) const;
-    int CountText(std::string_view fragment) const;
 };
 
 }  // namespace eng

@@ -8,7 +8,6 @@ namespace eng {
 
 Gui::Gui() {
     hot_.reserve(10);
-    seen_.reserve(10);
     defaultSkin_.label.alignment = TextAnchor::UpperLeft;
     defaultSkin_.box.alignment = TextAnchor::UpperCenter;
     defaultSkin_.box.background = {Color(0, 0, 0, 0.5f), Color(0, 0, 0, 0.5f), Color::Clear(), 0, 0.1f, Color::Clear()};
@@ -54,7 +53,7 @@ void Gui::Label(Rect rect, std::string_view text, const GuiStyle& style) { Draw(
 
 void Gui::Box(Rect rect, std::string_view text) { Draw(rect, text, (skin ? *skin : defaultSkin_).box, false); }
 
-bool Gui::Button(Rect rect, std::string_view text) {
+bool Gui::Button(Rect rect, std::string_view text, std::string_view name) {
     const GuiStyle& style = (skin ? *skin : defaultSkin_).button;
     bool pressed = false, clicked = false;
     if (input_) {
@@ -76,6 +75,7 @@ bool Gui::Button(Rect rect, std::string_view text) {
         }
     }
     Draw(rect, text, style, pressed);
+    if (list_) list_->AddButton(rect, name, text, depth, true);
     return clicked;
 }
 

@@ -52,7 +52,8 @@ public:
     void Label(Rect rect, std::string_view text, const GuiStyle& style);
     void Box(Rect rect, std::string_view text);
     // True in the pass in which a touch that went down on the button is released inside it.
-    bool Button(Rect rect, std::string_view text);
+    // Every button drawn is listed in the frame's draw list under `name`, for readers of the screen.
+    bool Button(Rect rect, std::string_view text, std::string_view name = {});
     void DrawTexture(Rect rect, Color fill);
     // A filled polygon in GUI pixels, at the current depth and tinted by the drawing colour.
     void Polygon(std::span<const Vec2> points, Color fill);
@@ -80,7 +81,6 @@ private:
     DrawList* list_ = nullptr;
     float screenHeight_ = 0;
     std::vector<Hot> hot_;      // buttons held down, by finger
-    std::vector<Hot> seen_;     // buttons drawn this frame
 };
 
 }  // namespace eng

@@ -10,6 +10,9 @@ namespace eng {
 
 class UiButton : public UiElement {
 public:
+    // The child whose text is the button's caption, as the frame's list of buttons reports it.
+    static constexpr const char* kLabelChild = "label";
+
     std::function<void()> onClick;
     bool interactable = true;
     Color pressedTint{0.75f, 0.75f, 0.75f, 1};

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/UiButton.h"
 #include "engine/UiScrollStrip.h"
+#include "engine/UiText.h"
 
 namespace eng {
 
@@ -115,9 +116,22 @@ void UiCanvas::Update() {
 void UiCanvas::OnGUI() {
     DrawList* list = engine().gui.Target();
     if (!list) return;
-    for (const UiElement* element : drawOrder_)
-        if (!element->gameObject().IsDestroyed()) element->Emit(*this, *list);
+    for (const UiElement* element : drawOrder_) {
+        // A tap handled in this frame's Update may have hidden it since the list was made.
+        if (element->gameObject().IsDestroyed() || !element->gameObject().ActiveInHierarchy()) continue;
+        element->Emit(*this, *list);
+        if (const auto* button = dynamic_cast<const UiButton*>(element)) ListButton(*button, *list);
+    }
     DrawMargins(*list);
+}
+
+void UiCanvas::ListButton(const UiButton& button, DrawList& list) const {
+    // A button without a handler only blocks taps: it is listed, but under no name.
+    const std::string_view name = button.onClick ? std::string_view(button.gameObject().name) : std::string_view();
+    const GameObject* label = button.gameObject().FindChild(UiButton::kLabelChild);
+    const UiText* caption = label ? label->GetComponent<UiText>() : nullptr;
+    list.AddButton(ToScreen(button.CanvasCentre(), button.size), name, caption ? std::string_view(caption->text) : "",
+                   kDepth, button.interactable);
 }
 
 void UiCanvas::DrawMargins(DrawList& list) const {

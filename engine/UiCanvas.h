@@ -50,6 +50,7 @@ private:
     UiButton* ButtonAt(Vec2 canvasPoint) const;
     UiScrollStrip* StripAt(Vec2 canvasPoint) const;
     bool InBand(Vec2 canvasPoint) const;
+    void ListButton(const UiButton& button, DrawList& list) const;
     void DrawMargins(DrawList& list) const;
 
     struct Press {

@@ -70,6 +70,20 @@ void AutoFade::JustLoadLevel(std::string_view name) {
     if (CanLoad(name)) LoadNow(name);
 }
 
+void AutoFade::FadeTo(eng::Engine& engine, std::string_view scene) {
+    if (AutoFade* fader = inst.get())
+        fader->LoadLevel(scene, 0.75f, 0.5f, eng::Color::Black());
+    else
+        engine.LoadScene(scene);
+}
+
+void AutoFade::LoadAtOnce(eng::Engine& engine, std::string_view scene) {
+    if (AutoFade* fader = inst.get())
+        fader->JustLoadLevel(scene);
+    else
+        engine.LoadScene(scene);
+}
+
 void AutoFade::LoadNow(std::string_view name) {
     hasRequest_ = true;
     requestedAtLoad_ = engine().SceneLoads();

@@ -39,6 +39,11 @@ public:
     // True from a request until the next scene has loaded.
     bool IsChangingScene() const;
 
+    // The screens' two ways to leave, through the run's fader; a scene built without one (as in
+    // some tests) still leaves, straight away.
+    static void FadeTo(eng::Engine& engine, std::string_view scene);
+    static void LoadAtOnce(eng::Engine& engine, std::string_view scene);
+
     // The ad break's turn for an ad.
     void gmShowAd();
     // The menu shows the banner; play hides it.

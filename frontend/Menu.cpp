@@ -211,14 +211,6 @@ void Menu::MakeClick() {
     if (SoundEffectsHelper* sound = SoundEffectsHelper::Instance.get()) sound->MakeClickSound();
 }
 
-void Menu::FadeTo(const char* scene) {
-    if (AutoFade* fader = AutoFade::inst.get()) {
-        fader->LoadLevel(scene, 0.75f, 0.5f, eng::Color::Black());
-    } else {
-        engine().LoadScene(scene);  // a menu built without the run's fader still leaves
-    }
-}
-
 void Menu::OpenLink(const std::string& url) {
     // A link that fails is logged by the engine; the menu carries on.
     engine().OpenURL(url);
@@ -235,7 +227,7 @@ eng::Camera* Menu::MenuCamera() const { return gameObject().GetComponent<eng::Ca
 
 void Menu::TutClick() {
     MakeClick();
-    FadeTo("tutorial");
+    AutoFade::FadeTo(engine(), "tutorial");
 }
 
 void Menu::SkipClick() {
@@ -333,7 +325,7 @@ void Menu::PlayClick() {
     m.scoreEnemy = 0;
     m.isHalfTime = false;
     m.isPractice = false;
-    FadeTo("level");
+    AutoFade::FadeTo(engine(), "level");
 }
 
 void Menu::PracClick() {
@@ -341,7 +333,7 @@ void Menu::PracClick() {
     MatchState& m = GameManager::matchState;
     m.isPractice = true;
     m.isHalfTime = false;
-    FadeTo("level");
+    AutoFade::FadeTo(engine(), "level");
 }
 
 // ---- Team and opponent picks ----

@@ -169,7 +169,6 @@ private:
     void Show(int screen, bool shown);
 
     void MakeClick();
-    void FadeTo(const char* scene);
     void OpenLink(const std::string& url);
     void ApplyModeButton(Competitions::ModeButton button);
     void ChooseGrid(Competitions::ModeButton button, int grid);

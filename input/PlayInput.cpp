@@ -3,7 +3,6 @@
 #include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "input/TouchRules.h"
@@ -20,13 +19,6 @@ constexpr int kWindDraws = 7;
 
 MatchState& Match() { return GameManager::matchState; }
 BallState& BallRecord() { return Ball::ballState; }
-
-void SetPhase(MatchPhase phase) {
-    if (GameManager* controller = Match().instance.get())
-        controller->GameState(static_cast<int>(phase));
-    else
-        eng::Log::Error("No match controller to change the phase");
-}
 
 GameManager* Controller() { return Match().instance.get(); }
 
@@ -109,7 +101,7 @@ void PlayInput::KickOffTap() {
     ball.kickRand = enemy->enemyOrder;
     ball.ballPlayer = nullptr;
     match.isReadyGUIEnemy = false;
-    SetPhase(MatchPhase::EnemyKickRePos);
+    GameManager::SwitchPhase(MatchPhase::EnemyKickRePos);
 }
 
 // --- attack -------------------------------------------------------------------------------------
@@ -139,7 +131,7 @@ void PlayInput::TryClearance() {
     ball.kickRand = spot;
     ball.kickReciever = TouchRules::LandingAtOpponent(ball.kickEnemyPos[static_cast<size_t>(spot)]);
     ball.ballPlayer = nullptr;
-    SetPhase(MatchPhase::EnemyKickRePos);
+    GameManager::SwitchPhase(MatchPhase::EnemyKickRePos);
     KickSound();
     inputState.isClearance = true;
     ParkCircle();
@@ -238,7 +230,7 @@ void PlayInput::OpponentClearance() {
     ball.kickRand = spot;
     ball.kickReciever = TouchRules::LandingAtUser(ball.startPlayerPos[static_cast<size_t>(spot)]);
     ball.ballPlayer = nullptr;
-    SetPhase(MatchPhase::KickRePos);
+    GameManager::SwitchPhase(MatchPhase::KickRePos);
     KickSound();
     ParkCircle();
 }

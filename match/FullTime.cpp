@@ -12,8 +12,6 @@
 
 namespace {
 
-// Written in grey so that England's white does not vanish on the light caption.
-
 constexpr int32_t kPoolSize = 5;
 constexpr int32_t kPoolMatches = 4;
 constexpr int32_t kPools = 4;

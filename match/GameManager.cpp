@@ -10,6 +10,7 @@
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "teams/ColourCode.h"
@@ -36,8 +37,6 @@ constexpr float kViewWidth = 19.25f;
 constexpr float kLayoutAspect = 1.5f;
 constexpr int kReceiverCount = 5;
 constexpr eng::Vec2 kReceiverOffset{0.2f, 0.2f};
-// Written in grey so that England's white does not vanish on the light score box.
-
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kPassHint = "TAP ANOTHER PLAYER TO PASS";
 constexpr const char* kSidewaysHint = "HOLD EITHER RED BUTTON TO MOVE SIDEWAYS";
@@ -83,24 +82,49 @@ const char* StageTitle(int32_t matchNumber) {
 
 bool ClockRuns(const MatchState& m) { return m.isBallInHand || m.isDefending || m.isKickRePos || m.isEnemyKickRePos; }
 
-std::string ScoreColour(const std::string& name, eng::Color32 colour) {
-    return ColourCode::TeamCode(name, colour);
+void Whistle() {
+    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+}
+
+bool IsPhaseNumber(int counter) {
+    return (counter >= 0 && counter < static_cast<int>(kPhaseFlags.size())) || counter == static_cast<int>(MatchPhase::Stop);
+}
+
+// The phase flags as one bit each, so that a switch can tell whether it changed anything.
+uint32_t PhaseBits(const MatchState& m) {
+    uint32_t bits = 0;
+    for (size_t number = 0; number < kPhaseFlags.size(); ++number) bits |= uint32_t{m.*kPhaseFlags[number]} << number;
+    return bits;
 }
 
 }  // namespace
 
 void GameManager::GameState(int counter) {
+    if (!IsPhaseNumber(counter)) {
+        eng::Log::Error("No match phase numbered " + std::to_string(counter));
+        return;
+    }
+    GameState(static_cast<MatchPhase>(counter));
+}
+
+void GameManager::GameState(MatchPhase phase) {
     MatchState& m = matchState;
-    NoteConversion(m.isConversion || m.isEnemyConversion, counter);
-    m.isRestart = counter == 0;
-    m.isConversion = counter == 1;
-    m.isBallInHand = counter == 2;
-    m.isDefending = counter == 3;
-    m.isKickRePos = counter == 4;
-    m.isEnemyConversion = counter == 5;
-    m.isKickReStart = counter == 6;
-    // A stop leaves a user kick in flight to land; only 0-7 touch this flag.
-    if (counter >= 0 && counter <= 7) m.isEnemyKickRePos = counter == 7;
+    NoteConversion(m.isConversion || m.isEnemyConversion, phase);
+    const uint32_t before = PhaseBits(m);
+    for (size_t number = 0; number < kPhaseFlags.size(); ++number) {
+        bool MatchState::*flag = kPhaseFlags[number];
+        // A stop leaves a user kick in flight to land.
+        if (phase == MatchPhase::Stop && flag == &MatchState::isEnemyKickRePos) continue;
+        m.*flag = static_cast<int>(number) == static_cast<int>(phase);
+    }
+    if (PhaseBits(m) != before) ++m.phaseSerial;
+}
+
+void GameManager::SwitchPhase(MatchPhase phase) {
+    if (GameManager* controller = matchState.instance.get())
+        controller->GameState(phase);
+    else
+        eng::Log::Error("No match controller to change the phase");
 }
 
 // --- creation, clock, camera ------------------------------------------------------------------
@@ -124,7 +148,7 @@ void GameManager::Awake() {
     // A first half starts a new match: the half-time score kept for the summary was the last one's.
     if (!m.isHalfTime) halfTimeScore = HalfTimeScore{};
     // The first half opens with the opponent's kick-off, the second with the user's.
-    GameState(m.isHalfTime ? static_cast<int>(MatchPhase::KickReStart) : static_cast<int>(MatchPhase::Restart));
+    GameState(m.isHalfTime ? MatchPhase::KickReStart : MatchPhase::Restart);
 }
 
 void GameManager::Update() {
@@ -156,7 +180,7 @@ void GameManager::UpdateNiceTime() {
 
 void GameManager::EndHalfIfDue() {
     if (timer <= 1 && matchState.isLastTackle) isOkToEnd = true;
-    if (isOkToEnd) GameState(static_cast<int>(MatchPhase::Stop));
+    if (isOkToEnd) GameState(MatchPhase::Stop);
 }
 
 void GameManager::FollowCamera() {
@@ -258,8 +282,8 @@ void GameManager::LayOutHud() {
 
 void GameManager::PickScoreColours() {
     const TeamSelection& s = Teams::teamSelection;
-    scoreColorTeam = ScoreColour(s.teamName, s.teamColour);
-    scoreColorEnemy = ScoreColour(s.enemyName, s.enemyColour);
+    scoreColorTeam = ColourCode::TeamCode(s.teamName, s.teamColour);
+    scoreColorEnemy = ColourCode::TeamCode(s.enemyName, s.enemyColour);
 }
 
 // Done at creation rather than before the first frame: a looping source starts as soon as it is
@@ -300,8 +324,8 @@ void GameManager::DrawInPlayHud() {
     buttons.box.fontSize = FontAdjusted(0.04f);
     if (m.isBallInHand) {
         // No captions: they only mark the corners the steering touches use; arrows say which way.
-        gui.Button(botLeftButton, "");
-        gui.Button(botRightButton, "");
+        gui.Button(botLeftButton, "", kSteerLeftButton);
+        gui.Button(botRightButton, "", kSteerRightButton);
         DrawSteeringArrow(botLeftButton, -1);
         DrawSteeringArrow(botRightButton, 1);
     }
@@ -353,12 +377,11 @@ void GameManager::DrawAttackCue() {
     gui.Box({cue.x + (cue.width - chip) * 0.5f, cue.y + cue.height * 0.7f, chip, cue.height * 0.3f}, attackCue_);
 }
 
-void GameManager::NoteConversion(bool wasConverting, int counter) {
+void GameManager::NoteConversion(bool wasConverting, MatchPhase phase) {
     const MatchState& m = matchState;
-    const bool starts = counter == static_cast<int>(MatchPhase::Conversion) ||
-                        counter == static_cast<int>(MatchPhase::EnemyConversion);
+    const bool starts = phase == MatchPhase::Conversion || phase == MatchPhase::EnemyConversion;
     if (starts && !wasConverting) {
-        isUserConversion_ = counter == static_cast<int>(MatchPhase::Conversion);
+        isUserConversion_ = phase == MatchPhase::Conversion;
         pointsBeforeConversion_ = isUserConversion_ ? m.score : m.scoreEnemy;
         conversionResult_ = ConversionResult::None;
         centreMessageAge_ = 0;  // "TRY!" appears
@@ -435,13 +458,13 @@ void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
 void GameManager::DrawPracticeExit() {
     eng::GuiSkin& skin = UseSkin(customSkin);
     skin.button.fontSize = FontAdjusted(0.0275f);
-    if (engine().gui.Button(pracButton, "BACK TO MENU")) {
+    if (engine().gui.Button(pracButton, "BACK TO MENU", kPracticeExitButton)) {
         Competitions::competitionState.isMenu = true;
         GoToMenu();
     }
 }
 
-void GameManager::GoToMenu() { FadeTo("menu"); }
+void GameManager::GoToMenu() { AutoFade::FadeTo(engine(), "menu"); }
 
 void GameManager::DrawScoreAndClock() {
     auto& gui = engine().gui;
@@ -482,11 +505,11 @@ const std::string& GameManager::ScoreLine() {
 void GameManager::DrawStartButton() {
     auto& gui = engine().gui;
     gui.skin->button.fontSize = FontAdjusted(0.04f);
-    if (gui.Button(centreButton, kStartPrompt)) StartPlay();
+    if (gui.Button(centreButton, kStartPrompt, kStartButton)) StartPlay();
 }
 
 void GameManager::StartPlay() {
-    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
+    Whistle();
     BallState& ball = Ball::ballState;
     ball.ballPlayer = nullptr;
     ball.kickRand = eng::Random::Shared().Range(0, kReceiverCount);
@@ -494,17 +517,13 @@ void GameManager::StartPlay() {
     if (ListIndex::Valid(ball.startPlayerPos, ball.kickRand))
         ball.kickReciever = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)] + kReceiverOffset;
     matchState.isLastTackle = false;
-    GameState(static_cast<int>(MatchPhase::KickRePos));
+    GameState(MatchPhase::KickRePos);
     isReadyGUI = false;
 }
 
 // --- half-time and full-time screens ----------------------------------------------------------
 
 namespace {
-
-void Whistle() {
-    if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWhistleSound();
-}
 
 void AppendNumber(std::string& text, int32_t number) {
     char digits[16];
@@ -540,7 +559,7 @@ void GameManager::DrawHalfTime() {
     eng::GuiSkin& skin = UseSkin(customSkin);
     DrawHalfTimeCard();
     skin.button.fontSize = FontAdjusted(0.04f);
-    if (engine().gui.Button(centreButton, kHalfTimePrompt)) FadeTo("loading");
+    if (engine().gui.Button(centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
 // Above the button: both teams' colours as chips carrying their codes, the score large between.
@@ -583,7 +602,7 @@ void GameManager::DrawFullTime() {
     if (loadAdOnce) return;
     ftCaption_.clear();
     ftCaption_.append(ftText).append(fullTime).append(ftText2);
-    if (engine().gui.Button(ftButton, ftCaption_)) RouteFullTimePress();
+    if (engine().gui.Button(ftButton, ftCaption_, kFullTimeButton)) RouteFullTimePress();
     if (!loadAdOnce && IsFinalTableDue()) DrawFinalTable();
 }
 
@@ -657,7 +676,7 @@ void GameManager::RouteFullTimePress() {
     const CompetitionState& c = Competitions::competitionState;
     if (c.isTourn && c.isMenu) {
         // The path has ended: no ad break.
-        LoadAtOnce("menu");
+        AutoFade::LoadAtOnce(engine(), "menu");
     } else if (IsLeague(c) && c.isMenu) {
         // The first press makes way for the final table, the next one leaves.
         if (nat6Tap == 1) {
@@ -665,11 +684,11 @@ void GameManager::RouteFullTimePress() {
             fullTime.clear();
             ftText2.clear();
         } else {
-            LoadAtOnce("menu");
+            AutoFade::LoadAtOnce(engine(), "menu");
         }
     } else {
         loadAdOnce = true;
-        FadeTo("loading");
+        AutoFade::FadeTo(engine(), "loading");
     }
 }
 
@@ -703,18 +722,4 @@ void GameManager::BuildFinalTableRows() {
         tableRows_.push_back(table.substr(start, end - start));
         start = end + 1;
     }
-}
-
-void GameManager::FadeTo(const char* scene) {
-    if (AutoFade* fader = AutoFade::inst.get())
-        fader->LoadLevel(scene, 0.75f, 0.5f, eng::Color::Black());
-    else
-        engine().LoadScene(scene);
-}
-
-void GameManager::LoadAtOnce(const char* scene) {
-    if (AutoFade* fader = AutoFade::inst.get())
-        fader->JustLoadLevel(scene);
-    else
-        engine().LoadScene(scene);
 }

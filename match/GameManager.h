@@ -24,6 +24,14 @@ public:
     static inline HalfTimeScore halfTimeScore;
     static inline MatchOpponent matchOpponent;
 
+    // The names its buttons are listed under in the frame's list of drawn buttons.
+    static constexpr const char* kStartButton = "start";
+    static constexpr const char* kSecondHalfButton = "second half";
+    static constexpr const char* kFullTimeButton = "full time";
+    static constexpr const char* kSteerLeftButton = "steer left";
+    static constexpr const char* kSteerRightButton = "steer right";
+    static constexpr const char* kPracticeExitButton = "back to menu";
+
     static constexpr float kHalfSeconds = 80;
     static constexpr float kCamMoveSeconds = 2;
 
@@ -76,9 +84,13 @@ public:
     void Update() override;
     void OnGUI() override;  // the HUD, laid out afresh from the current state on every pass
 
-    // Switches phase: 0-7 set that phase's flag alone; any other number clears seven of them
-    // and leaves isEnemyKickRePos as it was.
+    // Switches phase: 0-7 set that phase's flag alone; 10 (Stop) clears seven of them and leaves
+    // isEnemyKickRePos as it was. Any other number is logged as an error and changes nothing.
     void GameState(int counter);
+    void GameState(MatchPhase phase);
+    // The one way the match's components change phase: through the current match controller,
+    // logging an error when the scene has none.
+    static void SwitchPhase(MatchPhase phase);
 
     // Glides the camera to a kick-off view in 2 s, then unlocks that kick-off's controls.
     eng::Routine CamMove(eng::Vec3 newCamPos);
@@ -123,7 +135,7 @@ private:
     void DrawAttackCue();
     void DrawConversionResult();
     bool ConversionResultShows() const;
-    void NoteConversion(bool wasConverting, int counter);
+    void NoteConversion(bool wasConverting, MatchPhase phase);
     int Popped(int fontSize) const;
     void StartPlay();
     bool IsCoachingOn() const;
@@ -146,8 +158,6 @@ private:
     bool IsFinalTableDue() const;
     void DrawFinalTable();
     void BuildFinalTableRows();
-    void FadeTo(const char* scene);
-    void LoadAtOnce(const char* scene);
 
     eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
     std::string scoreLine_;

@@ -2,6 +2,7 @@
 // bookkeeping, and the practice and half-time flags. It outlives the match scene.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Object.h"
@@ -41,12 +42,31 @@ struct MatchState {
     bool isHalfTime = false;
     bool isLastTackle = false;
     bool guiOnce = false;
+    // Counts the changes of phase, so that a component watching it does its entry work once.
+    uint32_t phaseSerial = 0;
 
     // How many phase flags are set; play keeps this at one (none once play has stopped).
-    int PhaseFlagCount() const {
-        return isRestart + isConversion + isBallInHand + isDefending + isKickRePos + isKickReStart +
-               isEnemyConversion + isEnemyKickRePos;
-    }
+    int PhaseFlagCount() const;
+    // The phase whose flag is set; Stop with none.
+    MatchPhase Phase() const;
 
     bool operator==(const MatchState&) const = default;
 };
+
+// The phase flags by phase number 0-7.
+inline constexpr std::array<bool MatchState::*, 8> kPhaseFlags{
+    &MatchState::isRestart,    &MatchState::isConversion,      &MatchState::isBallInHand,  &MatchState::isDefending,
+    &MatchState::isKickRePos,  &MatchState::isEnemyConversion, &MatchState::isKickReStart, &MatchState::isEnemyKickRePos,
+};
+
+inline int MatchState::PhaseFlagCount() const {
+    int count = 0;
+    for (bool MatchState::*flag : kPhaseFlags) count += this->*flag;
+    return count;
+}
+
+inline MatchPhase MatchState::Phase() const {
+    for (size_t number = 0; number < kPhaseFlags.size(); ++number)
+        if (this->*kPhaseFlags[number]) return static_cast<MatchPhase>(number);
+    return MatchPhase::Stop;
+}

@@ -1,34 +1,10 @@
 #include "match/MatchStats.h"
 
-#include <utility>
-
-#include "app/SummaryLine.h"
 #include "ball/Ball.h"
 #include "engine/Engine.h"
 #include "match/GameManager.h"
 
 namespace {
-
-using Counter = int32_t MatchStats::Counts::*;
-
-// The summary's names for the counts; these keys are read by scripts, so they never change.
-constexpr std::pair<const char*, Counter> kKeys[] = {
-    {"tries", &MatchStats::Counts::tries},
-    {"tries_enemy", &MatchStats::Counts::triesEnemy},
-    {"conversions_attempted", &MatchStats::Counts::conversionsAttempted},
-    {"conversions_made", &MatchStats::Counts::conversionsMade},
-    {"conversions_attempted_enemy", &MatchStats::Counts::conversionsAttemptedEnemy},
-    {"conversions_made_enemy", &MatchStats::Counts::conversionsMadeEnemy},
-    {"passes", &MatchStats::Counts::passes},
-    {"passes_enemy", &MatchStats::Counts::passesEnemy},
-    {"tackles", &MatchStats::Counts::tackles},
-    {"tackles_enemy", &MatchStats::Counts::tacklesEnemy},
-    {"turnovers_won", &MatchStats::Counts::turnoversWon},
-    {"turnovers_lost", &MatchStats::Counts::turnoversLost},
-    {"kicks", &MatchStats::Counts::kicks},
-    {"kicks_enemy", &MatchStats::Counts::kicksEnemy},
-    {"phase_changes", &MatchStats::Counts::phaseChanges},
-};
 
 constexpr int32_t kTryPoints = 5;
 constexpr int32_t kConversionPoints = 2;
@@ -60,18 +36,6 @@ MatchStats& MatchStats::Ensure(eng::Engine& engine) {
     return object.AddComponent<MatchStats>();
 }
 
-MatchPhase MatchStats::PhaseOf(const MatchState& m) {
-    const std::pair<bool, MatchPhase> flags[] = {
-        {m.isRestart, MatchPhase::Restart},         {m.isConversion, MatchPhase::Conversion},
-        {m.isBallInHand, MatchPhase::BallInHand},   {m.isDefending, MatchPhase::Defending},
-        {m.isKickRePos, MatchPhase::KickRePos},     {m.isEnemyConversion, MatchPhase::EnemyConversion},
-        {m.isKickReStart, MatchPhase::KickReStart}, {m.isEnemyKickRePos, MatchPhase::EnemyKickRePos},
-    };
-    for (const auto& [set, phase] : flags)
-        if (set) return phase;
-    return MatchPhase::Stop;
-}
-
 MatchStats::Moment MatchStats::Now() {
     const MatchState& m = GameManager::matchState;
     const BallState& ball = Ball::ballState;
@@ -79,7 +43,7 @@ MatchStats::Moment MatchStats::Now() {
     return {
         .scene = controller ? controller->gameObject().Id() : 0,
         .secondHalf = m.isHalfTime,
-        .phase = PhaseOf(m),
+        .phase = m.Phase(),
         .score = m.score,
         .scoreEnemy = m.scoreEnemy,
         .tackleCount = m.tackleCount,
@@ -137,14 +101,6 @@ void MatchStats::CountPoints(const Moment& before, const Moment& now, Counts& in
     into.pointsEnemy[half] += now.scoreEnemy - before.scoreEnemy;
     AddScoring(now.score - before.score, into.tries, into.conversionsMade);
     AddScoring(now.scoreEnemy - before.scoreEnemy, into.triesEnemy, into.conversionsMadeEnemy);
-}
-
-void MatchStats::AddTo(tryvaro::SummaryLine& line) {
-    for (const auto& [key, counter] : kKeys) line.Add(key, counts.*counter);
-    if (counts.secondHalfSeen) {
-        line.Add("score_second_half", counts.points[1]);
-        line.Add("score_enemy_second_half", counts.pointsEnemy[1]);
-    }
 }
 
 void MatchStats::OnGUI() {

@@ -1,6 +1,6 @@
-// The run summary's account of each match: tries, conversions, passes, tackles, turnovers, kicks,
-// phase changes and points per half. It watches the match and ball records once a frame and
-// never changes them; a first half starting opens a fresh account.
+// The match's statistics record: tries, conversions, passes, tackles, turnovers, kicks, phase
+// changes and points per half. It watches the match and ball records once a frame and never
+// changes them; a first half starting opens a fresh account. The app reports it in its summary.
 #pragma once
 
 #include <array>
@@ -12,9 +12,6 @@
 
 namespace eng {
 class Engine;
-}
-namespace tryvaro {
-class SummaryLine;
 }
 
 class MatchStats : public eng::Component {
@@ -54,13 +51,9 @@ public:
     static MatchStats& Ensure(eng::Engine& engine);
     static void ResetRecord();
 
-    // The phase whose flag is set; Stop with none.
-    static MatchPhase PhaseOf(const MatchState& match);
     static Moment Now();
     // Adds to `into` what happened between two frames' moments.
     static void Count(const Moment& before, const Moment& now, Counts& into);
-    // The summary keys of `counts`.
-    static void AddTo(tryvaro::SummaryLine& line);
 
     // Counted in the GUI pass, the last step of a frame, so that the moment taken is the frame's
     // outcome after every physics step, per-frame step, routine and tween.

@@ -1,7 +1,6 @@
 #include "runners/Enemy.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 
 #include "ball/Ball.h"
@@ -275,9 +274,6 @@ void Enemy::Tackle(eng::GameObject& carrier) {
 }
 
 void Enemy::WinBall(eng::GameObject* carrier, bool heldTooLong) {
-    auto& controller = Match().instance;
-    assert(controller && "a turnover needs the match controller");
-    if (!controller) return;
     MatchState& match = Match();
     BallState& ball = BallRecord();
     if (heldTooLong) {
@@ -291,7 +287,7 @@ void Enemy::WinBall(eng::GameObject* carrier, bool heldTooLong) {
     RunnerRules::ApplyLastTackleRule(match, Competitions::competitionState);
     if (auto* animator = carrier ? carrier->GetComponent<eng::Animator>() : nullptr) animator->SetTrigger("tackle");
     PlayHitSound();
-    controller->GameState(static_cast<int>(MatchPhase::Defending));
+    GameManager::SwitchPhase(MatchPhase::Defending);
     match.tackleCount = 0;
     // The ball is still in the user carrier's hands: both turnovers ask the ball to move over.
     ball.ballSwap = true;

@@ -5,7 +5,6 @@
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
@@ -35,13 +34,6 @@ constexpr float kTackleLimitPerRating = 3;
 MatchState& Match() { return GameManager::matchState; }
 BallState& BallRecord() { return Ball::ballState; }
 InputState& Inputs() { return PlayInput::inputState; }
-
-void SetPhase(MatchPhase phase) {
-    if (GameManager* controller = Match().instance.get())
-        controller->GameState(static_cast<int>(phase));
-    else
-        eng::Log::Error("No match controller to change the phase");
-}
 
 bool KickerMayWalkBack() {
     const GameManager* controller = Match().instance.get();
@@ -322,6 +314,6 @@ void Player::WinBall(eng::GameObject& carrier) {
     if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
     if (auto* opponentAnim = carrier.GetComponent<eng::Animator>()) opponentAnim->SetTrigger("enemy_tackle");
     match.isTackle = false;
-    SetPhase(MatchPhase::BallInHand);
+    GameManager::SwitchPhase(MatchPhase::BallInHand);
     match.tackleCount = 0;
 }

@@ -30,25 +30,6 @@ using eng::Color;
 using eng::ShapeKind;
 using namespace pitch;
 
-eng::GameObject& BuildCamera(eng::Engine& engine) {
-    auto& object = engine.CreateObject("Main Camera", "MainCamera");
-    object.localPosition = {0, 0, -20};
-    auto& camera = object.AddComponent<eng::Camera>();
-    camera.background = {0.16f, 0.36f, 0.17f, 1};
-    auto& controller = object.AddComponent<GameManager>();
-    controller.customSkin = &CustomSkin();
-    controller.buttonSkin = &ButtonSkin();
-    controller.ftSkin = &FullTimeSkin();
-    controller.musicOb = &BuildMusic(engine);
-    return object;
-}
-
-eng::GameObject& BuildBall(eng::Engine& engine) {
-    auto& ball = BuildBallObject(engine);
-    ball.AddComponent<Ball>();
-    return ball;
-}
-
 // Uprights at the user's end that an opponent carrier bounces off sideways.
 void BuildPostBumpers(eng::Engine& engine) {
     for (float x : {kLeftUprightX, kRightUprightX}) {
@@ -58,6 +39,63 @@ void BuildPostBumpers(eng::Engine& engine) {
         bumper.radius = 0.35f;
         bumper.isTrigger = true;
     }
+}
+
+eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
+    auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
+    auto& art = circle.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 5;
+    // Red sprite: a white tint shows it red, a dark tint greys it out. It rides under a runner,
+    // so it is drawn in the runner's frame.
+    const float diameter = 1.25f / kRunnerScale;
+    art.Add({.kind = ShapeKind::Ring, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.95f},
+             .thickness = 0.1f / kRunnerScale});
+    art.Add({.kind = ShapeKind::Circle, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.2f}, .order = -1});
+    return circle;
+}
+
+void BuildFlags(eng::Engine& engine) {
+    for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
+        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
+}
+
+// The gold ring under the ball carrier of either side.
+void BuildCarrierMark(eng::Engine& engine) {
+    auto& mark = engine.CreateObject("CarrierMark", "carrierMark");
+    auto& ring = engine.CreateObject("ring", "carrierMark", &mark);
+    auto& art = ring.AddComponent<eng::ShapeRenderer>();
+    art.sortingOrder = 6;  // on the grass, under the runners
+    art.Add({.kind = ShapeKind::Circle, .size = {1.5f, 1.5f}, .color = {1, 0.82f, 0.2f, 0.22f}, .tinted = false});
+    art.Add({.kind = ShapeKind::Ring, .size = {1.5f, 1.5f}, .color = {1, 0.84f, 0.25f, 0.95f}, .thickness = 0.12f,
+             .order = 1, .tinted = false});
+    ring.SetActive(false);
+    mark.AddComponent<CarrierMark>();
+}
+
+}  // namespace
+
+namespace level {
+
+using eng::ShapeKind;
+using namespace pitch;
+
+GameManager& BuildCamera(eng::Engine& engine) {
+    auto& object = engine.CreateObject("Main Camera", "MainCamera");
+    object.localPosition = {0, 0, -20};
+    auto& camera = object.AddComponent<eng::Camera>();
+    camera.background = {0.16f, 0.36f, 0.17f, 1};
+    auto& controller = object.AddComponent<GameManager>();
+    controller.customSkin = &CustomSkin();
+    controller.buttonSkin = &ButtonSkin();
+    controller.ftSkin = &FullTimeSkin();
+    controller.musicOb = &BuildMusic(engine);
+    return controller;
+}
+
+eng::GameObject& BuildBall(eng::Engine& engine) {
+    auto& ball = BuildBallObject(engine);
+    ball.AddComponent<Ball>();
+    return ball;
 }
 
 void BuildPostsTriggers(eng::Engine& engine) {
@@ -99,35 +137,11 @@ void BuildTeams(eng::Engine& engine) {
     }
 }
 
-// The gold ring under the ball carrier of either side.
-void BuildCarrierMark(eng::Engine& engine) {
-    auto& mark = engine.CreateObject("CarrierMark", "carrierMark");
-    auto& ring = engine.CreateObject("ring", "carrierMark", &mark);
-    auto& art = ring.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 6;  // on the grass, under the runners
-    art.Add({.kind = ShapeKind::Circle, .size = {1.5f, 1.5f}, .color = {1, 0.82f, 0.2f, 0.22f}, .tinted = false});
-    art.Add({.kind = ShapeKind::Ring, .size = {1.5f, 1.5f}, .color = {1, 0.84f, 0.25f, 0.95f}, .thickness = 0.12f,
-             .order = 1, .tinted = false});
-    ring.SetActive(false);
-    mark.AddComponent<CarrierMark>();
-}
-
-eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
-    auto& circle = engine.CreateObject("SelectCircle", "selectCircle");
-    auto& art = circle.AddComponent<eng::ShapeRenderer>();
-    art.sortingOrder = 5;
-    // Red sprite: a white tint shows it red, a dark tint greys it out. It rides under a runner,
-    // so it is drawn in the runner's frame.
-    const float diameter = 1.25f / kRunnerScale;
-    art.Add({.kind = ShapeKind::Ring, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.95f},
-             .thickness = 0.1f / kRunnerScale});
-    art.Add({.kind = ShapeKind::Circle, .size = {diameter, diameter}, .color = {0.95f, 0.12f, 0.12f, 0.2f}, .order = -1});
-    return circle;
-}
-
-void BuildInput(eng::Engine& engine, eng::GameObject& selectCircle) {
-    auto& object = engine.CreateObject("Input", "input");
-    object.AddComponent<PlayInput>().selectCircle = &selectCircle;
+PlayInput& BuildInput(eng::Engine& engine) {
+    eng::GameObject& circle = BuildSelectCircle(engine);
+    auto& input = engine.CreateObject("Input", "input").AddComponent<PlayInput>();
+    input.selectCircle = &circle;
+    return input;
 }
 
 void BuildEffects(eng::Engine& engine) {
@@ -135,23 +149,18 @@ void BuildEffects(eng::Engine& engine) {
     engine.CreateObject("Effects", "effects").AddComponent<SpecialEffectsHelper>();
 }
 
-void BuildFlags(eng::Engine& engine) {
-    for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
-        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
-}
-
-}  // namespace
+}  // namespace level
 
 void BuildLevelScene(eng::Engine& engine) {
-    BuildEffects(engine);
-    BuildCamera(engine);
+    level::BuildEffects(engine);
+    level::BuildCamera(engine);
     BuildPitch(engine);
     BuildFlags(engine);
-    BuildPostsTriggers(engine);
-    BuildTryZones(engine);
-    BuildInput(engine, BuildSelectCircle(engine));
-    BuildTeams(engine);
-    BuildBall(engine);
+    level::BuildPostsTriggers(engine);
+    level::BuildTryZones(engine);
+    level::BuildInput(engine);
+    level::BuildTeams(engine);
+    level::BuildBall(engine);
     BuildCarrierMark(engine);
 }
 

@@ -1,6 +1,6 @@
 // Finds the menu's buttons as a player sees them, for bots and tests that drive the menu with
-// real taps: each button object is named after the handler it calls ("QuickClick",
-// "TeamClick3(10)") and carries a child "label" with the text it shows.
+// real taps: in the last frame's list of drawn buttons, where each is named after the handler it
+// calls ("QuickClick", "TeamClick3(10)") and captioned with the text of its child "label".
 #pragma once
 
 #include <optional>
@@ -25,7 +25,7 @@ struct MenuButton {
     bool tappable = false;
 };
 
-// Every button of the live canvas that has a handler, in drawing order.
+// Every button the canvas drew in the last frame that has a handler, in drawing order.
 std::vector<MenuButton> MenuButtons(const eng::Engine& engine);
 // The tappable button whose label or name is `labelOrName`; none while it is off the screen,
 // hidden or covered. While the menu's panels slide a button may be found mid-way: a bot waits

@@ -59,36 +59,6 @@ bool TutorialFinished(const eng::Engine& engine) {
     return TutPlayer::tutorialTally.isFinished && engine.SceneName() == "menu";
 }
 
-void AddGameSummary(SummaryLine& line) {
-    line.Add("score", GameManager::matchState.score);
-    line.Add("score_enemy", GameManager::matchState.scoreEnemy);
-    MatchStats::AddTo(line);
-    if (const HalfTimeScore& half = GameManager::halfTimeScore; half.isRecorded) {
-        line.Add("score_first_half", half.score);
-        line.Add("score_enemy_first_half", half.scoreEnemy);
-    }
-    const GameManager* match = GameManager::matchState.instance.get();
-    if (match) {
-        line.Add("team", Teams::teamSelection.teamName);
-        line.Add("opponent", match->guiEnemyName);  // the record already names the next opponent at full time
-    }
-    if (const auto booked = FullTimeBooked()) {
-        line.Add("competition", match->bookkeeping.competition);
-        line.Add("competition_over", booked->competitionOver);
-        line.Add("match_number", Competitions::competitionState.matchNumber);
-        line.Add("message", match->fullTime);
-        line.Add("next_fixture", match->ftText2);
-    }
-    if (const TutorialTally& tutorial = TutPlayer::tutorialTally; tutorial.isPlayed) {
-        line.Add("lessons_passed", tutorial.lessonsPassed);
-        line.Add("lesson_failures", tutorial.lessonFailures);
-    }
-    const AdBreakTally& ads = guiScript::adBreakTally;
-    line.Add("ad_breaks", ads.adBreaks);
-    line.Add("ads_shown", ads.adsShown);
-    line.Add("ads_missing", ads.adsMissing);
-}
-
 void ResetRecords() {
     GameManager::matchState = MatchState{};
     GameManager::halfTimeScore = HalfTimeScore{};

@@ -1,12 +1,10 @@
-// The game as the app sees it: its scenes, its first scene, its run events and its summary.
+// The game as the app sees it: its scenes, its first scene, its run events and its records.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "app/SummaryLine.h"
 
 namespace eng {
 class Engine;
@@ -35,8 +33,6 @@ struct BookedFullTime {
 std::optional<BookedFullTime> FullTimeBooked();
 // True once the tutorial has been left for the menu and the menu is on the screen.
 bool TutorialFinished(const eng::Engine& engine);
-// Adds the game's own numbers to the run summary.
-void AddGameSummary(SummaryLine& line);
 // Puts every class-wide record back to its start-of-run values.
 void ResetRecords();
 

@@ -392,14 +392,14 @@ void TutPlayer::OnGUI() {
     if (tutCount == 0 && firstClick && buttonSkin) {
         // Blank: they mark the corners that steer; the touches themselves are read every frame.
         gui.skin = buttonSkin;
-        gui.Button(botLeftButton, "");
-        gui.Button(botRightButton, "");
+        gui.Button(botLeftButton, "", kSteerLeftButton);
+        gui.Button(botRightButton, "", kSteerRightButton);
     }
     if (isCentText) {
         if (!ftSkin) return;
         gui.skin = ftSkin;
         ftSkin->button.fontSize = Font(0.04f);
-        if (gui.Button(ftButton, helpText)) OnTextTap();
+        if (gui.Button(ftButton, helpText, kTextButton)) OnTextTap();
         return;
     }
     if (!customSkin) return;
@@ -407,7 +407,7 @@ void TutPlayer::OnGUI() {
     customSkin->button.fontSize = Font(0.0275f);
     customSkin->box.fontSize = Font(0.035f);
     customSkin->label.fontSize = Font(0.04f);
-    if (gui.Button(pracButton, "SKIP")) GoToMenu();
+    if (gui.Button(pracButton, "SKIP", kSkipButton)) GoToMenu();
     if (isTimer) gui.Box(centButton, centText);
 }
 

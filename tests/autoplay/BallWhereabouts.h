@@ -24,7 +24,7 @@ public:
         const bool flying = engine.tweens.IsMoving(object);
         const eng::GameObject* holder = object.Parent();
         const bool held = holder && (holder->tag == "teamPlayer" || holder->tag == "teamEnemy");
-        switch (MatchStats::PhaseOf(GameManager::matchState)) {
+        switch (GameManager::matchState.Phase()) {
             case MatchPhase::BallInHand:
                 return Possession(record, holder, flying, "teamPlayer");
             case MatchPhase::Defending:

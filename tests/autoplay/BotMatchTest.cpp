@@ -49,7 +49,7 @@ TEST(Bot, PlaysOnlyThroughTouchesThatKeepTheBallSound) {
     while (!tryvaro::ReachedEvent("halftime") && run.frames < bottest::kHalfFrameCap) {
         run.Frame();
         ASSERT_LE(GameManager::matchState.PhaseFlagCount(), 1) << "frame " << run.frames;
-        const MatchPhase phase = MatchStats::PhaseOf(GameManager::matchState);
+        const MatchPhase phase = GameManager::matchState.Phase();
         ASSERT_EQ(bottest::BallWhereabouts::Fault(run.engine, phase != last), "") << "frame " << run.frames;
         last = phase;
     }

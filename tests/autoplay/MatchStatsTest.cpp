@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SummaryLine.h"
+#include "app/GameSummary.h"
 #include "match/MatchStats.h"
 
 using Counts = MatchStats::Counts;
@@ -129,7 +129,7 @@ TEST(MatchStats, SceneLoadsAreBaselinesNotEvents) {
     EXPECT_EQ(counts, (Counts{.secondHalfSeen = true}));
 }
 
-TEST(MatchStats, PhaseOfNamesTheSetFlag) {
+TEST(MatchStats, ThePhaseIsTheOneWhoseFlagIsSet) {
     const std::pair<bool MatchState::*, Phase> flags[] = {
         {&MatchState::isRestart, Phase::Restart},         {&MatchState::isConversion, Phase::Conversion},
         {&MatchState::isBallInHand, Phase::BallInHand},   {&MatchState::isDefending, Phase::Defending},
@@ -139,9 +139,9 @@ TEST(MatchStats, PhaseOfNamesTheSetFlag) {
     for (const auto& [flag, phase] : flags) {
         MatchState match;
         match.*flag = true;
-        EXPECT_EQ(MatchStats::PhaseOf(match), phase);
+        EXPECT_EQ(match.Phase(), phase);
     }
-    EXPECT_EQ(MatchStats::PhaseOf(MatchState{}), Phase::Stop);
+    EXPECT_EQ(MatchState{}.Phase(), Phase::Stop);
 }
 
 TEST(MatchStats, SummaryCarriesEveryCountUnderItsKey) {
@@ -151,7 +151,7 @@ TEST(MatchStats, SummaryCarriesEveryCountUnderItsKey) {
                           .tackles = 9, .tacklesEnemy = 10, .turnoversWon = 11, .turnoversLost = 12, .kicks = 13,
                           .kicksEnemy = 14, .phaseChanges = 15};
     tryvaro::SummaryLine line;
-    MatchStats::AddTo(line);
+    tryvaro::AddMatchCounts(MatchStats::counts, line);
     const std::string text = line.Text();
     const char* keys[] = {"tries", "tries_enemy", "conversions_attempted", "conversions_made",
                           "conversions_attempted_enemy", "conversions_made_enemy", "passes", "passes_enemy",
@@ -169,7 +169,7 @@ TEST(MatchStats, SummaryCarriesEveryCountUnderItsKey) {
     MatchStats::counts.pointsEnemy = {0, 5};
     MatchStats::counts.secondHalfSeen = true;
     tryvaro::SummaryLine withSecondHalf;
-    MatchStats::AddTo(withSecondHalf);
+    tryvaro::AddMatchCounts(MatchStats::counts, withSecondHalf);
     EXPECT_NE(withSecondHalf.Text().find("\"score_second_half\":12,\"score_enemy_second_half\":5"), std::string::npos);
     MatchStats::ResetRecord();
 }

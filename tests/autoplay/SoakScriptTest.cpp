@@ -16,16 +16,20 @@ const std::string kSoak = TRYVARO_ASSET_DIR "/../scripts/soak";
 
 // The stand-in prints one summary line per run from its seed and mode, as the game would.
 constexpr const char* kStandIn = R"(#!/bin/sh
-seed=; mode=level
+seed=; mode=level; until=
 while [ $# -gt 0 ]; do
-  case $1 in --seed) seed=$2; shift ;; --competition) mode=$2; shift ;; esac
+  case $1 in --seed) seed=$2; shift ;; --competition) mode=$2; shift ;; --until) until=$2; shift ;; esac
   shift
 done
+case "$mode:$seed:$until" in
+  *:*:halftime) echo '{"log_errors":0,"ended_by":"halftime"}'; exit 0 ;;
+esac
 case "$mode:$seed" in
   level:2) echo '{"seed":2,"log_errors":0,"ended_by":"frames","game_seconds":600.000}' ;;
   level:3) echo '{"seed":3,"log_errors":1,"ended_by":"fulltime","game_seconds":250.000}' ;;
   lions:2) echo 'tryvaro: no such nation' >&2; exit 2 ;;
   level:*) echo '{"seed":1,"log_errors":0,"ended_by":"fulltime"}' ;;
+  tutorial:*) echo '{"log_errors":0,"ended_by":"tutorial","lessons_passed":5}' ;;
   six-nations:*) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":false}'
                  echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
   *) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
@@ -52,7 +56,7 @@ protected:
 };
 
 TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
-    // Twenty matches and two whole competitions of each of the five modes.
+    // Twenty matches, two whole competitions of each of the five modes, two tutorials and two menu storms.
     const auto result = Soak("20");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
@@ -67,13 +71,13 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("FAIL six-nations"), std::string::npos) << "only the last line must end it: " << out;
-    EXPECT_NE(out.find("\n27 passed, 3 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n31 passed, 3 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {
     const auto clean = Soak("1");
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(clean.output, "6 passed, 0 failed\n");
+    EXPECT_EQ(clean.output, "8 passed, 0 failed\n");
     EXPECT_EQ(Soak("none").exitCode, 2);
 }
 

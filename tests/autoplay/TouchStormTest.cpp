@@ -16,7 +16,7 @@ TEST(TouchStorm, AHalfOfRandomTouchesNeverBreaksThePhaseMachineOrLosesTheBall) {
             run.Frame();
             const MatchState& match = GameManager::matchState;
             ASSERT_LE(match.PhaseFlagCount(), 1) << "seed " << seed << ", frame " << run.frames;
-            const MatchPhase phase = MatchStats::PhaseOf(match);
+            const MatchPhase phase = match.Phase();
             const std::string fault = bottest::BallWhereabouts::Fault(run.engine, phase != last);
             ASSERT_EQ(fault, "") << "seed " << seed << ", frame " << run.frames;
             last = phase;

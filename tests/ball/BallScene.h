@@ -1,5 +1,6 @@
-// A headless match scene around the ball: five runners a side with bodies and colliders, the
-// posts, the two in-goal zones, a few spectators and a (switched-off) match controller.
+// The part of the match scene around the ball, built by the scene's own builders: the ball, five
+// runners a side (their own play switched off), the posts, the two in-goal zones, a few
+// spectators and the (switched-off) match controller.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
+#include "scenes/LevelScene.h"
 #include "teams/Competitions.h"
+#include "tests/support/LevelParts.h"
 
 // Counts the trigger contacts its object begins, by the other object's tag, so that a test can
 // tell "nothing scored" from "nothing touched".
@@ -33,99 +36,42 @@ public:
 class BallScene : public ::testing::Test {
 protected:
     static constexpr size_t kRunners = 5;
-    static constexpr float kRunnerScale = 0.2f;
-    static constexpr float kPostsY = 12.1f;
-    static constexpr float kTryLineY = 12;
 
     void SetUp() override {
-        ResetRecords();
-        eng::Random::Shared().Seed(11);
+        leveltest::ResetRecords(11);
         engine.RegisterScene("level", [this](eng::Engine& e) { BuildLevel(e); });
         engine.LoadSceneNow("level");
         Frames(1);  // the ball's set-up runs before the first frame
     }
-    void TearDown() override { ResetRecords(); }
-
-    static void ResetRecords() {
-        GameManager::matchState = MatchState{};
-        Ball::ballState = BallState{};
-        PlayInput::inputState = InputState{};
-        Competitions::competitionState = CompetitionState{};
-        SoundEffectsHelper::ResetRecord();
-    }
+    void TearDown() override { tryvaro::ResetRecords(); }
 
     void BuildLevel(eng::Engine& e) {
-        eng::GameObject& camera = e.CreateObject("Main Camera", "MainCamera");
-        camera.localPosition = {0, 0, -20};
-        camera.AddComponent<eng::Camera>();
         // The controller only switches phases here; its clock and camera are not under test.
-        camera.AddComponent<GameManager>().SetEnabled(false);
+        tryvaro::level::BuildCamera(e).SetEnabled(false);
         if (!SoundEffectsHelper::Instance)
             e.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>().cheerSound = &cheer;
-
-        BuildBall(e);
+        tryvaro::level::BuildTeams(e);
+        const auto userRunners = e.FindObjectsWithTag("teamPlayer");
+        const auto opponentRunners = e.FindObjectsWithTag("teamEnemy");
         for (size_t i = 0; i < kRunners; ++i) {
-            const float x = -6.f + 3 * static_cast<float>(i);
             // The runners' own play is not under test: the ball only reads and writes their fields.
-            users[i] = &BuildRunner(e, "teamPlayer", {x, -6});
-            users[i]->AddComponent<Player>().SetEnabled(false);
-            opponents[i] = &BuildRunner(e, "teamEnemy", {x, 6});
-            opponents[i]->AddComponent<Enemy>().SetEnabled(false);
+            users[i] = userRunners[i];
+            users[i]->GetComponent<Player>()->SetEnabled(false);
+            opponents[i] = opponentRunners[i];
+            opponents[i]->GetComponent<Enemy>()->SetEnabled(false);
+            const float x = -6.f + 3 * static_cast<float>(i);
+            users[i]->localPosition = {x, -6, 0};
+            opponents[i]->localPosition = {x, 6, 0};
+            users[i]->AddComponent<ContactLog>();
+            opponents[i]->AddComponent<ContactLog>();
         }
-        for (const float end : {1.f, -1.f}) {
-            eng::GameObject& posts = e.CreateObject("posts", "posts");
-            posts.localPosition = {0.2f, end * kPostsY, 0};
-            auto& between = posts.AddComponent<eng::BoxCollider>();
-            between.isTrigger = true;
-            between.size = {2.8f, 0.3f};
-        }
-        BuildTryZone(e, "farInGoal", +1);
-        BuildTryZone(e, "nearInGoal", -1);
+        tryvaro::level::BuildPostsTriggers(e);
+        tryvaro::level::BuildTryZones(e);
+        tryvaro::level::BuildBall(e).AddComponent<ContactLog>();
         for (int i = 0; i < 3; ++i) e.CreateObject("fan", "spec").AddComponent<eng::ShapeRenderer>();
     }
 
-    void BuildBall(eng::Engine& e) {
-        eng::GameObject& ball = e.CreateObject("Ball", "ball");
-        ball.AddComponent<eng::RigidBody>().isKinematic = true;
-        ball.AddComponent<eng::CircleCollider>().radius = 0.2f;
-        auto& animator = ball.AddComponent<eng::Animator>();
-        animator.BindTrigger("kick", 0.5f, [](eng::GameObject&, float) {});
-        animator.BindTrigger("conv", 0.5f, [](eng::GameObject&, float) {});
-        ball.AddComponent<Ball>();
-        ball.AddComponent<ContactLog>();
-        e.CreateObject("ball", "Untagged", &ball).AddComponent<eng::ShapeRenderer>();
-        eng::GameObject& kickHit = e.CreateObject("kickhit", "Untagged", &ball);
-        auto& hit = kickHit.AddComponent<eng::CircleCollider>();
-        hit.isTrigger = true;
-        hit.radius = 0.3f;
-    }
-
-    static eng::GameObject& BuildRunner(eng::Engine& e, const std::string& tag, eng::Vec2 at) {
-        eng::GameObject& runner = e.CreateObject(tag == "teamPlayer" ? "user runner" : "opponent runner", tag);
-        runner.localPosition = eng::Vec3(at, 0);
-        runner.localScale = {kRunnerScale, kRunnerScale, kRunnerScale};
-        auto& body = runner.AddComponent<eng::RigidBody>();
-        body.linearDamping = 0;
-        runner.AddComponent<eng::CircleCollider>().radius = 2;  // 0.4 on the pitch
-        runner.AddComponent<ContactLog>();
-        return runner;
-    }
-
-    static void BuildTryZone(eng::Engine& e, const std::string& name, float end) {
-        eng::GameObject& zone = e.CreateObject(name, "inGoal");
-        zone.localPosition = {0, end * (kTryLineY + 2), 0};
-        auto& area = zone.AddComponent<eng::BoxCollider>();
-        area.isTrigger = true;
-        area.size = {17, 4};
-        zone.AddComponent<Boundaries>();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    }
+    void Frames(int count) { leveltest::Frames(platform, engine, count); }
     // Frames until `done` holds, at most `limit`; returns how many ran.
     template <class Done>
     int FramesUntil(Done done, int limit = 600) {
@@ -140,7 +86,7 @@ protected:
     static MatchState& match() { return GameManager::matchState; }
     static BallState& ballState() { return Ball::ballState; }
     static InputState& input() { return PlayInput::inputState; }
-    static void Phase(MatchPhase phase) { match().instance->GameState(static_cast<int>(phase)); }
+    static void Phase(MatchPhase phase) { GameManager::SwitchPhase(phase); }
 
     eng::GameObject& ball() const { return *engine.Find("Ball"); }
     // Runners in the order the scene made them, which is their slot order.

@@ -24,7 +24,7 @@ protected:
     }
     static int ZoneContacts(const eng::GameObject& runner) {
         const auto& begun = runner.GetComponent<ContactLog>()->begun;
-        const auto found = begun.find("inGoal");
+        const auto found = begun.find("tryZone");
         return found == begun.end() ? 0 : found->second;
     }
     int Cheers() { return platform.Audio().CountOneShots("cheer"); }

@@ -1,5 +1,6 @@
 // Play at the try lines never stands still: the runner holding the ball scores in the in-goal,
 // passes land in the field, and a pass that waits at the line always gets away.
+#include "scenes/PitchGeometry.h"
 #include "tests/ball/BallScene.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(TryLineTest, APassLedBeyondTheTryLineLandsOnItAndTheNextPassGetsAway) {
         deepest = std::min(deepest, ball().Position().y);
         return !input().isPass && !ballState().isPassCompleted;
     });
-    EXPECT_GE(deepest, -kTryLineY - 1e-4f);
+    EXPECT_GE(deepest, -tryvaro::pitch::kTryLineY - 1e-4f);
     EXPECT_EQ(ball().Parent(), &opponent(1));
     EXPECT_EQ(match().scoreEnemy, 0) << "the receiver stands in the field";
 

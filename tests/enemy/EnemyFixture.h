@@ -25,39 +25,15 @@
 #include "scenes/RunnerArt.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tests/support/LevelParts.h"
 
 namespace enemytest {
 
 inline constexpr int kRunners = 5;
 
-// The formation lists as the ball builds them for a ball on the halfway line.
-inline void FillFormations(BallState& ball) {
-    constexpr std::array<float, kRunners> wide{-5.5f, -2.75f, 0, 2.75f, 5.5f};
-    constexpr std::array<float, kRunners> narrow{-5.5f, -2.0625f, 0, 2.0625f, 5.5f};
-    constexpr std::array<float, kRunners> tryEnemyY{11.3f, 11.5f, 11, 11, 11.2f};
-    constexpr std::array<float, kRunners> kickPlayerY{-11, -11.2f, -11, -11.1f, -11.3f};
-    ball = BallState{};
-    for (size_t i = 0; i < kRunners; ++i) {
-        const bool deep = i % 2 == 0;
-        ball.startPlayerPos.push_back({wide[i], deep ? -8.f : -4.f});
-        ball.startEnemyPos.push_back({wide[i], i == 2 ? 0.f : 1.f});
-        ball.tryEnemyPos.push_back({narrow[i], tryEnemyY[i]});
-        ball.tryPlayerPos.push_back({narrow[i], i == 2 ? 0.f : -1.f});
-        ball.kickEnemyPos.push_back({wide[i], deep ? 8.f : 4.f});
-        ball.kickPlayerPos.push_back({narrow[i], kickPlayerY[i]});
-    }
-}
-
 inline void ResetRecords(uint64_t seed) {
-    GameManager::matchState = MatchState{};
-    PlayInput::inputState = InputState{};
-    Teams::teamSelection = TeamSelection{};
-    Competitions::competitionState = CompetitionState{};
-    SoundEffectsHelper::ResetRecord();
-    SpecialEffectsHelper::ResetRecord();
-    FillFormations(Ball::ballState);
-    eng::Random::Shared().Seed(seed);
-    eng::Log::Clear();
+    leveltest::ResetRecords(seed);
+    leveltest::BuildFormations();
 }
 
 class EnemyTest : public testing::Test {
@@ -105,15 +81,10 @@ protected:
         for (const eng::Vec2 spot : std::vector<eng::Vec2>(Ball::ballState.startPlayerPos)) AddUserRunner(spot);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f)); }
+    void Frames(int count) { leveltest::Frames(platform, engine, count); }
+    void Seconds(float seconds) { Frames(leveltest::FramesIn(seconds)); }
 
-    void Phase(MatchPhase phase) { controller->GameState(static_cast<int>(phase)); }
+    void Phase(MatchPhase phase) { controller->GameState(phase); }
 
     Enemy& Opp(int slot) { return *enemies.at(static_cast<size_t>(slot)); }
     eng::GameObject& OppObject(int slot) { return Opp(slot).gameObject(); }

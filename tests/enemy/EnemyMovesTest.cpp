@@ -65,7 +65,11 @@ TEST(EnemyMovesTest, HitPassIsLedByTheReceiversRun) {
 
 class EnemyMovesBallTest : public testing::Test {
 protected:
-    EnemyMovesBallTest() { enemytest::FillFormations(ball); }
+    EnemyMovesBallTest() {
+        leveltest::BuildFormations();
+        ball = Ball::ballState;
+        Ball::ballState = BallState{};
+    }
     ~EnemyMovesBallTest() override { ball = BallState{}; }
     BallState ball;
 };

@@ -181,4 +181,59 @@ TEST_F(DrawOrder, GuiItemsWithLowerDepthDrawOnTopAndEachComponentStartsFresh) {
     EXPECT_EQ(frame.FindText("absent"), nullptr);
 }
 
+TEST_F(EngineTest, TheFrameListsTheButtonsItDrewUnderTheirNamesAndNoOthers) {
+    bool showQuit = true;
+    Probe& hud = AddProbe(engine.CreateObject("hud"), "hud");
+    hud.onGui = [&showQuit](Probe& p) {
+        eng::Gui& gui = p.engine().gui;
+        gui.Button(kPlay, "PLAY\nNOW", "play");
+        gui.depth = -3;
+        if (showQuit) gui.Button(kQuit, "QUIT", "quit");
+        gui.Label({0, 0, 100, 20}, "not a button");
+    };
+    Frames(1);
+    const eng::DrawList& frame = engine.Frame();
+    ASSERT_EQ(frame.buttons.size(), 2u);
+    const eng::ButtonItem* play = frame.FindButton("play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->rect, kPlay);
+    EXPECT_EQ(frame.LabelOf(*play), "PLAY\nNOW");
+    EXPECT_TRUE(play->enabled);
+    ASSERT_NE(frame.FindButton("quit"), nullptr);
+    EXPECT_EQ(frame.FindButton("quit")->depth, -3);
+
+    showQuit = false;
+    Frames(1);
+    EXPECT_EQ(engine.Frame().FindButton("quit"), nullptr) << "a button not drawn is not on the screen";
+    EXPECT_NE(engine.Frame().FindButton("play"), nullptr);
+}
+
+TEST(DrawnButtons, AButtonIsCoveredOnlyByAnEnabledButtonOnTopOfItsMiddle) {
+    struct Case {
+        const char* name;
+        eng::Rect other;
+        int otherDepth;
+        bool otherEnabled;
+        bool drawnLater;
+        bool uncovered;
+    };
+    const Case cases[] = {
+        {"lower depth over the middle", {0, 0, 300, 300}, -1, true, false, false},
+        {"same depth, drawn later", {0, 0, 300, 300}, 0, true, true, false},
+        {"same depth, drawn earlier", {0, 0, 300, 300}, 0, true, false, true},
+        {"higher depth", {0, 0, 300, 300}, 1, true, true, true},
+        {"over a corner only", {0, 0, 110, 110}, -1, true, true, true},
+        {"takes no taps", {0, 0, 300, 300}, -1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::DrawList list;
+        if (!c.drawnLater) list.AddButton(c.other, "other", "", c.otherDepth, c.otherEnabled);
+        list.AddButton(kPlay, "play", "PLAY", 0, true);
+        if (c.drawnLater) list.AddButton(c.other, "other", "", c.otherDepth, c.otherEnabled);
+        const size_t play = c.drawnLater ? 0 : 1;
+        EXPECT_EQ(list.IsUncovered(play), c.uncovered);
+    }
+}
+
 }  // namespace

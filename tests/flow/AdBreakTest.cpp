@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/SummaryLine.h"
+#include "app/GameSummary.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {

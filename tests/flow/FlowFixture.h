@@ -80,7 +80,7 @@ protected:
     // The half on screen is over: the clock has run out in open play and the last tackle was made.
     GameManager& EndHalf() {
         GameManager& gm = *GameManager::matchState.instance;
-        gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+        gm.GameState(MatchPhase::BallInHand);
         gm.timer = 0.5f;
         GameManager::matchState.isLastTackle = true;
         Frame();

@@ -92,7 +92,7 @@ TEST_F(FlowTest, LeavingPracticeFadesToTheMenuLikeEverySceneChange) {
     StartRun();
     GameManager::matchState.isPractice = true;
     Load("level");
-    Match()->GameState(static_cast<int>(MatchPhase::BallInHand));
+    Match()->GameState(MatchPhase::BallInHand);
     Frame();
     TapOn(Match()->pracButton);
     EXPECT_EQ(engine.SceneName(), "level");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "tests/runners/MatchFixture.h"
+#include "tests/runners/RunnerScene.h"
 
 namespace {
 

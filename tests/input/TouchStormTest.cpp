@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "tests/runners/MatchFixture.h"
+#include "tests/runners/RunnerScene.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ TEST_F(AllocationTest, OpenPlayFramesDoNotTouchTheHeap) {
     GameManager& gm = LoadAndSetUp();
     for (MatchPhase phase : {MatchPhase::BallInHand, MatchPhase::Defending, MatchPhase::Conversion}) {
         SCOPED_TRACE(static_cast<int>(phase));
-        gm.GameState(static_cast<int>(phase));
+        gm.GameState(phase);
         Frames(30);  // the frame's lists reach their working size
         EXPECT_EQ(AllocationsOver(120), 0);
     }

@@ -28,7 +28,7 @@ TEST_F(CameraTest, GlideSetsTheReadyFlagOfItsKickOffView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         GameManager& gm = SetUpWithoutGlide();
-        gm.GameState(static_cast<int>(MatchPhase::Stop));
+        gm.GameState(MatchPhase::Stop);
         gm.StartRoutine(gm.CamMove({0, c.y, -20}));
         EXPECT_TRUE(gm.isAnimating);
         FinishGlide();
@@ -40,7 +40,7 @@ TEST_F(CameraTest, GlideSetsTheReadyFlagOfItsKickOffView) {
 
 TEST_F(CameraTest, GlideIsAStraightTwoSecondLinearMove) {
     GameManager& gm = SetUpWithoutGlide();
-    gm.GameState(static_cast<int>(MatchPhase::Stop));
+    gm.GameState(MatchPhase::Stop);
     gm.gameObject().localPosition = {2, -3, -10};
     gm.StartRoutine(gm.CamMove({0, 5, -20}));
     Frames(60);  // one second: halfway
@@ -81,8 +81,8 @@ TEST_F(CameraTest, SecondHalfGlidesToTheUsersKickOff) {
 TEST_F(CameraTest, ASecondRestartGlidesOnlyAfterATryClearedGuiOnce) {
     GameManager& gm = LoadAndSetUp();
     FinishGlide();
-    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
-    gm.GameState(static_cast<int>(MatchPhase::Restart));
+    gm.GameState(MatchPhase::BallInHand);
+    gm.GameState(MatchPhase::Restart);
     gm.isReadyGUI = false;
     Frames(150);
     EXPECT_FALSE(gm.isAnimating);
@@ -104,7 +104,7 @@ TEST_F(CameraTest, KickOffPhasesHoldTheTackleCountAtZero) {
         EXPECT_EQ(m.tackleCount, 0) << phase;
     }
     LoadAndSetUp();
-    match->GameState(static_cast<int>(MatchPhase::BallInHand));
+    match->GameState(MatchPhase::BallInHand);
     m.tackleCount = 3;
     Frame();
     EXPECT_EQ(m.tackleCount, 3);

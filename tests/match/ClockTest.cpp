@@ -13,7 +13,7 @@ protected:
     // A running phase (ball in hand) with the clock set to `timer`.
     GameManager& InPlay(float timer) {
         GameManager& gm = LoadAndSetUp();
-        gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+        gm.GameState(MatchPhase::BallInHand);
         gm.timer = timer;
         return gm;
     }
@@ -120,14 +120,14 @@ TEST_F(ClockTest, APassBeforeTheEndLetsPlayRunOnUntilTheNextChangeOfPossession) 
     EXPECT_FALSE(gm.isOkToEnd);
     EXPECT_TRUE(m.isBallInHand);
     m.isLastTackle = true;  // a tackle changes possession
-    gm.GameState(static_cast<int>(MatchPhase::Defending));
+    gm.GameState(MatchPhase::Defending);
     Frame();
     EXPECT_TRUE(gm.isOkToEnd);
 }
 
 TEST_F(ClockTest, EndsInAnyPhaseAndStopsPlayOnEveryLaterFrame) {
     GameManager& gm = InPlay(0.5f);
-    gm.GameState(static_cast<int>(MatchPhase::Conversion));  // the clock does not run here
+    gm.GameState(MatchPhase::Conversion);  // the clock does not run here
     m.isLastTackle = true;  // the conversion attempt is over
     Frame();
     ASSERT_TRUE(gm.isOkToEnd);

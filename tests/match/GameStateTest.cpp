@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Log.h"
 #include "match/GameManager.h"
 #include "tests/match/MatchFixture.h"
 
@@ -10,13 +11,13 @@ namespace {
 using Flag = bool MatchState::*;
 
 // The phase flags by phase number 0-7.
-constexpr std::array<Flag, 8> kPhaseFlags = {
+constexpr std::array<Flag, 8> kFlagsByNumber = {
     &MatchState::isRestart,    &MatchState::isConversion,      &MatchState::isBallInHand,  &MatchState::isDefending,
     &MatchState::isKickRePos,  &MatchState::isEnemyConversion, &MatchState::isKickReStart, &MatchState::isEnemyKickRePos,
 };
 
 void SetAllPhases(MatchState& m, bool on) {
-    for (Flag flag : kPhaseFlags) m.*flag = on;
+    for (Flag flag : kFlagsByNumber) m.*flag = on;
 }
 
 class GameStateTest : public testing::Test {
@@ -33,22 +34,59 @@ TEST_F(GameStateTest, EachPhaseNumberSetsItsFlagAlone) {
             SetAllPhases(m, before);
             controller.GameState(phase);
             EXPECT_EQ(m.PhaseFlagCount(), 1);
-            EXPECT_TRUE(m.*kPhaseFlags[static_cast<size_t>(phase)]);
+            EXPECT_TRUE(m.*kFlagsByNumber[static_cast<size_t>(phase)]);
         }
     }
 }
 
-TEST_F(GameStateTest, OtherNumbersClearSevenFlagsAndKeepTheUserKickInFlight) {
-    for (int counter : {10, 8, 11, -1, -10}) {
-        for (bool kickInFlight : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "counter " << counter << ", kick in flight " << kickInFlight);
-            SetAllPhases(m, true);
-            m.isEnemyKickRePos = kickInFlight;
-            controller.GameState(counter);
-            EXPECT_EQ(m.PhaseFlagCount(), kickInFlight ? 1 : 0);
-            EXPECT_EQ(m.isEnemyKickRePos, kickInFlight);
+TEST_F(GameStateTest, StopClearsSevenFlagsAndKeepsTheUserKickInFlight) {
+    for (bool kickInFlight : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "kick in flight " << kickInFlight);
+        SetAllPhases(m, true);
+        m.isEnemyKickRePos = kickInFlight;
+        controller.GameState(10);
+        EXPECT_EQ(m.PhaseFlagCount(), kickInFlight ? 1 : 0);
+        EXPECT_EQ(m.isEnemyKickRePos, kickInFlight);
+    }
+}
+
+TEST_F(GameStateTest, NumbersThatNameNoPhaseAreErrorsThatChangeNothing) {
+    for (int counter : {8, 9, 11, -1, -10}) {
+        SCOPED_TRACE(testing::Message() << "counter " << counter);
+        eng::Log::Clear();
+        controller.GameState(MatchPhase::Defending);
+        const MatchState before = m;
+        controller.GameState(counter);
+        EXPECT_EQ(m, before);
+        EXPECT_EQ(eng::Log::ErrorCount(), 1);
+    }
+}
+
+TEST_F(GameStateTest, TheSerialCountsChangesOfPhaseOnly) {
+    struct Step {
+        MatchPhase phase;
+        uint32_t serial;
+    };
+    // Stopping twice, or switching to the phase already set, enters nothing new.
+    const Step steps[] = {{MatchPhase::Restart, 1},  {MatchPhase::Restart, 1},        {MatchPhase::KickRePos, 2},
+                          {MatchPhase::Stop, 3},     {MatchPhase::Stop, 3},           {MatchPhase::EnemyKickRePos, 4},
+                          {MatchPhase::Stop, 4},     {MatchPhase::Defending, 5},      {MatchPhase::Stop, 6}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.phase));
+        controller.GameState(step.phase);
+        EXPECT_EQ(m.phaseSerial, step.serial);
+        if (step.phase != MatchPhase::Stop) {
+            EXPECT_EQ(m.Phase(), step.phase);
         }
     }
+}
+
+TEST(SwitchPhase, WithoutAMatchControllerLogsAndChangesNothing) {
+    GameManager::matchState = MatchState{};
+    eng::Log::Clear();
+    GameManager::SwitchPhase(MatchPhase::BallInHand);
+    EXPECT_EQ(GameManager::matchState, MatchState{});
+    EXPECT_TRUE(eng::Log::Contains("No match controller to change the phase"));
 }
 
 TEST_F(GameStateTest, LeavesTackleAndGuiFlagsAlone) {
@@ -60,6 +98,16 @@ TEST_F(GameStateTest, LeavesTackleAndGuiFlagsAlone) {
 }
 
 using StopTest = matchtest::MatchTest;
+
+TEST_F(StopTest, SwitchPhaseGoesThroughTheSceneController) {
+    LoadAndSetUp();
+    const uint32_t serial = GameManager::matchState.phaseSerial;
+    GameManager::SwitchPhase(MatchPhase::BallInHand);
+    EXPECT_TRUE(GameManager::matchState.isBallInHand);
+    EXPECT_EQ(GameManager::matchState.PhaseFlagCount(), 1);
+    EXPECT_EQ(GameManager::matchState.phaseSerial, serial + 1);
+    EXPECT_EQ(eng::Log::ErrorCount(), 0);
+}
 
 TEST_F(StopTest, AKickLandingAfterTheStopGivesDefendingForOneFrame) {
     GameManager& gm = LoadAndSetUp();

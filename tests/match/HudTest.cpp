@@ -48,7 +48,7 @@ struct HudCase {
     std::vector<Placement> placed;
 };
 
-void Phase(GameManager& gm, MatchPhase phase) { gm.GameState(static_cast<int>(phase)); }
+void Phase(GameManager& gm, MatchPhase phase) { gm.GameState(phase); }
 
 const std::vector<HudCase>& HudCases() {
     using P = MatchPhase;
@@ -330,7 +330,7 @@ class HudTest : public MatchTest {
 protected:
     void Arrange(const HudCase& c) {
         tryvaro::ResetRecords();
-        Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+        leveltest::BuildFormations();
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
         c.arrange(gm, GameManager::matchState, Competitions::competitionState);
@@ -391,7 +391,7 @@ TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
     for (const auto [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
-        Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+        leveltest::BuildFormations();
         platform.SetScreen(width, height);
         GameManager& gm = LoadAndSetUp();
         Phase(gm, MatchPhase::BallInHand);
@@ -404,7 +404,7 @@ TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.
 TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     tryvaro::ResetRecords();
-    Ball::ballState.startPlayerPos = matchtest::kStartSpots;
+    leveltest::BuildFormations();
     platform.SetScreen(1920, 1080);
     GameManager& gm = LoadAndSetUp();
     GameManager::matchState.isHalfTime = true;
@@ -511,7 +511,7 @@ TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     EXPECT_FALSE(ball.ballPlayer);
     ASSERT_GE(ball.kickRand, 0);
     ASSERT_LT(ball.kickRand, 5);
-    const eng::Vec2 spot = matchtest::kStartSpots[static_cast<size_t>(ball.kickRand)];
+    const eng::Vec2 spot = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)];
     EXPECT_FLOAT_EQ(ball.kickReciever.x, spot.x + 0.2f);
     EXPECT_FLOAT_EQ(ball.kickReciever.y, spot.y + 0.2f);
     EXPECT_EQ(platform.Audio().CountOneShots("whistle"), 1);

@@ -15,19 +15,15 @@
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
+#include "tests/support/LevelParts.h"
 
 namespace matchtest {
-
-inline const std::vector<eng::Vec2> kStartSpots = {{-5.5f, -8}, {-2.75f, -4}, {0, -8}, {2.75f, -4}, {5.5f, -8}};
 
 class MatchTest : public testing::Test {
 protected:
     MatchTest() {
-        tryvaro::ResetRecords();
-        SoundEffectsHelper::ResetRecord();
-        eng::Log::Clear();
-        eng::Random::Shared().Seed(7);
-        Ball::ballState.startPlayerPos = kStartSpots;
+        leveltest::ResetRecords(7);
+        leveltest::BuildFormations();
         engine.RegisterScene("level", [this](eng::Engine& e) { BuildLevel(e); });
         engine.RegisterScene("menu", [](eng::Engine&) {});
         // A visible fill lets a test find the empty sideways buttons among the screen shapes.

@@ -15,7 +15,7 @@ TEST(ResetRecordsTest, PutsEveryRecordBackToItsStartOfRunValues) {
     m.score = 12;
     m.tackleCount = 4;
     BallState& ball = Ball::ballState;
-    ball.startPlayerPos = matchtest::kStartSpots;
+    leveltest::BuildFormations();
     ball.kickRand = 3;
     ball.isballReady = false;
     ball.ballPos = {1, 2};
@@ -66,7 +66,7 @@ TEST_F(ReachedEventTest, HalfTimeAndFullTimeFollowTheHalfThatEnded) {
         SCOPED_TRACE(testing::Message() << "second half " << c.secondHalf << ", over " << c.over);
         GameManager::matchState.isHalfTime = c.secondHalf;
         GameManager& gm = LoadAndSetUp();
-        gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+        gm.GameState(MatchPhase::BallInHand);
         gm.timer = 0.5f;
         GameManager::matchState.isLastTackle = c.over;
         Frame();

@@ -116,7 +116,7 @@ TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
     Teams::teamSelection.enemyName = "SAM";
     GameManager& gm = LoadAndSetUp();
     Teams::teamSelection.enemyName = "TGA";  // the full-time bookkeeping picks the next opponent
-    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+    gm.GameState(MatchPhase::BallInHand);
     Frame();
     EXPECT_EQ(gm.guiEnemyName, "SAM");
     EXPECT_TRUE(Shows("0 SAM</color>"));
@@ -158,7 +158,7 @@ TEST_F(SetUpTest, UnsetSkinsDrawInTheDefaultLook) {
     GameManager& gm = Load();
     gm.customSkin = gm.buttonSkin = gm.ftSkin = nullptr;
     Frame(0);
-    gm.GameState(static_cast<int>(MatchPhase::BallInHand));
+    gm.GameState(MatchPhase::BallInHand);
     Frame();
     EXPECT_TRUE(Shows("1:19"));
 }

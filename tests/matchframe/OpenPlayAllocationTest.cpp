@@ -57,7 +57,7 @@ Stretch PlayStretch() {
     for (int i = 0; i < kStretchFrames; ++i) {
         if (!play.PlayUntilOpenPlay()) break;
         play.Touch();
-        FrameRecord record{.index = i, .before = MatchStats::PhaseOf(m)};
+        FrameRecord record{.index = i, .before = m.Phase()};
         const int32_t tackleCount = m.tackleCount;
         const std::string clock = play.Match().niceTime;
         const MatchStats::Moment moment = MatchStats::Now();
@@ -65,7 +65,7 @@ Stretch PlayStretch() {
         play.Frame();
         record.allocations = testsupport::AllocationCount() - allocationsBefore;
         MatchStats::Count(moment, MatchStats::Now(), stretch.counts);
-        record.after = MatchStats::PhaseOf(m);
+        record.after = m.Phase();
         record.tackled = m.tackleCount != tackleCount;
         record.clockChanged = play.Match().niceTime != clock;
         stretch.frames.push_back(record);

@@ -260,19 +260,26 @@ TEST_F(Consent, RepeatedTapsLeaveOnePopUpTheKeysEqualAndNoClick) {
     ASSERT_TRUE(Asking());
     const int clicks = Clicks();
     // Two fingers on OK in the same frame.
-    TwoFingerTap(tryvaro::FindMenuButton(run->engine, "OK, GOT IT")->tap);
+    const auto ok = tryvaro::FindMenuButton(run->engine, "OK, GOT IT");
+    ASSERT_TRUE(ok);
+    TwoFingerTap(ok->tap);
     EXPECT_EQ(PopUpsInView(), 0);
     EXPECT_EQ(StoredAnswer(), 1);
 
     // The switch hammered: the confirmation opens once and covers it.
-    const eng::Vec2 toggle = tryvaro::FindMenuButton(run->engine, "Click_GDPR(1)")->tap;
+    run->Frame();
+    const auto toggleButton = tryvaro::FindMenuButton(run->engine, "Click_GDPR(1)");
+    ASSERT_TRUE(toggleButton);
+    const eng::Vec2 toggle = toggleButton->tap;
     for (int i = 0; i < 4; ++i) {
         run->Press(toggle);
         run->Release(toggle);
     }
     EXPECT_TRUE(Confirming());
     EXPECT_EQ(PopUpsInView(), 1);
-    TwoFingerTap(tryvaro::FindMenuButton(run->engine, "SWITCH OFF")->tap);
+    const auto off = tryvaro::FindMenuButton(run->engine, "SWITCH OFF");
+    ASSERT_TRUE(off);
+    TwoFingerTap(off->tap);
     EXPECT_EQ(PopUpsInView(), 0);
     EXPECT_EQ(StoredAnswer(), 2);
     EXPECT_EQ(Switch(), "Targeted Ads Off");

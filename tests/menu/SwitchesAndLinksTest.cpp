@@ -56,6 +56,7 @@ TEST_F(SwitchesAndLinks, OtherGamesPanelOpensClosesAndLinksEachGame) {
     const std::vector<std::string> expected{menu.CGText2, menu.CGText1, menu.CGText3, menu.CGText4};
     for (int choice = 0; choice < 4; ++choice) {
         m.engine.FindObjectOfType<ScrollSnap>()->gameObject().localPosition.x = -270.f * static_cast<float>(choice);
+        m.Frame();  // the card is found where the screen shows it
         ASSERT_TRUE(m.Tap("CGClick(" + std::to_string(choice) + ")"));
     }
     EXPECT_EQ(platform.OpenedUrls(), expected);

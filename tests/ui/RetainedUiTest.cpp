@@ -109,6 +109,35 @@ TEST_F(UiFixture, ButtonClicksOnReleaseInsideOnly) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiFixture, TheFrameListsTheCanvasButtonsAsDrawn) {
+    int clicks = 0;
+    auto& panel = engine.CreateObject("panel", "Untagged", root);
+    eng::UiButton& play = AddButton(panel, {0, 0}, clicks);
+    play.gameObject().name = "PlayClick";
+    auto& label = engine.CreateObject(eng::UiButton::kLabelChild, "Untagged", &play.gameObject());
+    label.AddComponent<eng::UiText>().text = "PLAY";
+    eng::UiButton& greyed = AddButton(panel, {0, 200}, clicks);
+    greyed.interactable = false;
+    engine.CreateObject("blocker", "Untagged", &panel).AddComponent<eng::UiButton>().size = {50, 50};
+    Frame();
+
+    const eng::DrawList& frame = engine.Frame();
+    ASSERT_EQ(frame.buttons.size(), 3u);
+    const eng::ButtonItem* listed = frame.FindButton("PlayClick");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(frame.LabelOf(*listed), "PLAY");
+    EXPECT_EQ(listed->rect, canvas->ToScreen({0, 0}, {200, 100}));
+    EXPECT_EQ(listed->depth, eng::UiCanvas::kDepth);
+    EXPECT_TRUE(listed->enabled);
+    EXPECT_FALSE(frame.buttons[1].enabled) << "a button that takes no taps is listed as such";
+    EXPECT_EQ(frame.NameOf(frame.buttons[2]), "") << "a button with no handler only blocks taps";
+    EXPECT_FALSE(frame.IsUncovered(0)) << "the blocker lies over the middle of the play button";
+
+    panel.SetActive(false);
+    Frame();
+    EXPECT_TRUE(engine.Frame().buttons.empty());
+}
+
 TEST_F(UiFixture, HiddenPanelsTakeNoTaps) {
     int clicks = 0;
     auto& panel = engine.CreateObject("panel", "Untagged", root);

@@ -1,0 +1,32 @@
+// The bot's buttons between spells of play are found only among the buttons the last frame drew.
+#include <gtest/gtest.h>
+
+#include "autoplay/ScreenButtons.h"
+#include "tests/autoplay/BotRun.h"
+
+namespace {
+
+using bottest::BotRun;
+
+TEST(ScreenButtons, TheKickOffButtonIsFoundOnlyWhileTheScreenShowsIt) {
+    BotRun run({.bot = false});
+    GameManager& match = *GameManager::matchState.instance;
+    int frames = 0;
+    while (!match.isReadyGUI && frames++ < 600) {
+        EXPECT_FALSE(ScreenButtons::Find(run.engine)) << "during the kick-off glide, frame " << frames;
+        run.Frame();
+    }
+    ASSERT_TRUE(match.isReadyGUI) << "the kick-off glide ends";
+    const auto shown = ScreenButtons::Find(run.engine);
+    ASSERT_TRUE(shown);
+    EXPECT_STREQ(shown->name, "tap here to start");
+    EXPECT_EQ(shown->rect, match.centreButton);
+
+    // The match still stands ready to start, but a HUD that is not drawn offers nothing to press.
+    match.SetEnabled(false);
+    run.Frame();
+    EXPECT_TRUE(GameManager::matchState.isRestart && match.isReadyGUI);
+    EXPECT_FALSE(ScreenButtons::Find(run.engine));
+}
+
+}  // namespace
