@@ -1,5 +1,5 @@
 // The standard coroutine types under std::, whichever header the standard library ships them in:
-// the browser's libc++ still has them only as the coroutines technical specification.
+// the browser's libc++ still ships them only under <experimental/coroutine>, in std::experimental.
 #pragma once
 
 #if __has_include(<coroutine>)
