@@ -40,6 +40,9 @@ struct TextCmd {
     Color color;
     bool wordWrap = false;
     bool richText = true;
+    // Runs coloured by a tag are drawn over an outline in the ink that contrasts with their colour
+    // (Ink::Contrasting), so a tint reads on any ground.
+    bool outlineTints = false;
 };
 
 struct WorldItem {

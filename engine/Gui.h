@@ -28,6 +28,7 @@ struct GuiStyle {
     GuiBackground background;
     bool wordWrap = false;
     bool richText = true;
+    bool outlineTints = false;  // see TextCmd
     Vec2 contentOffset;  // pixels the text is moved by within its rectangle
 };
 

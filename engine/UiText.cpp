@@ -16,6 +16,7 @@ void UiText::Emit(const UiCanvas& canvas, DrawList& list) const {
     cmd.color = color;
     cmd.wordWrap = wordWrap;
     cmd.richText = true;
+    cmd.outlineTints = outlineTints;
     list.AddScreenText(UiCanvas::kDepth, cmd, text);
 }
 

@@ -14,6 +14,8 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Color color = Color::White();
     bool wordWrap = true;
+    // Team colours and other tints in the text read on any card or backdrop (see TextCmd).
+    bool outlineTints = true;
 
     void Emit(const UiCanvas& canvas, DrawList& list) const override;
 };

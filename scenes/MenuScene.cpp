@@ -55,8 +55,9 @@ std::string Call(const char* handler, int argument) { return std::string(handler
 
 // ---- Layout ----
 
-// Everything between the shared panel's title and its toolbar is laid out within y -305 to 335,
-// which the squattest supported screen (3:4) still shows; taller phones get more room around it.
+// Everything between the shared panel's title and its toolbar is laid out within y -305 to 325,
+// which the squattest supported screen (3:4) still shows with some 40 units clear of the header
+// and the toolbar; taller phones get more room around it.
 // Titles, toolbars and back buttons keep to the screen's edges through their anchors.
 struct MenuBuild {
     eng::Engine& engine;
@@ -240,10 +241,10 @@ Fixture AddFixtureCard(MenuBuild& b, eng::GameObject& panel, float cardY, float 
 
 // The way back to the main menu and the way on to the tips screen, under a fixture.
 void AddBackAndReady(MenuBuild& b, eng::GameObject& panel, int screen, const char* backLabel) {
-    constexpr float kY = -265;
-    AddButton(b.engine, panel, {Call("BackClick", screen), backLabel, {-205, kY}, {250, 92}, ButtonStyle::Glass, 34},
+    constexpr float kY = -258;
+    AddButton(b.engine, panel, {Call("BackClick", screen), backLabel, {-205, kY}, {250, 88}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::BackClick, screen));
-    AddButton(b.engine, panel, {Call("ReadyClick", screen), "READY", {145, kY}, {350, 92}, ButtonStyle::Primary, 40},
+    AddButton(b.engine, panel, {Call("ReadyClick", screen), "READY", {145, kY}, {350, 88}, ButtonStyle::Primary, 40},
               Bind(b.menu, &Menu::ReadyClick, screen));
 }
 
@@ -251,14 +252,14 @@ void AddBackAndReady(MenuBuild& b, eng::GameObject& panel, int screen, const cha
 
 void BuildSharedPanel(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kSharedPanel, "shared", {});
-    auto& header = Anchored(b, panel, "header", Edge::Top, 100);
-    Title(b, header, 0, "TRYVARO", 96);
-    AddImage(b.engine, header, {0, -52}, {220, 5}, pal::kGold.WithAlpha(0.7f), PillCorner(5));
-    AddText(b.engine, header, {0, -80}, 760, 26, pal::kFaint, "FIVE-A-SIDE RUGBY");
+    auto& header = Anchored(b, panel, "header", Edge::Top, 90);
+    Title(b, header, 0, "TRYVARO", 84);
+    AddImage(b.engine, header, {0, -50}, {200, 5}, pal::kGold.WithAlpha(0.7f), PillCorner(5));
+    AddText(b.engine, header, {0, -74}, 760, 24, pal::kFaint, "FIVE-A-SIDE RUGBY");
 
-    auto& toolbar = Anchored(b, panel, "toolbar", Edge::Bottom, 140);
+    auto& toolbar = Anchored(b, panel, "toolbar", Edge::Bottom, 130);
     const float barY = 0;
-    AddImage(b.engine, toolbar, {0, barY}, {720, 124}, pal::kGlass, PillCorner(124));
+    AddImage(b.engine, toolbar, {0, barY}, {720, 118}, pal::kGlass, PillCorner(118));
     struct Tool {
         const char* name;
         const char* label;
@@ -277,17 +278,17 @@ void BuildSharedPanel(MenuBuild& b) {
         const size_t slot = i < 2 ? i : i + 1;  // the rating star sits in the middle
         const Tool& tool = tools[i];
         auto onClick = tool.handler ? Bind(b.menu, tool.handler) : Bind(b.menu, &Menu::SeeGames, 1);
-        auto& button = AddRoundButton(b.engine, toolbar, tool.name, tool.label, {xs[slot], barY}, 92, std::move(onClick));
+        auto& button = AddRoundButton(b.engine, toolbar, tool.name, tool.label, {xs[slot], barY}, 88, std::move(onClick));
         tool.draw(b, button.gameObject());
         buttons[slot] = &button.gameObject();
     }
-    auto& rate = AddRoundButton(b.engine, toolbar, "SeeRate(1)", "RATE US", {xs[2], barY}, 92, Bind(b.menu, &Menu::SeeRate, 1));
+    auto& rate = AddRoundButton(b.engine, toolbar, "SeeRate(1)", "RATE US", {xs[2], barY}, 88, Bind(b.menu, &Menu::SeeRate, 1));
     AddPolygon(b.engine, rate.gameObject(), {}, Star(31, 13), pal::kGold);
     b.menu.soundX = &AddOffMarker(b, *buttons[0], "soundX");
     b.menu.musicX = &AddOffMarker(b, *buttons[1], "musicX");
 
     // Under the bar: the targeted-ads switch and the privacy policy, side by side.
-    const float linksY = barY - 88;
+    const float linksY = barY - 86;
     // The switch is known by the state it shows.
     auto& toggle = AddNode(b.engine, toolbar, "Click_GDPR(1)", {-150, linksY});
     b.menu.gdprText = &AddText(b.engine, toggle, {}, 300, 22, pal::kFaint, "Targeted Ads On");
@@ -339,7 +340,7 @@ void BuildMainMenu(MenuBuild& b) {
 
 void BuildCompetitionsMenu(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kCompetitionsMenu, "competitions", b.menu.guiRight);
-    Title(b, panel, 295, "COMPETITIONS", 50);
+    Title(b, panel, 305, "COMPETITIONS", 46);
     struct Entry {
         const char* name;
         const char* label;
@@ -378,23 +379,23 @@ void BuildGrids(MenuBuild& b) {
 
 void BuildQuickMatch(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kQuickMatch, "quick match", b.menu.guiRight);
-    Title(b, panel, 300, "QUICK MATCH", 50);
-    const Fixture fixture = AddFixtureCard(b, panel, 50, 420, {"YOUR TEAM", "OPPONENT"});
+    Title(b, panel, 305, "QUICK MATCH", 46);
+    const Fixture fixture = AddFixtureCard(b, panel, 45, 420, {"YOUR TEAM", "OPPONENT"});
     b.menu.teamShirts.push_back(fixture.shirts[0]);
     b.menu.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.friendlyShirt1 = fixture.labels[0];
     b.menu.friendlyShirt2 = fixture.labels[1];
-    const float shirtY = 50 + 210 - 145;
+    const float shirtY = 45 + 210 - 145;
     AddHotspot(b.engine, panel, "TeamClick", "YOUR TEAM", {-190, shirtY}, {300, 190}, Bind(b.menu, &Menu::TeamClick));
     AddHotspot(b.engine, panel, "EnemyClick", "OPPONENT", {190, shirtY}, {300, 190}, Bind(b.menu, &Menu::EnemyClick));
-    AddText(b.engine, panel, {0, -190}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
+    AddText(b.engine, panel, {0, -189}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
     AddBackAndReady(b, panel, Menu::kQuickMatch, "BACK");
 }
 
 void BuildCompetitionMatch(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kCompetitionMatch, "competition match", b.menu.guiRight);
-    Title(b, panel, 300, "NEXT MATCH", 50);
-    const Fixture fixture = AddFixtureCard(b, panel, 40, 440, {"YOUR TEAM", "OPPONENT"});
+    Title(b, panel, 305, "NEXT MATCH", 46);
+    const Fixture fixture = AddFixtureCard(b, panel, 35, 440, {"YOUR TEAM", "OPPONENT"});
     b.menu.teamShirts.push_back(fixture.shirts[0]);
     b.menu.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.shirt1 = fixture.labels[0];
@@ -449,8 +450,8 @@ void BuildLionsOpponent(MenuBuild& b) {
 
 void BuildLionsTour(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kLionsTour, "lions tour", b.menu.guiRight);
-    Title(b, panel, 300, "LIONS TOUR", 50);
-    const Fixture fixture = AddFixtureCard(b, panel, 40, 420, {"THE LIONS", "HOSTS"}, false);
+    Title(b, panel, 305, "LIONS TOUR", 46);
+    const Fixture fixture = AddFixtureCard(b, panel, 45, 420, {"THE LIONS", "HOSTS"}, false);
     b.menu.teamShirts.push_back(fixture.shirts[0]);
     b.menu.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.shirtLionsTeam = fixture.labels[0];
@@ -462,7 +463,7 @@ void BuildLionsTour(MenuBuild& b) {
     b.menu.lionsWinText = &AddText(b.engine, fixture.card, {-40, scoreY}, 60, 40, pal::kInk, "0");
     AddText(b.engine, fixture.card, {0, scoreY}, 30, 40, pal::kInk, "-");
     b.menu.lionsLossText = &AddText(b.engine, fixture.card, {40, scoreY}, 60, 40, pal::kInk, "0");
-    AddText(b.engine, panel, {0, -190}, 700, 24, pal::kFaint, "Best of three tests");
+    AddText(b.engine, panel, {0, -189}, 700, 24, pal::kFaint, "Best of three tests");
     AddBackAndReady(b, panel, Menu::kLionsTour, "QUIT");
 }
 

@@ -16,8 +16,6 @@ using eng::ShapePart;
 using eng::Vec2;
 using namespace pitch;
 
-const Color kGrassLight{0.27f, 0.58f, 0.25f, 1};
-const Color kGrassDark{0.23f, 0.52f, 0.22f, 1};
 const Color kSurround{0.13f, 0.3f, 0.15f, 1};
 const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
 const Color kConcrete{0.3f, 0.33f, 0.38f, 1};

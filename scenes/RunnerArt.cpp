@@ -1,5 +1,7 @@
 #include "scenes/RunnerArt.h"
 
+#include <cassert>
+
 #include "engine/Engine.h"
 #include "scenes/RunnerKit.h"
 
@@ -55,6 +57,10 @@ void AddTrim(eng::Engine& engine, eng::GameObject& runner, float facing) {
              .color = Color::White(), .thickness = A(0.06f)});
     art.Add({.kind = ShapeKind::RoundedRect, .offset = {0, A(-0.13f) * facing}, .size = {A(0.66f), A(0.07f)},
              .color = Color::White(), .corner = A(0.035f)});
+    // A band round the shoulders, which RunnerKit keeps only for a shirt that melts into the grass.
+    assert(art.parts.size() == RunnerKit::kEdgePart);
+    art.Add({.kind = ShapeKind::Ellipse, .size = {A(0.86f), A(0.52f)}, .color = Color::White(),
+             .thickness = A(0.05f), .order = 2});
 }
 
 // An arm: a sleeve in the shirt colour reaching in towards the shoulder, and the hand.

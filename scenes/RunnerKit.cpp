@@ -1,6 +1,7 @@
 #include "scenes/RunnerKit.h"
 
 #include "engine/Engine.h"
+#include "scenes/PitchArt.h"
 #include "teams/KitColours.h"
 #include "teams/Teams.h"
 
@@ -19,7 +20,11 @@ void RunnerKit::Start() {
     const eng::Color32 shirt = gameObject().tag == "teamEnemy" ? teams.enemyColour : teams.teamColour;
     const eng::Color trim = KitColours::Contrasting(shirt);
     eng::GameObject& runner = gameObject();
-    Tint(runner.FindChild(kTrim), trim);
+    eng::GameObject* trimObject = runner.FindChild(kTrim);
+    Tint(trimObject, trim);
+    auto* trimArt = trimObject ? trimObject->GetComponent<eng::ShapeRenderer>() : nullptr;
+    if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, kGrass))
+        trimArt->parts.erase(trimArt->parts.begin() + kEdgePart);
     for (const char* foot : {"foot1", "foot2"}) Tint(runner.FindChild(foot), trim);
     for (const char* sleeve : {"hand1/sleeve", "hand2/sleeve"}) Tint(runner.FindChild(sleeve), shirt.ToColor().WithAlpha(1));
 }

@@ -1,7 +1,10 @@
 // Dresses a runner in its team's kit when the match starts: sleeves in the shirt colour, collar,
-// hoop and socks in the contrasting trim. Reads the runner's side from its tag ("teamPlayer" or
+// hoop and socks in the contrasting trim, and a shirt that melts into the grass (green on green)
+// edged in the trim too. Reads the runner's side from its tag ("teamPlayer" or
 // "teamEnemy") and the colours from the team selection; expects the children RunnerArt builds.
 #pragma once
+
+#include <cstddef>
 
 #include "engine/Component.h"
 
@@ -11,6 +14,8 @@ class RunnerKit : public eng::Component {
 public:
     static constexpr const char* kTrim = "trim";
     static constexpr const char* kSleeve = "sleeve";
+    // The trim's part that edges the shoulders.
+    static constexpr size_t kEdgePart = 2;
 
     void Start() override;
 };

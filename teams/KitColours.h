@@ -1,19 +1,23 @@
-// The second colour of a team's kit: a trim that contrasts with the shirt, and the backing that
-// a team colour is written on, so that light and dark nations alike read on grass and on panels.
+// The colours of a team's kit beyond its shirt: a trim that contrasts with the shirt, and an edge
+// that keeps a shirt that melts into the grass standing out from it.
 #pragma once
 
+#include "engine/Ink.h"
 #include "engine/Math.h"
 
 class KitColours {
 public:
-    // Relative luminance, 0 for black to 1 for white (sRGB weights on linear channels).
-    static float Luminance(eng::Color colour);
-    // Contrast ratio of two colours, 1 (none) to 21 (black on white).
-    static float Contrast(eng::Color a, eng::Color b);
-    // Near-black navy for light colours, white for dark ones, whichever stands out more: the
-    // trim of a shirt, and the chip or outline a team colour is written on.
+    // Near-black navy for light shirts, white for dark ones, whichever stands out more: the collar,
+    // hoop and socks, and the ink that outlines the team's colour wherever it is written.
     static eng::Color Contrasting(eng::Color32 colour);
+    // Perceived difference of two colours (CIE76 delta E in CIELAB): about 2 is just noticeable,
+    // 100 is black against white.
+    static float Difference(eng::Color a, eng::Color b);
+    // True when a shirt is too like the grass to be told from it at a glance: green on green.
+    static bool MeltsInto(eng::Color32 shirt, eng::Color grass);
 
-    static constexpr eng::Color kDarkTrim{0.07f, 0.09f, 0.16f, 1};
-    static constexpr eng::Color kLightTrim{0.97f, 0.97f, 0.95f, 1};
+    static constexpr eng::Color kDarkTrim = eng::Ink::kDark;
+    static constexpr eng::Color kLightTrim = eng::Ink::kLight;
+    // Below this difference a shirt needs its edge drawn in the trim colour to stand out.
+    static constexpr float kStandsApart = 60;
 };

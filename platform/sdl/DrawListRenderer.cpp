@@ -1,5 +1,10 @@
 #include "platform/sdl/DrawListRenderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Ink.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace plat {
@@ -11,6 +16,16 @@ TextAnchor ToLayoutAnchor(eng::TextAnchor anchor) {
     static_assert(static_cast<int>(eng::TextAnchor::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
     static_assert(static_cast<int>(eng::TextAnchor::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter));
     return static_cast<TextAnchor>(anchor);
+}
+
+// A glyph whose colour a tag chose rather than the text's style.
+bool Tinted(const GlyphQuad& quad, const eng::TextCmd& cmd) { return !(quad.color == cmd.color); }
+
+eng::Color TintOf(const GlyphQuad& quad, const eng::TextCmd& cmd) {
+    eng::Color color = quad.color;
+    // Colour tags replace the style's colour but not its fading.
+    if (Tinted(quad, cmd)) color.a *= cmd.color.a;
+    return color;
 }
 
 }  // namespace
@@ -45,22 +60,37 @@ void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& li
     const TextStyle style{cmd.fontSize, cmd.color, ToLayoutAnchor(cmd.alignment), cmd.wordWrap};
     layout_.Layout(list.TextOf(cmd), style, cmd.rect, quads_);
     atlas_.Sync();
+    if (cmd.outlineTints) DrawOutlines(cmd);
+    for (const GlyphQuad& quad : quads_) AddGlyph(quad, TintOf(quad, cmd), {});
+}
+
+void DrawListRenderer::DrawOutlines(const eng::TextCmd& cmd) {
+    // A pixel or two: enough to edge every letter, too little to close its counters.
+    const float radius = std::max(1.f, std::round(static_cast<float>(cmd.fontSize) / 22.f));
+    const float diagonal = std::max(1.f, std::round(radius * 0.7f));
+    const std::array<eng::Vec2, 8> around{{{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius},
+                                           {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal},
+                                           {-diagonal, -diagonal}}};
     for (const GlyphQuad& quad : quads_) {
-        SDL_Texture* page = atlas_.Page(quad.page);
-        if (!page) continue;
-        Use(page);
-        eng::Color color = quad.color;
-        // Colour tags replace the style's colour but not its fading.
-        if (!(color == cmd.color)) color.a *= cmd.color.a;
-        const SDL_Color tint = ToSdlColor(color);
-        const eng::Rect& d = quad.dest;
-        const eng::Rect& uv = quad.uv;
-        const int a = mesh_.AddVertex({d.x, d.y}, tint, {uv.x, uv.y});
-        const int b = mesh_.AddVertex({d.x + d.width, d.y}, tint, {uv.x + uv.width, uv.y});
-        const int c = mesh_.AddVertex({d.x + d.width, d.y + d.height}, tint, {uv.x + uv.width, uv.y + uv.height});
-        const int e = mesh_.AddVertex({d.x, d.y + d.height}, tint, {uv.x, uv.y + uv.height});
-        mesh_.AddQuad(a, b, c, e);
+        if (!Tinted(quad, cmd)) continue;
+        const eng::Color tint = TintOf(quad, cmd);
+        const eng::Color outline = eng::Ink::Contrasting(tint).WithAlpha(tint.a);
+        for (const eng::Vec2 offset : around) AddGlyph(quad, outline, offset);
     }
+}
+
+void DrawListRenderer::AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset) {
+    SDL_Texture* page = atlas_.Page(quad.page);
+    if (!page) return;
+    Use(page);
+    const SDL_Color tint = ToSdlColor(color);
+    const eng::Rect d{quad.dest.x + offset.x, quad.dest.y + offset.y, quad.dest.width, quad.dest.height};
+    const eng::Rect& uv = quad.uv;
+    const int a = mesh_.AddVertex({d.x, d.y}, tint, {uv.x, uv.y});
+    const int b = mesh_.AddVertex({d.x + d.width, d.y}, tint, {uv.x + uv.width, uv.y});
+    const int c = mesh_.AddVertex({d.x + d.width, d.y + d.height}, tint, {uv.x + uv.width, uv.y + uv.height});
+    const int e = mesh_.AddVertex({d.x, d.y + d.height}, tint, {uv.x, uv.y + uv.height});
+    mesh_.AddQuad(a, b, c, e);
 }
 
 void DrawListRenderer::Use(SDL_Texture* texture) {

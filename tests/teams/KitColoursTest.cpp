@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "scenes/PitchArt.h"
 #include "teams/KitColours.h"
 #include "teams/Teams.h"
 
 namespace {
 
 TEST(KitColours, ContrastRunsFromOneToTwentyOne) {
-    EXPECT_NEAR(KitColours::Contrast(eng::Color::Black(), eng::Color::White()), 21, 0.01);
-    EXPECT_NEAR(KitColours::Contrast({0.3f, 0.6f, 0.2f, 1}, {0.3f, 0.6f, 0.2f, 1}), 1, 1e-5);
+    EXPECT_NEAR(eng::Ink::Contrast(eng::Color::Black(), eng::Color::White()), 21, 0.01);
+    EXPECT_NEAR(eng::Ink::Contrast({0.3f, 0.6f, 0.2f, 1}, {0.3f, 0.6f, 0.2f, 1}), 1, 1e-5);
 }
 
 // Every nation's trim stands out from its shirt, white and yellow shirts included, so a runner's
@@ -18,7 +19,7 @@ TEST(KitColours, EveryNationsTrimStandsOutFromItsShirt) {
     ASSERT_EQ(s.tournColour.size(), 21u);
     for (size_t i = 0; i < s.tournColour.size(); ++i) {
         const eng::Color shirt = s.tournColour[i].ToColor();
-        EXPECT_GE(KitColours::Contrast(shirt, KitColours::Contrasting(s.tournColour[i])), 3.f) << s.tournName[i];
+        EXPECT_GE(eng::Ink::Contrast(shirt, KitColours::Contrasting(s.tournColour[i])), 3.f) << s.tournName[i];
     }
 }
 
@@ -33,6 +34,41 @@ TEST(KitColours, LightShirtsGetTheDarkTrimAndDarkShirtsTheLight) {
         const eng::Color trim = KitColours::Contrasting(c.shirt);
         EXPECT_EQ(trim.r == KitColours::kDarkTrim.r, c.dark) << int(c.shirt.r) << "," << int(c.shirt.g);
     }
+}
+
+// At a glance on either mowing stripe a runner is told from the grass: by its shirt, or, where the
+// shirt melts into the grass, by the edge in its trim.
+TEST(KitColours, EveryNationsRunnerStandsOutFromBothStripesOfTheGrass) {
+    Teams::BuildCatalogue();
+    const TeamSelection& s = Teams::teamSelection;
+    for (size_t i = 0; i < s.tournColour.size(); ++i) {
+        const eng::Color shirt = s.tournColour[i].ToColor().WithAlpha(1);
+        const bool edged = KitColours::MeltsInto(s.tournColour[i], tryvaro::kGrass);
+        for (const eng::Color stripe : {tryvaro::kGrassLight, tryvaro::kGrassDark}) {
+            if (edged)
+                EXPECT_GE(eng::Ink::Contrast(KitColours::Contrasting(s.tournColour[i]), stripe), eng::Ink::kReadable)
+                    << s.tournName[i];
+            else
+                EXPECT_GE(KitColours::Difference(shirt, stripe), 50.f) << s.tournName[i];
+        }
+    }
+}
+
+TEST(KitColours, GreenShirtsAreEdgedAndOthersAreNot) {
+    struct Case {
+        const char* nation;
+        eng::Color32 shirt;
+        bool edged;
+    };
+    const Case cases[] = {{"RSA", {16, 92, 44, 0}, true},   {"IRE", {67, 221, 35, 0}, true},
+                          {"NAM", {60, 142, 122, 0}, true}, {"WAL", {234, 28, 28, 0}, false},
+                          {"ENG", {255, 255, 255, 0}, false}, {"NZL", {50, 50, 50, 0}, false}};
+    for (const Case& c : cases) EXPECT_EQ(KitColours::MeltsInto(c.shirt, tryvaro::kGrass), c.edged) << c.nation;
+}
+
+TEST(KitColours, DifferenceRunsFromNoneToBlackOnWhite) {
+    EXPECT_NEAR(KitColours::Difference(eng::Color::Black(), eng::Color::White()), 100, 0.5);
+    EXPECT_NEAR(KitColours::Difference(tryvaro::kGrass, tryvaro::kGrass), 0, 1e-3);
 }
 
 }  // namespace
