@@ -407,13 +407,14 @@ void BuildCompetitionMatch(MenuBuild& b) {
 
 void BuildTips(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kTips, "tips", b.menu.guiRight);
-    // The texts and buttons hug the pitch picture (canvas y -330 to 310 on every screen shape).
+    // The texts and buttons hug the pitch picture (canvas y -390 to 292 on every screen shape), the
+    // buttons only just inside the squattest screen.
     auto& heading = Anchored(b, panel, "heading", Edge::Top, 75, 480);
     b.menu.tipTitleOb = &Title(b, heading, 0, "", 46);
     // Each of the two sentences fits one line of the screen.
     AddImage(b.engine, heading, {0, -75}, {780, 84}, pal::kGlass, 20);
     b.menu.tipTextOb = &AddText(b.engine, heading, {0, -75}, 800, 19, pal::kChalk, "", 2);
-    auto& footer = Anchored(b, panel, "footer", Edge::Bottom, 85, 470);
+    auto& footer = Anchored(b, panel, "footer", Edge::Bottom, 63, 470);
     b.menu.tipTextNum = &AddText(b.engine, footer, {0, 73}, 300, 24, pal::kFaint, "");
     AddButton(b.engine, footer, {"Back2Click", "BACK", {-265, 0}, {230, 90}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::Back2Click));
@@ -609,11 +610,15 @@ Menu& BuildCamera(eng::Engine& engine) {
     return object.AddComponent<Menu>();
 }
 
-void BuildWorld(eng::Engine& engine, Menu& menu) {
+// The board and its pictures are drawn `scale` times their size, so that on a screen wider than
+// the menu's canvas they keep to the canvas, between the tips screen's texts and buttons.
+void BuildWorld(eng::Engine& engine, Menu& menu, float scale) {
     tips_art::BuildBackdrop(engine);
     menu.pitch = &tips_art::BuildBoard(engine, Menu::kPitchHidden);
     const auto pictures =
-        tips_art::BuildTipPictures(engine, Menu::kPictureHidden, Menu::kPitchShown.y - Menu::kPictureShown.y);
+        tips_art::BuildTipPictures(engine, Menu::kPictureHidden, (Menu::kPitchShown.y - Menu::kPictureShown.y) / scale);
+    menu.pitch->localScale = {scale, scale, scale};
+    for (eng::GameObject* picture : pictures) picture->localScale = {scale, scale, scale};
     menu.tac1 = pictures[0];
     menu.tac2 = pictures[1];
     menu.tac3 = pictures[2];
@@ -627,7 +632,6 @@ void BuildMenuScene(eng::Engine& engine) {
     // The nations lay out the grids; built once per run, so a later visit keeps a competition going.
     Teams::BuildCatalogue();
     Menu& menu = BuildCamera(engine);
-    BuildWorld(engine, menu);
     menu.musicOb = &BuildMusic(engine);
 
     auto& canvas = engine.CreateObject("Canvas");
@@ -639,6 +643,8 @@ void BuildMenuScene(eng::Engine& engine) {
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;
     area.Apply();
+    // The world's view is 19.25 units across the whole screen; the canvas may take less of it.
+    BuildWorld(engine, menu, std::min(1.f, b.ui.Band().width / static_cast<float>(engine.input.ScreenWidth())));
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

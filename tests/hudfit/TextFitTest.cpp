@@ -18,79 +18,14 @@
 #include "platform/sdl/Font.h"
 #include "platform/sdl/TextLayout.h"
 #include "scenes/Scenes.h"
+#include "tests/hudfit/TextFit.h"
 
 namespace {
 
-struct Shape {
-    int width, height;
-};
-
-struct InkBox {
-    eng::Rect box;
-    std::string text;
-};
+using namespace textfit;
 
 // A half's worth of frames beyond the longest match.
 constexpr int kMatchFrameCap = 60 * 600;
-constexpr float kTolerance = 1;  // pixels: glyphs that merely touch do not overlap
-
-class TextFit {
-public:
-    explicit TextFit(plat::Font& font) : layout_(font) {}
-
-    // The ink of every text item the frame shows: the union of its glyphs as the window places
-    // them. Texts under an opaque card over the whole screen (an interstitial) do not show.
-    std::vector<InkBox> Measure(const eng::DrawList& list) {
-        std::vector<InkBox> boxes;
-        for (const eng::ScreenItem& item : list.screen) {
-            if (item.kind == eng::ScreenItem::Kind::Shape) {
-                if (CoversScreen(item.shape, list.screenSize)) boxes.clear();
-                continue;
-            }
-            const eng::TextCmd& t = item.text;
-            plat::TextStyle style;
-            style.pixelSize = t.fontSize;
-            style.anchor = static_cast<plat::TextAnchor>(t.alignment);
-            style.wordWrap = t.wordWrap;
-            layout_.Layout(list.TextOf(t), style, t.rect, quads_);
-            if (quads_.empty()) continue;
-            eng::Rect ink = quads_.front().dest;
-            for (const plat::GlyphQuad& q : quads_) ink = Union(ink, q.dest);
-            boxes.push_back({ink, std::string(list.TextOf(t))});
-        }
-        return boxes;
-    }
-
-private:
-    static bool CoversScreen(const eng::ShapeCmd& shape, eng::Vec2 screen) {
-        return shape.color.a >= 0.99f && shape.thickness == 0 && shape.kind == eng::ShapeKind::RoundedRect &&
-               shape.center.x - shape.size.x * 0.5f <= 0 && shape.center.y - shape.size.y * 0.5f <= 0 &&
-               shape.center.x + shape.size.x * 0.5f >= screen.x && shape.center.y + shape.size.y * 0.5f >= screen.y;
-    }
-    static eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
-        const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-        const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-        return {left, top, right - left, bottom - top};
-    }
-    plat::TextLayout layout_;
-    std::vector<plat::GlyphQuad> quads_;
-};
-
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.x + kTolerance < b.x + b.width && b.x + kTolerance < a.x + a.width && a.y + kTolerance < b.y + b.height &&
-           b.y + kTolerance < a.y + a.height;
-}
-
-bool Inside(const eng::Rect& r, Shape s) {
-    return r.x >= -kTolerance && r.y >= -kTolerance && r.x + r.width <= s.width + kTolerance &&
-           r.y + r.height <= s.height + kTolerance;
-}
-
-std::string Describe(const InkBox& b) {
-    std::ostringstream out;
-    out << '"' << b.text << "\" at (" << b.box.x << ", " << b.box.y << ", " << b.box.width << " x " << b.box.height << ")";
-    return out.str();
-}
 
 // What the bot plays: from a scene's start to the moment it is over.
 struct Play {
@@ -152,11 +87,6 @@ TEST_P(HudTextFit, TheTutorialsTextsNeitherOverlapNorLeaveTheScreen) {
     EXPECT_GT(frames, 60 * 30);  // five lessons with a failure each were looked at
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HudTextFit,
-                         ::testing::Values(Shape{540, 960}, Shape{1080, 1920}, Shape{768, 1024}, Shape{1280, 720},
-                                           Shape{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HudTextFit, ::testing::ValuesIn(kEveryShape), ShapeName<::testing::TestParamInfo<Shape>>);
 
 }  // namespace

@@ -173,42 +173,12 @@ std::vector<Covered> InView(const MenuHarness& m) {
     return found;
 }
 
-struct Visit {
-    const char* screen;
-    std::function<void(MenuHarness&)> reach;
-};
-
-const Visit kVisits[] = {
-    {"tutorial offer", menu_screens::ReachTutorialOffer},
-    {"consent", [](MenuHarness& m) {
-         menu_screens::ReachTutorialOffer(m);
-         m.TapAndSettle("Click_CloseObject(pop-up)");
-         m.TapAndSettle("SKIP FOR NOW");
-     }},
-    {"main menu", menu_screens::ReachMainMenu},
-    {"confirmation", [](MenuHarness& m) {
-         menu_screens::ReachMainMenu(m);
-         m.TapAndSettle("Click_GDPR(1)");
-     }},
-    {"competitions", menu_screens::ReachCompetitions},
-    {"team grid", menu_screens::ReachWorldCupGrid},
-    {"six nations grid", menu_screens::ReachSixNationsGrid},
-    {"quick match", menu_screens::ReachQuickMatch},
-    {"tips", menu_screens::ReachTips},
-    {"competition match", menu_screens::ReachCompetitionMatch},
-    {"league table", menu_screens::ReachLeagueTable},
-    {"lions opponent", menu_screens::ReachLionsOpponent},
-    {"lions tour", menu_screens::ReachLionsTour},
-    {"rating", menu_screens::ReachRating},
-    {"other games", menu_screens::ReachOtherGames},
-};
-
 class BannerClearance : public testing::TestWithParam<Device> {};
 
 TEST_P(BannerClearance, TheBannerCoversNoButtonOrTextOfAnyScreen) {
     BannerRun device(GetParam());
     MenuHarness& m = *device.run;
-    for (const Visit& visit : kVisits) {
+    for (const menu_screens::Visit& visit : menu_screens::kEveryScreen) {
         SCOPED_TRACE(visit.screen);
         visit.reach(m);
         ASSERT_TRUE(device.Ads().IsBannerShown());

@@ -86,18 +86,8 @@ Probe ShirtOf(const eng::UiImage& shirt, const MenuHarness& menu, eng::Color32 c
     return {"shirt", {r.x, r.y}, colour};
 }
 
-// The targeted-ads question, 0.75 s after leaving the tutorial offer.
-void ReachConsent(MenuHarness& m) {
-    menu_screens::ReachTutorialOffer(m);
-    m.TapAndSettle("Click_CloseObject(pop-up)");
-    m.TapAndSettle("SKIP FOR NOW");
-}
-
-// The confirmation of switching targeted ads off, from the switch under the toolbar.
-void ReachConsentOff(MenuHarness& m) {
-    menu_screens::ReachMainMenu(m);
-    m.TapAndSettle("Click_GDPR(1)");
-}
+using menu_screens::ReachConsent;
+using menu_screens::ReachConsentOff;
 
 struct LookCase {
     const char* screen;

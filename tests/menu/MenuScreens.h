@@ -1,6 +1,8 @@
 // The ways a player reaches each menu screen, tap by tap, from a fresh menu visit.
 #pragma once
 
+#include <functional>
+
 #include "tests/menu/MenuHarness.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
@@ -95,5 +97,47 @@ inline void ReachLeagueTable(MenuHarness& m) {
     m.Open();
     m.Settle();
 }
+
+inline void ReachTutorialOfferClosed(MenuHarness& m) {
+    ReachTutorialOffer(m);
+    m.TapAndSettle("Click_CloseObject(pop-up)");
+}
+
+// The targeted-ads question, as it comes up on leaving the tutorial offer.
+inline void ReachConsent(MenuHarness& m) {
+    ReachTutorialOfferClosed(m);
+    m.TapAndSettle("SKIP FOR NOW");
+}
+
+// The confirmation of switching targeted ads off, from the switch under the toolbar.
+inline void ReachConsentOff(MenuHarness& m) {
+    ReachMainMenu(m);
+    m.TapAndSettle("Click_GDPR(1)");
+}
+
+struct Visit {
+    const char* screen;
+    std::function<void(MenuHarness&)> reach;
+};
+
+// Every screen and pop-up of the menu, each from a fresh visit.
+inline const Visit kEveryScreen[] = {
+    {"tutorial offer", ReachTutorialOffer},
+    {"tutorial offer, pop-up closed", ReachTutorialOfferClosed},
+    {"consent", ReachConsent},
+    {"main menu", ReachMainMenu},
+    {"confirmation", ReachConsentOff},
+    {"competitions", ReachCompetitions},
+    {"team grid", ReachWorldCupGrid},
+    {"six nations grid", ReachSixNationsGrid},
+    {"quick match", ReachQuickMatch},
+    {"tips", ReachTips},
+    {"competition match", ReachCompetitionMatch},
+    {"league table", ReachLeagueTable},
+    {"lions opponent", ReachLionsOpponent},
+    {"lions tour", ReachLionsTour},
+    {"rating", ReachRating},
+    {"other games", ReachOtherGames},
+};
 
 }  // namespace menu_screens

@@ -1,0 +1,106 @@
+// Measures the texts of a frame as the window lays them out with the shipped font, and the checks
+// the fit tests make of them: no two overlap, every one lies inside the screen.
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "platform/sdl/Font.h"
+#include "platform/sdl/TextLayout.h"
+
+namespace textfit {
+
+struct Shape {
+    int width, height;
+};
+
+// Phones, a tablet and two landscape windows.
+inline constexpr Shape kEveryShape[] = {{540, 960}, {1080, 1920}, {768, 1024}, {1280, 720}, {1920, 1080}};
+
+// The test name of a shape, "540x960".
+template <typename Info>
+std::string ShapeName(const Info& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+struct InkBox {
+    eng::Rect box;
+    std::string text;
+};
+
+constexpr float kTolerance = 1;  // pixels: glyphs that merely touch do not overlap
+
+class TextFit {
+public:
+    // A shape over the whole of `view` (the whole screen when empty) at least `coverAlpha` opaque
+    // hides the texts beneath it.
+    explicit TextFit(plat::Font& font, float coverAlpha = 0.99f, eng::Rect view = {})
+        : layout_(font), coverAlpha_(coverAlpha), view_(view) {}
+
+    // The ink of every text item the frame shows: the union of its glyphs as the window places
+    // them. Texts under a card over the whole screen (an interstitial) do not show.
+    std::vector<InkBox> Measure(const eng::DrawList& list) {
+        std::vector<InkBox> boxes;
+        for (const eng::ScreenItem& item : list.screen) {
+            if (item.kind == eng::ScreenItem::Kind::Shape) {
+                if (Covers(item.shape, view_.width > 0 ? view_ : eng::Rect{0, 0, list.screenSize.x, list.screenSize.y}))
+                    boxes.clear();
+                continue;
+            }
+            const eng::TextCmd& t = item.text;
+            plat::TextStyle style;
+            style.pixelSize = t.fontSize;
+            style.anchor = static_cast<plat::TextAnchor>(t.alignment);
+            style.wordWrap = t.wordWrap;
+            layout_.Layout(list.TextOf(t), style, t.rect, quads_);
+            if (quads_.empty()) continue;
+            eng::Rect ink = quads_.front().dest;
+            for (const plat::GlyphQuad& q : quads_) ink = Union(ink, q.dest);
+            boxes.push_back({ink, std::string(list.TextOf(t))});
+        }
+        return boxes;
+    }
+
+private:
+    bool Covers(const eng::ShapeCmd& shape, const eng::Rect& view) const {
+        return shape.color.a >= coverAlpha_ && shape.thickness == 0 && shape.kind == eng::ShapeKind::RoundedRect &&
+               shape.center.x - shape.size.x * 0.5f <= view.x + kTolerance &&
+               shape.center.y - shape.size.y * 0.5f <= view.y + kTolerance &&
+               shape.center.x + shape.size.x * 0.5f >= view.x + view.width - kTolerance &&
+               shape.center.y + shape.size.y * 0.5f >= view.y + view.height - kTolerance;
+    }
+    static eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
+        const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+        const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+        return {left, top, right - left, bottom - top};
+    }
+    plat::TextLayout layout_;
+    float coverAlpha_;
+    eng::Rect view_;
+    std::vector<plat::GlyphQuad> quads_;
+};
+
+inline bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x + kTolerance < b.x + b.width && b.x + kTolerance < a.x + a.width && a.y + kTolerance < b.y + b.height &&
+           b.y + kTolerance < a.y + a.height;
+}
+
+inline bool Inside(const eng::Rect& r, const eng::Rect& view) {
+    return r.x >= view.x - kTolerance && r.y >= view.y - kTolerance && r.x + r.width <= view.x + view.width + kTolerance &&
+           r.y + r.height <= view.y + view.height + kTolerance;
+}
+
+inline bool Inside(const eng::Rect& r, Shape s) {
+    return Inside(r, eng::Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+}
+
+inline std::string Describe(const InkBox& b) {
+    std::ostringstream out;
+    out << '"' << b.text << "\" at (" << b.box.x << ", " << b.box.y << ", " << b.box.width << " x " << b.box.height << ")";
+    return out.str();
+}
+
+}  // namespace textfit
