@@ -340,7 +340,7 @@ void BuildMainMenu(MenuBuild& b) {
 
 void BuildCompetitionsMenu(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kCompetitionsMenu, "competitions", b.menu.guiRight);
-    Title(b, panel, 305, "COMPETITIONS", 46);
+    Title(b, panel, 295, "COMPETITIONS", 46);
     struct Entry {
         const char* name;
         const char* label;
@@ -380,15 +380,16 @@ void BuildGrids(MenuBuild& b) {
 void BuildQuickMatch(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kQuickMatch, "quick match", b.menu.guiRight);
     Title(b, panel, 305, "QUICK MATCH", 46);
-    const Fixture fixture = AddFixtureCard(b, panel, 45, 420, {"YOUR TEAM", "OPPONENT"});
+    constexpr float kCardY = 55, kCardHeight = 400;
+    const Fixture fixture = AddFixtureCard(b, panel, kCardY, kCardHeight, {"YOUR TEAM", "OPPONENT"});
     b.menu.teamShirts.push_back(fixture.shirts[0]);
     b.menu.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.friendlyShirt1 = fixture.labels[0];
     b.menu.friendlyShirt2 = fixture.labels[1];
-    const float shirtY = 45 + 210 - 145;
+    const float shirtY = kCardY + kCardHeight * 0.5f - 145;
     AddHotspot(b.engine, panel, "TeamClick", "YOUR TEAM", {-190, shirtY}, {300, 190}, Bind(b.menu, &Menu::TeamClick));
     AddHotspot(b.engine, panel, "EnemyClick", "OPPONENT", {190, shirtY}, {300, 190}, Bind(b.menu, &Menu::EnemyClick));
-    AddText(b.engine, panel, {0, -189}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
+    AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
     AddBackAndReady(b, panel, Menu::kQuickMatch, "BACK");
 }
 
@@ -452,19 +453,20 @@ void BuildLionsOpponent(MenuBuild& b) {
 void BuildLionsTour(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kLionsTour, "lions tour", b.menu.guiRight);
     Title(b, panel, 305, "LIONS TOUR", 46);
-    const Fixture fixture = AddFixtureCard(b, panel, 45, 420, {"THE LIONS", "HOSTS"}, false);
+    constexpr float kCardHeight = 400;
+    const Fixture fixture = AddFixtureCard(b, panel, 55, kCardHeight, {"THE LIONS", "HOSTS"}, false);
     b.menu.teamShirts.push_back(fixture.shirts[0]);
     b.menu.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.shirtLionsTeam = fixture.labels[0];
     b.menu.shirtLionsOpp = fixture.labels[1];
     // The series score stands between the shirts.
-    const float scoreY = 210 - 145;
+    const float scoreY = kCardHeight * 0.5f - 145;
     AddText(b.engine, fixture.card, {0, scoreY + 58}, 150, 20, pal::kInkFaint, "SERIES");
     AddImage(b.engine, fixture.card, {0, scoreY}, {150, 70}, pal::kGold, PillCorner(70));
     b.menu.lionsWinText = &AddText(b.engine, fixture.card, {-40, scoreY}, 60, 40, pal::kInk, "0");
     AddText(b.engine, fixture.card, {0, scoreY}, 30, 40, pal::kInk, "-");
     b.menu.lionsLossText = &AddText(b.engine, fixture.card, {40, scoreY}, 60, 40, pal::kInk, "0");
-    AddText(b.engine, panel, {0, -189}, 700, 24, pal::kFaint, "Best of three tests");
+    AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Best of three tests");
     AddBackAndReady(b, panel, Menu::kLionsTour, "QUIT");
 }
 

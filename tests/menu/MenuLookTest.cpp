@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ads/LocalAdsService.h"
+#include "engine/Ink.h"
 #include "engine/UiCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "teams/Teams.h"
@@ -217,6 +218,36 @@ const LookCase kTabletLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SWITCH OFF", kGoldFace)}; }, {768, 1024}},
 };
 
+// The window draws a team colour over its outline: England's grey name on the light fixture card
+// is edged in the dark ink, which the card itself nowhere shows.
+class OutlineLook : public MenuLookTest {};
+
+TEST_P(OutlineLook, EnglandsNameOnTheFixtureCardIsEdgedInTheDarkInk) {
+    GetParam().reach(*menu);
+    const eng::UiText& label = *menu->menu().shirt1;
+    const auto* canvas = menu->engine.FindObjectOfType<eng::UiCanvas>();
+    const eng::Rect r = canvas->ToScreen(label.CanvasCentre(), label.size);
+    const fs::path shot = ShotPath(GetParam().screen);
+    platform->Present(menu->engine.Frame());
+    ASSERT_TRUE(platform->SaveScreenshot(shot.string()));
+    const testsupport::PngImage pixels = testsupport::PngImage::Load(shot.string());
+    ASSERT_TRUE(pixels.Loaded());
+    const eng::Color32 ink = eng::Color32::FromColor(eng::Ink::kDark);
+    int edged = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+            edged += Near(ColourAt(pixels, {static_cast<float>(x), static_cast<float>(y)}), ink, 24);
+    EXPECT_GT(edged, 200) << "ENG's label shows " << edged << " pixels of the outline";
+    if (!std::getenv("TRYVARO_MENU_SHOTS")) fs::remove(shot);
+}
+
+const LookCase kEngland[] = {{"england-fixture",
+                              [](MenuHarness& m) {
+                                  menu_screens::ReachSixNationsGrid(m);
+                                  m.TapAndSettle("TeamClick1(1)");  // "ENG"
+                              },
+                              [](MenuHarness&) { return std::vector<Probe>{}; }}};
+
 std::string LookName(const testing::TestParamInfo<LookCase>& info) {
     std::string name = info.param.screen;
     std::erase(name, '-');
@@ -225,6 +256,7 @@ std::string LookName(const testing::TestParamInfo<LookCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLookTest, testing::ValuesIn(kLooks), LookName);
 INSTANTIATE_TEST_SUITE_P(Tablet, MenuLookTest, testing::ValuesIn(kTabletLooks), LookName);
+INSTANTIATE_TEST_SUITE_P(Outline, OutlineLook, testing::ValuesIn(kEngland), LookName);
 
 }  // namespace
 
