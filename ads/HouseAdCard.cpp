@@ -77,7 +77,8 @@ void HouseAdCard::Layout(eng::Vec2 screen) {
     callToAction_ = Inside(panel_, 0.17f, 0.8f, 0.66f, 0.1f);
 
     titleStyle_.fontSize = static_cast<int>(width * 0.17f);
-    taglineStyle_.fontSize = static_cast<int>(width * 0.055f);
+    // The tagline keeps a margin to the card's edges at every shape.
+    taglineStyle_.fontSize = static_cast<int>(width * 0.047f);
     featureStyle_.fontSize = static_cast<int>(width * 0.045f);
     badgeSkin_.box.fontSize = static_cast<int>(width * 0.045f);
     closeSkin_.button.fontSize = static_cast<int>(closeSize * 0.5f);

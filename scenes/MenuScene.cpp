@@ -473,7 +473,7 @@ void BuildLionsTour(MenuBuild& b) {
 void BuildRatingPanel(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kRatingPanel, "rating", b.menu.guiRight);
     AddDimmer(b.engine, panel);
-    auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520});
+    auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520}, pal::kPopUpCard);
     for (int star = -2; star <= 2; ++star)
         AddPolygon(b.engine, card, {static_cast<float>(star) * 78, 180}, Star(34, 15), pal::kGold);
     AddText(b.engine, card, {0, 85}, 580, 42, pal::kInk, "ENJOYING TRYVARO?");
@@ -512,7 +512,7 @@ void AddGameBadge(MenuBuild& b, eng::GameObject& parent, Vec2 at, float size, co
 void BuildOtherGames(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kOtherGames, "other games", {}, false);
     AddDimmer(b.engine, panel);
-    auto& card = AddCard(b.engine, panel, {0, 30}, {780, 640});
+    auto& card = AddCard(b.engine, panel, {0, 30}, {780, 640}, pal::kPopUpCard);
     AddText(b.engine, card, {0, 265}, 700, 46, pal::kInk, "MORE GAMES");
     AddText(b.engine, card, {0, 215}, 700, 24, pal::kInkFaint, "Swipe to see them all");
 
@@ -549,7 +549,7 @@ void BuildOtherGames(MenuBuild& b) {
 void BuildPopUp(MenuBuild& b) {
     auto& panel = Panel(b, Menu::kPopUp, "pop-up", {});
     AddDimmer(b.engine, panel);
-    auto& card = AddCard(b.engine, panel, {0, 20}, {620, 600});
+    auto& card = AddCard(b.engine, panel, {0, 20}, {620, 600}, pal::kPopUpCard);
     const OtherGame& game = kOtherGames[4];
     AddImage(b.engine, card, {0, 250}, {190, 44}, pal::kGold, PillCorner(44));
     AddText(b.engine, card, {0, 250}, 190, 22, pal::kInk, "NEW FROM US");
@@ -572,8 +572,7 @@ eng::GameObject& ConsentCard(MenuBuild& b, const char* name, float height) {
     auto& popUp = AddNode(b.engine, b.canvas, name, {});
     popUp.SetActive(false);
     AddDimmer(b.engine, popUp);
-    // Solid, so the question reads clearly over whatever screen it covers.
-    return AddCard(b.engine, popUp, {0, 0}, {660, height}, pal::kCard.WithAlpha(1));
+    return AddCard(b.engine, popUp, {0, 0}, {660, height}, pal::kPopUpCard);
 }
 
 void BuildConsentPopUps(MenuBuild& b) {

@@ -26,6 +26,8 @@ inline constexpr eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.65f};
 inline constexpr eng::Color kInk{0.06f, 0.2f, 0.11f, 1};        // dark green on light grounds
 inline constexpr eng::Color kInkFaint{0.06f, 0.2f, 0.11f, 0.6f};
 inline constexpr eng::Color kCard{0.96f, 0.97f, 0.94f, 0.97f};
+// Pop-ups are solid, so nothing of the screen beneath shows through their text.
+inline constexpr eng::Color kPopUpCard = kCard.WithAlpha(1);
 inline constexpr eng::Color kGlass{0.02f, 0.09f, 0.05f, 0.6f};  // dark see-through bars and tiles
 inline constexpr eng::Color kShadow{0, 0, 0, 0.3f};
 inline constexpr eng::Color kDim{0, 0, 0, 0.62f};
