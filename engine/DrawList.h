@@ -40,6 +40,7 @@ struct TextCmd {
     Color color;
     bool wordWrap = false;
     bool richText = true;
+    Color plate = Color::Clear();  // drawn under the laid-out text, a little larger than its ink
 };
 
 struct WorldItem {

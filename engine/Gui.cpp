@@ -134,6 +134,7 @@ void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pre
     t.color = (pressed ? style.pressedTextColor : style.textColor) * color;
     t.wordWrap = style.wordWrap;
     t.richText = style.richText;
+    t.plate = style.plate * color;
     list_->AddScreenText(depth, t, text);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 
+#include <algorithm>
+
 #include "platform/sdl/ViewMapping.h"
 
 namespace plat {
@@ -44,6 +46,7 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
     const TextStyle style{cmd.fontSize, cmd.color, ToLayoutAnchor(cmd.alignment), cmd.wordWrap};
     layout_.Layout(list.TextOf(cmd), style, cmd.rect, quads_);
+    if (cmd.plate.a > 0) DrawPlate(cmd, list);
     atlas_.Sync();
     for (const GlyphQuad& quad : quads_) {
         SDL_Texture* page = atlas_.Page(quad.page);
@@ -61,6 +64,27 @@ void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& li
         const int e = mesh_.AddVertex({d.x, d.y + d.height}, tint, {uv.x, uv.y + uv.height});
         mesh_.AddQuad(a, b, c, e);
     }
+}
+
+// A rounded backing round the ink of the text just laid out, padded by a share of the font size.
+void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list) {
+    if (quads_.empty()) return;
+    float left = quads_.front().dest.x, top = quads_.front().dest.y, right = left, bottom = top;
+    for (const GlyphQuad& quad : quads_) {
+        left = std::min(left, quad.dest.x);
+        top = std::min(top, quad.dest.y);
+        right = std::max(right, quad.dest.x + quad.dest.width);
+        bottom = std::max(bottom, quad.dest.y + quad.dest.height);
+    }
+    const float padX = cmd.fontSize * 0.45f, padY = cmd.fontSize * 0.25f;
+    eng::ShapeCmd plate;
+    plate.kind = eng::ShapeKind::RoundedRect;
+    plate.center = {(left + right) * 0.5f, (top + bottom) * 0.5f};
+    plate.size = {right - left + 2 * padX, bottom - top + 2 * padY};
+    plate.corner = std::min(plate.size.x, plate.size.y) * 0.3f;
+    plate.color = cmd.plate;
+    Use(nullptr);
+    tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
 }
 
 void DrawListRenderer::Use(SDL_Texture* texture) {

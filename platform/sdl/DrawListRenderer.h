@@ -24,6 +24,7 @@ public:
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
+    void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
     void Flush();
