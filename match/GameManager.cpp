@@ -447,11 +447,18 @@ void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
 
 void GameManager::DrawConversionHints() { DrawHintPair({passLabel, kConversionHint}, {stepLabel, kWindHint}); }
 
-// On a screen wider than 3:2 the hint font is large beside its rows, so two hints would run into
-// each other: they take turns there, one message at a time. Narrower screens show both.
+// A pair's rows stand a twentieth of the height apart, and a hint wraps to two or three lines of
+// a font that follows the width. Where two hints would run into each other (on screens wider than
+// 3:2, and on a tablet's 3:4) they take turns, one message at a time; a phone shows both.
+bool GameManager::HintsTakeTurns() const {
+    constexpr float kPairLines = 2.5f, kLineHeight = 1.2f;
+    const float rowGap = stepLabel.y - passLabel.y;
+    return GUIadjustX > 1 || kPairLines * kLineHeight * static_cast<float>(Font(0.025f)) > rowGap;
+}
+
 void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
     auto& gui = engine().gui;
-    const bool takeTurns = GUIadjustX > 1;
+    const bool takeTurns = HintsTakeTurns();
     const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
     if (!takeTurns || firstsTurn) gui.Label(first.rect, first.text);
     if (!takeTurns || !firstsTurn) gui.Label(second.rect, second.text);

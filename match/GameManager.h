@@ -143,6 +143,7 @@ private:
     int Font(float fractionOfWidth) const;
     int FontAdjusted(float fractionOfWidth) const;
 
+    bool HintsTakeTurns() const;
     void DrawEndOfHalf();
     void DrawHalfTime();
     // Both teams' colours as chips carrying their codes, the score large between, under `title`.

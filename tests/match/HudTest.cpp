@@ -387,9 +387,11 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
     }
 }
 
-// Paired hints: on a 3:2 or narrower screen both show at once; on a wider one they take turns.
+// Paired hints: on a phone both show at once; on a tablet or a wider screen they take turns.
 TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
-    for (const auto [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
+    for (const auto& [width, height, together] :
+         {std::tuple{540, 960, true}, std::tuple{1080, 1920, true}, std::tuple{768, 1024, false},
+          std::tuple{1920, 1080, false}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
