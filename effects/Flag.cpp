@@ -21,7 +21,7 @@ constexpr float kFold = 14;
 constexpr float kFlap = 0.45f;
 // The calm banner's hoist leans a little off the staff, so that hanging limp it still shows a
 // strip of its face beside the staff rather than folding edge-on along it.
-constexpr float kHoistSlant = -25;
+constexpr float kHoistSlant = -45;
 
 eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float streamsTo, bool useGravity) {
     auto& banner = pole.engine().CreateObject(name, "Untagged", &pole);

@@ -587,7 +587,7 @@ void GameManager::DrawBreakCard(const eng::Rect& card, std::string_view title) {
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
     const TeamSelection& teams = Teams::teamSelection;
     DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
-    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, teams.enemyColour,
+    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, matchOpponent.colour,
                  guiEnemyName);
     eng::GuiStyle heading = gui.skin->box;
     heading.background = {};

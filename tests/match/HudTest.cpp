@@ -424,7 +424,7 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
 }
 
 // Full time shows both teams' colours as chips and the score large, on a card across the top of
-// the full-time button, at phone and landscape shapes; the blank button before a final table has none.
+// the full-time button, at phone and landscape shapes.
 TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
     const auto exactly = [this](std::string_view text) -> const eng::TextCmd* {
         for (const eng::ScreenItem& item : engine.Frame().screen)
@@ -451,6 +451,9 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         m.isLastTackle = true;
         m.score = 24;
         m.scoreEnemy = 15;
+        // In a competition the record names the next opponent by now; the card keeps this one's colour.
+        const eng::Color32 opponentColour = Teams::teamSelection.enemyColour;
+        Teams::teamSelection.enemyColour = {10, 20, 30, 255};
         Phase(gm, MatchPhase::BallInHand);
         Frame(0);
         const TeamSelection& teams = Teams::teamSelection;
@@ -461,7 +464,7 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         const eng::ScreenItem* caption = engine.Frame().FindText("\nFULL TIME\n<color=#");
         ASSERT_TRUE(ours && theirs && score && title && caption);
         EXPECT_EQ(chipColour(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
-        EXPECT_EQ(chipColour(theirs->rect), teams.enemyColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(chipColour(theirs->rect), opponentColour.ToColor().WithAlpha(1));
         EXPECT_LT(ours->rect.x + ours->rect.width, score->rect.x + 1);
         EXPECT_GT(theirs->rect.x, score->rect.x + score->rect.width - 1);
         EXPECT_GT(score->fontSize, caption->text.fontSize);
