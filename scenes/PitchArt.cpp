@@ -35,7 +35,7 @@ constexpr float kBoardLine = 8.85f;        // the side boards, between the touch
 constexpr float kEndBoardY = kDeadBallY + 0.75f;
 constexpr float kStandY = kEndBoardY + 0.55f;  // first row of the end stands
 constexpr int kStandRows = 12;
-constexpr int kUpperRows = 20;
+constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the farthest play
 const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
 constexpr float kStandHalfWidth = 10;      // wider than any view (19.25 across)
@@ -124,7 +124,7 @@ void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
             const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
             art.Add(Bar({x, y}, {kBlock - 0.3f, kRowDepth - 0.12f}, seats, 2));
         }
-        const uint32_t fullness = 9 - static_cast<uint32_t>(row) * 5 / kUpperRows;  // of ten seats taken
+        const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
         for (float x = -kStandHalfWidth + 0.4f + (row % 2) * 0.37f; x < kStandHalfWidth; x += kSeatPitch) {
             const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 3)) * 131 + int((x + 20) * 10)));
             if (h % 10 >= fullness) continue;
