@@ -31,7 +31,7 @@ public:
     // owner can state its wind along an axis of its own.
     float gustTurn = 0;
     // Share of the gust's in-plane strength that ripples across the banner's run as a wave from
-    // the pole to the free end, as a flag flaps: wider and quicker in a stronger gust.
+    // the pole to the free end, as a flag flaps: the stronger the gust, the wider the flap.
     float ripple = 0;
     bool useGravity = true;
     float damping = 1;           // share of the speed lost per second
