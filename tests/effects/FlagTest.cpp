@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/Cloth.h"
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
+#include "teams/Teams.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -192,9 +194,13 @@ Flight FlyInWind(float windDir) {
 }
 
 TEST_F(FlagTest, EveryWindTheGameDrawsStreamsTheBannerTheWayTheBallDriftsLongerAndLivelierWhenStronger) {
-    // Every wind a conversion can meet: each kick rating times each of the seven draws.
+    // Every wind a conversion can meet: each kick rating in the catalogue times each of the seven draws.
+    Teams::BuildCatalogue();
+    std::set<float> kicks(Teams::teamSelection.tournKick.begin(), Teams::teamSelection.tournKick.end());
+    Teams::ResetRecord();
+    ASSERT_GE(kicks.size(), 2u);
     std::vector<float> winds;
-    for (float kick : {0.8f, 1.f, 1.2f})
+    for (float kick : kicks)
         for (int draw = 0; draw < 7; ++draw) winds.push_back(TouchRules::Wind(draw, kick));
     std::sort(winds.begin(), winds.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
     const float length = Cloth("cloth1").size.x;
