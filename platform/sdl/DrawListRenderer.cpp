@@ -1,7 +1,5 @@
 #include "platform/sdl/DrawListRenderer.h"
 
-#include <algorithm>
-
 #include "platform/sdl/ViewMapping.h"
 
 namespace plat {
@@ -66,27 +64,6 @@ void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& li
     }
 }
 
-// A rounded backing round the ink of the text just laid out, padded by a share of the font size.
-void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list) {
-    if (quads_.empty()) return;
-    float left = quads_.front().dest.x, top = quads_.front().dest.y, right = left, bottom = top;
-    for (const GlyphQuad& quad : quads_) {
-        left = std::min(left, quad.dest.x);
-        top = std::min(top, quad.dest.y);
-        right = std::max(right, quad.dest.x + quad.dest.width);
-        bottom = std::max(bottom, quad.dest.y + quad.dest.height);
-    }
-    const float padX = cmd.fontSize * 0.45f, padY = cmd.fontSize * 0.25f;
-    eng::ShapeCmd plate;
-    plate.kind = eng::ShapeKind::RoundedRect;
-    plate.center = {(left + right) * 0.5f, (top + bottom) * 0.5f};
-    plate.size = {right - left + 2 * padX, bottom - top + 2 * padY};
-    plate.corner = std::min(plate.size.x, plate.size.y) * 0.3f;
-    plate.color = cmd.plate;
-    Use(nullptr);
-    tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
-}
-
 void DrawListRenderer::Use(SDL_Texture* texture) {
     if (texture == meshTexture_) return;
     Flush();
@@ -98,6 +75,28 @@ void DrawListRenderer::Flush() {
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
     mesh_.Clear();
+}
+
+// Padded by a share of the font size.
+void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list) {
+    if (quads_.empty()) return;
+    float left = quads_.front().dest.x, top = quads_.front().dest.y, right = left, bottom = top;
+    for (const GlyphQuad& quad : quads_) {
+        const eng::Rect& d = quad.dest;
+        if (d.x < left) left = d.x;
+        if (d.y < top) top = d.y;
+        if (d.x + d.width > right) right = d.x + d.width;
+        if (d.y + d.height > bottom) bottom = d.y + d.height;
+    }
+    const float padX = cmd.fontSize * 0.45f, padY = cmd.fontSize * 0.25f;
+    eng::ShapeCmd plate;
+    plate.kind = eng::ShapeKind::RoundedRect;
+    plate.center = {(left + right) * 0.5f, (top + bottom) * 0.5f};
+    plate.size = {right - left + 2 * padX, bottom - top + 2 * padY};
+    plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
+    plate.color = cmd.plate;
+    Use(nullptr);
+    tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
 }
 
 }  // namespace plat
