@@ -30,6 +30,7 @@ struct GuiStyle {
     bool richText = true;
     bool outlineTints = false;  // see TextCmd
     Vec2 contentOffset;  // pixels the text is moved by within its rectangle
+    Color plate = Color::Clear();  // a see-through backing fitted to the text itself, so it reads over play
 };
 
 struct GuiSkin {
