@@ -83,6 +83,7 @@ GameObject& Engine::Instantiate(const Template& from, Vec3 position) {
 }
 
 void Engine::RegisterComponent(Component* component) {
+    ++componentGeneration_;
     components_.push_back(component);
     pendingAwake_.push_back(component);
     if (auto* renderer = dynamic_cast<ShapeRenderer*>(component)) renderers_.push_back(renderer);
@@ -285,6 +286,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
     PlaceSprites();  // the last frame shows what was there when it ended
     object.destroyed_ = true;
+    ++componentGeneration_;
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
     // Routines go before the tweens: ending a tween resumes whatever awaited it.

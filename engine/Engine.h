@@ -2,6 +2,7 @@
 // in a fixed order (input, fixed steps with physics, per-frame hooks, routines, tweens, GUI, draw).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,10 +58,15 @@ public:
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
+        const void* type = &GameObject::kLookupKey<T>;
+        for (const TypeFind& find : typeFinds_)
+            if (find.type == type && find.generation == componentGeneration_) return static_cast<T*>(find.found);
+        T* found = nullptr;
         for (const auto& object : objects_)
-            if (!object->IsDestroyed())
-                if (T* found = object->GetComponent<T>()) return found;
-        return nullptr;
+            if (!object->IsDestroyed() && (found = object->GetComponent<T>())) break;
+        typeFinds_[nextTypeFind_] = {type, componentGeneration_, found};
+        nextTypeFind_ = (nextTypeFind_ + 1) % typeFinds_.size();
+        return found;
     }
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
 
@@ -83,6 +89,9 @@ public:
     // What the last frame shows. Its sprites are placed and sorted on the first ask, so a frame
     // nobody draws or reads costs only its GUI pass.
     const DrawList& Frame() const;
+    // The buttons the last frame's GUI pass drew (DrawList::buttons and their names), without
+    // placing its sprites: for readers of the screen's buttons, which runs every frame headless.
+    const DrawList& Buttons() const { return drawList_; }
 
     bool OpenURL(std::string_view url);
     void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
@@ -109,6 +118,14 @@ private:
     void Compact();
     void LoadPending();
 
+    // The last few FindObjectOfType answers (none included), good until a component is added or
+    // an object destroyed: players and bots look the same few types up every frame.
+    struct TypeFind {
+        const void* type = nullptr;
+        uint64_t generation = 0;
+        void* found = nullptr;
+    };
+
     Platform& platform_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
@@ -121,6 +138,9 @@ private:
     std::string pendingScene_;
     int sceneLoads_ = 0;
     Camera* mainCamera_ = nullptr;
+    mutable std::array<TypeFind, 4> typeFinds_{};
+    mutable size_t nextTypeFind_ = 0;
+    uint64_t componentGeneration_ = 1;
     mutable DrawList drawList_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;

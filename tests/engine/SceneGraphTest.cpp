@@ -179,6 +179,30 @@ TEST_F(SceneGraph, GetComponentFindsByTypeIncludingBaseClasses) {
     EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
 }
 
+TEST_F(SceneGraph, FindObjectOfTypeFollowsComponentsAddedAndObjectsDestroyed) {
+    ASSERT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), nullptr);
+    auto& first = engine.CreateObject("first");
+    auto& box = first.AddComponent<eng::BoxCollider>();
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &box) << "a remembered none gives way to a new component";
+    EXPECT_EQ(engine.FindObjectOfType<eng::Collider>(), &box);
+    auto& second = engine.CreateObject("second");
+    auto& later = second.AddComponent<eng::BoxCollider>();
+    // More types asked about than are remembered: each keeps its own answer.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &box) << "the first made is found";
+        EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::RigidBody>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::ShapeRenderer>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::CircleCollider>(), nullptr);
+    }
+    engine.Destroy(first);
+    engine.Step(0.016f);
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &later) << "a destroyed object is not found";
+    engine.Destroy(second);
+    engine.Step(0.016f);
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), nullptr);
+}
+
 TEST_F(SceneGraph, GetComponentFindsAComponentAddedAfterALookUpFoundNone) {
     auto& runner = engine.CreateObject("runner");
     ASSERT_EQ(runner.GetComponent<eng::BoxCollider>(), nullptr);
