@@ -55,6 +55,7 @@ Engine::Engine(Platform& platform)
     pendingAwake_.reserve(256);
     pendingStart_.reserve(256);
     renderers_.reserve(256);
+    shownRetained_.reserve(16);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
     settings.OnSaved([&platform] { platform.FilesWritten(); });
@@ -260,9 +261,16 @@ void Engine::GuiPass() {
 void Engine::PlaceSprites() const {
     if (!spritesPending_) return;
     spritesPending_ = false;
-    for (const ShapeRenderer* renderer : renderers_)
-        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
+    shownRetained_.clear();
+    for (const ShapeRenderer* renderer : renderers_) {
+        if (!renderer || !renderer->Enabled() || renderer->destroyed_ || !renderer->gameObject().ActiveInHierarchy())
+            continue;
+        if (renderer->retained)
+            shownRetained_.push_back(renderer);
+        else
             renderer->Emit(drawList_);
+    }
+    retainedLayer_.Update(shownRetained_, drawList_);
     drawList_.Sort();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Platform.h"
+#include "engine/RetainedLayer.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 #include "engine/ShapeRenderer.h"
@@ -92,6 +93,8 @@ public:
     // The buttons the last frame's GUI pass drew (DrawList::buttons and their names), without
     // placing its sprites: for readers of the screen's buttons, which runs every frame headless.
     const DrawList& Buttons() const { return drawList_; }
+    // How many times the retained sprites' shapes have been placed anew.
+    int RetainedBuilds() const { return retainedLayer_.Builds(); }
 
     bool OpenURL(std::string_view url);
     void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
@@ -142,6 +145,8 @@ private:
     mutable size_t nextTypeFind_ = 0;
     uint64_t componentGeneration_ = 1;
     mutable DrawList drawList_;
+    mutable RetainedLayer retainedLayer_;
+    mutable std::vector<const ShapeRenderer*> shownRetained_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
     uint64_t nextObjectId_ = 1;

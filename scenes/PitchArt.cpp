@@ -140,6 +140,7 @@ void BuildPitch(eng::Engine& engine) {
     auto& ground = engine.CreateObject("Pitch", "pitch");
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
+    art.retained = true;  // the ground never changes: drawn from the kept layer
     art.Add(Bar({0, 0}, {40, 80}, kSurround));
     AddStripes(art);
     AddMarkings(art);
@@ -205,6 +206,7 @@ void BuildCrowd(eng::Engine& engine) {
     auto& stands = engine.CreateObject("Stands", "stands");
     auto& art = stands.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -60;
+    art.retained = true;
     for (int end : {-1, 1}) AddEndStand(art, end);
     // The side terraces behind the boards.
     for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));

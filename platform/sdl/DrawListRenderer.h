@@ -9,6 +9,7 @@
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/RetainedMesh.h"
 #include "platform/sdl/ShapeTessellator.h"
 #include "platform/sdl/TextLayout.h"
 
@@ -21,6 +22,8 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font);
 
     void Draw(const eng::DrawList& list);
+    // How many times the list's retained layer has been tessellated.
+    int RetainedBuilds() const { return retained_.Builds(); }
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
@@ -32,6 +35,7 @@ private:
     TextLayout layout_;
     AtlasTextures atlas_;
     ShapeTessellator tessellator_;
+    RetainedMesh retained_;
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
     std::vector<GlyphQuad> quads_;
