@@ -1,6 +1,8 @@
 // The scene graph: names, tags, the active flag, parents, placement, lookups and templates.
 #include "tests/engine/EngineFixture.h"
 
+#include <cstdio>
+
 namespace {
 
 using enginetest::EngineTest;
@@ -275,6 +277,21 @@ TEST(Names, OneTextIsOneNameAndLookingUpAddsNone) {
     EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value());
     EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value()) << "the look-up did not add it";
     EXPECT_EQ(eng::Name(), "");
+}
+
+TEST(Names, ABufferLookedUpAgainWithOtherTextFindsThatText) {
+    const eng::Name player("teamPlayer"), enemy("teamEnemy");
+    char buffer[16] = "teamPlayer";
+    for (int round = 0; round < 2; ++round) {
+        std::snprintf(buffer, sizeof buffer, "%s", "teamPlayer");
+        EXPECT_EQ(eng::Name::Find(buffer), player);
+        std::snprintf(buffer, sizeof buffer, "%s", "teamEnemy");
+        EXPECT_EQ(eng::Name::Find(buffer), enemy) << "same address, other text";
+        std::snprintf(buffer, sizeof buffer, "%s", "teamNobody");
+        EXPECT_FALSE(eng::Name::Find(buffer).has_value());
+        std::snprintf(buffer, sizeof buffer, "%s", "teamPlaye");  // a shorter text at the same address
+        EXPECT_FALSE(eng::Name::Find(buffer).has_value());
+    }
 }
 
 TEST_F(SceneGraph, ObjectsAreFoundByNamesAndTagsGivenLater) {
