@@ -52,6 +52,7 @@ Engine::Engine(Platform& platform)
       platform_(platform) {
     objects_.reserve(256);
     components_.reserve(1024);
+    for (std::vector<Component*>& round : rounds_) round.reserve(1024);
     pendingAwake_.reserve(256);
     pendingStart_.reserve(256);
     renderers_.reserve(256);
@@ -86,6 +87,7 @@ GameObject& Engine::Instantiate(const Template& from, Vec3 position) {
 void Engine::RegisterComponent(Component* component) {
     ++componentGeneration_;
     components_.push_back(component);
+    for (std::vector<Component*>& round : rounds_) round.push_back(component);
     pendingAwake_.push_back(component);
     if (auto* renderer = dynamic_cast<ShapeRenderer*>(component)) renderers_.push_back(renderer);
 }
@@ -170,14 +172,23 @@ void Engine::LoadPending() {
     FlushAwake();
 }
 
+std::vector<Component*>& Engine::RoundOf(Component::Hook which) {
+    return rounds_[which == Component::kFixedUpdate ? 0 : which == Component::kUpdate ? 1 : 2];
+}
+
 template <class Hook>
 void Engine::ForEachLive(Component::Hook which, Hook hook) {
+    std::vector<Component*>& round = RoundOf(which);
     // Components added meanwhile wait for their first frame; a scene loaded at once shortens the list.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    const size_t count = round.size();
+    bool leaving = false;
+    for (size_t i = 0; i < count && i < round.size(); ++i) {
+        Component* c = round[i];
         if (c && !(c->unusedHooks_ & which) && c->IsLive()) hook(*c);
+        leaving = leaving || (c && (c->unusedHooks_ & which));
     }
+    // Those whose class leaves the hook as it is come off its round, the others keep their order.
+    if (leaving) std::erase_if(round, [which](const Component* c) { return c && (c->unusedHooks_ & which); });
 }
 
 void Engine::FlushAwake() {
@@ -306,6 +317,8 @@ void Engine::DestroyNow(GameObject& object) {
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        for (std::vector<Component*>& round : rounds_)
+            std::replace(round.begin(), round.end(), c, static_cast<Component*>(nullptr));
         std::replace(renderers_.begin(), renderers_.end(), dynamic_cast<ShapeRenderer*>(c),
                      static_cast<ShapeRenderer*>(nullptr));
         if (mainCamera_ == c) mainCamera_ = nullptr;
@@ -318,6 +331,7 @@ void Engine::DestroyNow(GameObject& object) {
 void Engine::Compact() {
     if (!needsCompact_) return;
     std::erase(components_, nullptr);
+    for (std::vector<Component*>& round : rounds_) std::erase(round, nullptr);
     std::erase(renderers_, nullptr);
     std::erase_if(pendingAwake_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });

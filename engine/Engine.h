@@ -111,6 +111,7 @@ private:
     };
     template <class Hook>
     void ForEachLive(Component::Hook which, Hook hook);
+    std::vector<Component*>& RoundOf(Component::Hook which);
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);
@@ -132,6 +133,9 @@ private:
     Platform& platform_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Each per-frame hook's round: the components not yet known to leave it as it is, in the
+    // order they were made (fixed step, frame, GUI pass).
+    std::array<std::vector<Component*>, 3> rounds_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<ShapeRenderer*> renderers_;
