@@ -29,10 +29,14 @@ struct Recent {
     uint32_t id = 0;
     const std::string* text = nullptr;
 };
-constexpr size_t kRecent = 64;
-std::array<Recent, kRecent> recent;
+constexpr int kRecentBits = 8;
+std::array<Recent, size_t{1} << kRecentBits> recent;
 
-Recent& RecentFor(std::string_view text) { return recent[(reinterpret_cast<uintptr_t>(text.data()) >> 3) % kRecent]; }
+// Literals lie a few bytes apart, so every bit of the address takes part in choosing the slot.
+Recent& RecentFor(std::string_view text) {
+    const uint64_t spread = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text.data())) * 0x9E3779B97F4A7C15ULL;
+    return recent[spread >> (64 - kRecentBits)];
+}
 
 }  // namespace
 
