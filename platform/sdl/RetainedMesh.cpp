@@ -6,25 +6,25 @@
 
 namespace plat {
 
-void RetainedMesh::Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeTessellator& tessellator) {
+void RetainedMesh::Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeCache& shapes) {
     output_ = output;
     const bool sameView = list.cameraSize == cameraSize_ && list.screenSize == screenSize_;
-    if (builds_ == 0 || list.retainedVersion != version_ || !sameView) Build(list, tessellator);
+    if (builds_ == 0 || list.retainedVersion != version_ || !sameView) Build(list, shapes);
     shift_ = ViewMapping::Pan(list.cameraCenter, cameraSize_, screenSize_);
 }
 
-void RetainedMesh::Build(const eng::DrawList& list, ShapeTessellator& tessellator) {
+void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     version_ = list.retainedVersion;
     cameraSize_ = list.cameraSize;
     screenSize_ = list.screenSize;
-    // Tessellated for a camera at the origin and shifted by the pan, as the frame's own shapes are.
+    // Made for a camera at the origin and shifted by the pan, as the frame's own shapes are.
     const ViewMapping view = ViewMapping::World({0, 0}, cameraSize_, screenSize_);
     mesh_.Clear();
     items_.clear();
     for (const eng::WorldItem& item : list.retained) {
         Item kept{.firstVertex = static_cast<uint32_t>(mesh_.vertices.size()),
                   .firstIndex = static_cast<uint32_t>(mesh_.indices.size())};
-        tessellator.Add(item.shape, list.retainedPoints, view, mesh_);
+        shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_);
         kept.vertexCount = static_cast<uint32_t>(mesh_.vertices.size()) - kept.firstVertex;
         kept.indexCount = static_cast<uint32_t>(mesh_.indices.size()) - kept.firstIndex;
         if (kept.vertexCount > 0) {

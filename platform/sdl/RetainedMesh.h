@@ -1,8 +1,8 @@
 // The draw list's retained layer as triangles, tessellated once and moved with the camera. A
 // camera that pans shifts every pixel of the layer alike, so the layer is tessellated again only
 // when it changes or the camera's size or the screen's does; shapes wholly off the screen are
-// left out of the frame. Like every world shape, it is tessellated for a camera at the origin and
-// shifted by the camera's pan, so kept and fresh triangles are the same to the bit.
+// left out of the frame. Like every world shape, it is made by the shape cache for a camera at the
+// origin and shifted by the camera's pan, so kept and fresh triangles are the same to the bit.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "engine/DrawList.h"
 #include "platform/sdl/Mesh.h"
-#include "platform/sdl/ShapeTessellator.h"
+#include "platform/sdl/ShapeCache.h"
 
 namespace plat {
 
@@ -18,7 +18,7 @@ class RetainedMesh {
 public:
     // Brings the kept triangles up to date with the list's retained layer and camera, for a
     // picture `output` pixels in size.
-    void Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeTessellator& tessellator);
+    void Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeCache& shapes);
     // Appends the triangles of list.retained[index], placed for the prepared camera, unless they
     // lie wholly off the screen.
     void Append(size_t index, Mesh& out) const;
@@ -30,7 +30,7 @@ private:
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         eng::Vec2 low, high;  // the triangles' bounds in pixels, as tessellated
     };
-    void Build(const eng::DrawList& list, ShapeTessellator& tessellator);
+    void Build(const eng::DrawList& list, ShapeCache& shapes);
 
     Mesh mesh_;  // every item's triangles, in pixels for the camera they were tessellated at
     std::vector<Item> items_;
