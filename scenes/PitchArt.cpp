@@ -156,6 +156,7 @@ eng::GameObject& BuildPosts(eng::Engine& engine, int end) {
     posts.localPosition = {0, end * kPostsY, 0};
     auto& art = posts.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 40;
+    art.retained = true;
     const float middle = (kRightUprightX + kLeftUprightX) * 0.5f;
     // Seen from high in the stand behind the near posts, the uprights rise up the screen and
     // lean out a little: an H standing on the try line, its shadow cast across the in-goal.
