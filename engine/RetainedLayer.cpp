@@ -33,9 +33,11 @@ void RetainedLayer::Build(DrawList& list) {
     list.retained.clear();
     list.retainedPoints.clear();
     for (const Seen& seen : seen_) seen.renderer->Emit(list.retained, list.retainedPoints);
-    // Rarely rebuilt, so sorted outright; ties keep their submission order.
-    std::stable_sort(list.retained.begin(), list.retained.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // Rarely rebuilt, so sorted outright; ties keep their submission order. Sorting on the
+    // submission number too spares the buffer a stable sort would take from the heap.
+    std::sort(list.retained.begin(), list.retained.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     ++list.retainedVersion;
     ++builds_;
 }

@@ -35,7 +35,6 @@ private:
     void Build(DrawList& list);
 
     std::vector<Seen> seen_, now_;
-    std::vector<WorldItem> scratch_;
     int builds_ = 0;
 };
 

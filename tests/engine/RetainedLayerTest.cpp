@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST(RetainedLayer, IsPlacedAnewOnlyWhenItsSpritesChange) {
         EXPECT_EQ(scene.engine.RetainedBuilds(), before + 1) << change.what;
         EXPECT_NE(scene.engine.Frame().retainedVersion, versionBefore) << change.what;
     }
+}
+
+// A half's first frame places the stadium anew; with the room the list keeps, that takes nothing
+// from the heap.
+TEST(RetainedLayer, PlacingItAnewAllocatesNothing) {
+    Scene scene(true);
+    for (int i = 0; i < 3; ++i) {
+        scene.Frames(1);
+        scene.engine.Frame();
+    }
+    const int built = scene.engine.RetainedBuilds();
+    const long before = testsupport::AllocationCount();
+    for (int i = 0; i < 10; ++i) {
+        scene.engine.Find("ground")->localPosition = {0.5f * static_cast<float>(i), 0, 0};
+        scene.Frames(1);
+        scene.engine.Frame();
+    }
+    EXPECT_EQ(scene.engine.RetainedBuilds(), built + 10);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
 }
 
 }  // namespace
