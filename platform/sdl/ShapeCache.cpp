@@ -1,6 +1,5 @@
 #include "platform/sdl/ShapeCache.h"
 
-#include <bit>
 #include <cstring>
 
 namespace plat {
@@ -23,7 +22,11 @@ size_t ShapeCache::SlotOf(const Look& look) {
     const float fields[] = {look.size.x,  look.size.y,  look.rotation, look.thickness, look.corner,
                             look.color.r, look.color.g, look.color.b,  look.color.a};
     uint64_t hash = static_cast<uint64_t>(look.kind) + 1;
-    for (const float field : fields) hash = (hash ^ std::bit_cast<uint32_t>(field)) * 0x100000001B3ULL;
+    for (const float field : fields) {
+        uint32_t bits = 0;  // the browser's library has no std::bit_cast
+        std::memcpy(&bits, &field, sizeof bits);
+        hash = (hash ^ bits) * 0x100000001B3ULL;
+    }
     return static_cast<size_t>((hash ^ (hash >> 29)) % kSlots);
 }
 
