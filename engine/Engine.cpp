@@ -184,8 +184,13 @@ void Engine::ForEachLive(Component::Hook which, Hook hook) {
     bool leaving = false;
     for (size_t i = 0; i < count && i < round.size(); ++i) {
         Component* c = round[i];
-        if (c && !(c->unusedHooks_ & which) && c->IsLive()) hook(*c);
-        leaving = leaving || (c && (c->unusedHooks_ & which));
+        if (!c) continue;
+        // Known from an earlier call; a hook may destroy its own component, so nothing is read after it.
+        if (c->unusedHooks_ & which) {
+            leaving = true;
+            continue;
+        }
+        if (c->IsLive()) hook(*c);
     }
     // Those whose class leaves the hook as it is come off its round, the others keep their order.
     if (leaving) std::erase_if(round, [which](const Component* c) { return c && (c->unusedHooks_ & which); });
