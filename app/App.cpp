@@ -125,6 +125,8 @@ private:
     int played_ = 0;
 };
 
+bool IsTutorialRun(const Options& o) { return o.competition == "tutorial" || o.scene == "tutorial"; }
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -179,8 +181,8 @@ private:
             botFailed_ = true;
             return false;
         }
-        // The bot's tutorial ends back in the menu.
-        if (TutorialFinished(engine_)) {
+        // The bot's tutorial ends back in the menu; a run bound for matches goes on from there.
+        if (IsTutorialRun(o_) && TutorialFinished(engine_)) {
             endedBy_ = "tutorial";
             return false;
         }

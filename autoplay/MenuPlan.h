@@ -30,6 +30,9 @@ public:
 
     // Buttons that close a pop-up, pressed first wherever they show.
     static const std::vector<std::string>& PopUpClosers();
+    // Buttons that lead back towards the main menu from a screen no step of a plan is on, in
+    // order of preference; one ending in "(" stands for any button of that handler.
+    static const std::vector<std::string>& WaysBack();
 
     std::string mode = "quick";
     std::vector<Step> launch;         // in order, once, from the tutorial offer to the kick-off

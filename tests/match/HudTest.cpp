@@ -388,7 +388,7 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
 
 // Paired hints: on a 3:2 or narrower screen both show at once; on a wider one they take turns.
 TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
-    for (const auto [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
+    for (const auto& [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
