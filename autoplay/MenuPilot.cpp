@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "frontend/AutoFade.h"
 #include "frontend/Menu.h"
 
 namespace {
@@ -32,8 +31,7 @@ bool MenuPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& 
 // A player taps once the screens have slid into place and no fade is taking the menu away.
 bool MenuPilot::IsSettled(const eng::Engine& engine) {
     const Menu* menu = engine.FindObjectOfType<Menu>();
-    const AutoFade* fader = AutoFade::inst.get();
-    return menu && !menu->isAnimating && !(fader && fader->IsChangingScene());
+    return menu && !menu->isAnimating && !Menu::IsLeaving();
 }
 
 std::optional<MenuPilot::Choice> MenuPilot::Choose(std::vector<tryvaro::MenuButton> buttons, eng::Random& random) {
