@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/Menu.h"
+#include "tutorial/TutPlayer.h"
 
 namespace {
 
@@ -15,12 +16,15 @@ std::string HandlerCall(const std::string& press) { return press.substr(0, press
 }  // namespace
 
 bool MenuPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& random) {
-    if (!engine.FindObjectOfType<Menu>()) return false;
+    const bool inMenu = engine.FindObjectOfType<Menu>() != nullptr;
+    const std::optional<Choice> skip = inMenu ? std::nullopt : TutorialSkip(engine);
+    if (!inMenu && !skip) return false;
     if (failure_) return true;
     // A steering hold left over from the match belongs to no menu button.
     if (fingers.IsPressing()) fingers.Lift();
     const bool ready = fingers.Idle() && IsSettled(engine);
-    const std::optional<Choice> choice = ready ? Choose(tryvaro::MenuButtons(engine), random) : std::nullopt;
+    std::optional<Choice> choice;
+    if (ready) choice = inMenu ? Choose(tryvaro::MenuButtons(engine), random) : skip;
     if (!reaction_.Ready(choice.has_value(), random)) return true;
     fingers.Tap(choice->button.tap, kButtonFrames);
     reaction_.Reset();
@@ -28,10 +32,26 @@ bool MenuPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& 
     return true;
 }
 
-// A player taps once the screens have slid into place and no fade is taking the menu away.
+// A player taps once the screens have slid into place and no fade is taking the screen away.
 bool MenuPilot::IsSettled(const eng::Engine& engine) {
     const Menu* menu = engine.FindObjectOfType<Menu>();
-    return menu && !menu->isAnimating && !Menu::IsLeaving();
+    return !(menu && menu->isAnimating) && !Menu::IsLeaving();
+}
+
+// A plan bound for matches leaves a tutorial that taps not its own have started, by its SKIP
+// button (the lesson texts cover it; the tutorial's own pilot taps those away).
+std::optional<MenuPilot::Choice> MenuPilot::TutorialSkip(const eng::Engine& engine) const {
+    if (plan_.mode == MenuPlan::kTutorialMode || !engine.FindObjectOfType<TutPlayer>()) return std::nullopt;
+    const eng::DrawList& frame = engine.Frame();
+    const eng::ButtonItem* button = frame.FindButton(TutPlayer::kSkipButton);
+    if (!button || !button->enabled) return std::nullopt;
+    const eng::Vec2 centre = button->rect.Center();
+    return Choice{{.name = TutPlayer::kSkipButton,
+                   .label = std::string(frame.LabelOf(*button)),
+                   .rect = button->rect,
+                   .tap = {centre.x, engine.input.ScreenHeight() - centre.y},
+                   .tappable = true},
+                  std::nullopt};
 }
 
 std::optional<MenuPilot::Choice> MenuPilot::Choose(std::vector<tryvaro::MenuButton> buttons, eng::Random& random) {

@@ -3,7 +3,7 @@
 // gives up, saying why, when a screen does not offer the nation it was told to pick. Taps that
 // are not its own (a soak's touch storm, a person sharing the window) may carry it anywhere: it
 // leads on from whatever screen it finds, by its plan where the screen is on it and back towards
-// the main menu where it is not.
+// the main menu where it is not, and out of a tutorial it was not sent to.
 #pragma once
 
 #include <optional>
@@ -31,7 +31,7 @@ public:
 
     explicit MenuPilot(MenuPlan plan) : plan_(std::move(plan)) {}
 
-    // One frame in the menu scene; false when no menu is on the screen.
+    // One frame in the menu scene, or in a tutorial the plan does not take; false otherwise.
     bool Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& random);
 
     // What to press on a screen at rest that shows `buttons`: a pop-up's closer; between the
@@ -46,6 +46,7 @@ public:
 
 private:
     static bool IsSettled(const eng::Engine& engine);
+    std::optional<Choice> TutorialSkip(const eng::Engine& engine) const;
     std::optional<size_t> StepOnScreen() const;
     std::optional<Choice> TakeStep(size_t index, eng::Random& random);
     std::optional<Choice> FirstOffered(const std::vector<std::string>& names) const;

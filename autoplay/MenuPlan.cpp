@@ -117,7 +117,7 @@ const std::array<Mode, 6> kModes{{
     {"six-nations", "Six Nations", kSixNationsLaunch, kLeagueRounds, Competitions::kSixNations, {}},
     {"rugby-championship", "Rugby Championship", kChampionshipLaunch, kLeagueRounds, Competitions::kRugbyChampionship, {}},
     {"lions", "Lions tour", kLionsLaunch, kLionsRounds, kTouringSide, kEveryNation},
-    {"tutorial", "tutorial", kTutorialLaunch, {}, {}, {}},
+    {MenuPlan::kTutorialMode, "tutorial", kTutorialLaunch, {}, {}, {}},
 }};
 
 // "1, 16, 8" or, for a run of consecutive numbers, "0-19".

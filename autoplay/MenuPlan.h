@@ -13,6 +13,7 @@ public:
     // Which mode the full-time records are kept for, as the command line names them.
     static constexpr const char* kModeNames = "quick, tournament, six-nations, rugby-championship, lions or tutorial";
     static constexpr int kAnyNation = -1;
+    static constexpr const char* kTutorialMode = "tutorial";
 
     // On the screen that shows the button `screen` (one no other screen shows), press `press`.
     // A press ending in "(" leaves the nation to the bot: any button of that handler the screen

@@ -1,6 +1,7 @@
 // The bot's rule for leading on in the menu, on the real menu scene reached tap by tap: whatever
 // screen taps that were not its own leave it on, and however far into its plan it had got, it
-// presses a button that leads on towards its match (and never waits on a screen for ever).
+// presses a button that leads on towards its match (and never waits on a screen for ever); and
+// out of a tutorial it was not sent to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/MenuButtons.h"
+#include "tutorial/TutPlayer.h"
+#include "tests/autoplay/BotRun.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
 
@@ -117,6 +120,20 @@ TEST(MenuPilot, LeadsOnFromEveryScreenTheTapsCanLeaveItOn) {
         EXPECT_TRUE(choice->button.tappable);
         EXPECT_FALSE(pilot.Failure()) << *pilot.Failure();
     }
+}
+
+// Sent to a match, the bot taps the welcome text away and SKIPs the lessons, then finds its way
+// from the menu to the kick-off.
+TEST(MenuPilot, LeavesATutorialItWasNotSentToForItsMatch) {
+    MenuPlan plan;
+    ASSERT_FALSE(MenuPlan::Make("quick", MenuPlan::kAnyNation, MenuPlan::kAnyNation, plan));
+    bottest::BotRun run({.seed = 4, .plan = plan, .scene = "tutorial"});
+    constexpr int kCap = 60 * 60;  // a minute: the lessons alone take longer
+    while (run.frames < kCap && run.engine.SceneName() != "level") run.Frame();
+    EXPECT_EQ(run.engine.SceneName(), "level");
+    EXPECT_TRUE(TutPlayer::tutorialTally.isFinished);
+    EXPECT_EQ(TutPlayer::tutorialTally.lessonsPassed, 0);
+    EXPECT_FALSE(run.bot->MenuFailure());
 }
 
 }  // namespace
