@@ -234,6 +234,21 @@ describe('a phone in the browser', () => {
     });
   });
 
+  // What the page does on a phone too slow for every pixel: fewer of them, the screen still filled.
+  test('drawn at fewer pixels a point, the game still fills the screen and reports its size', async () => {
+    await withBrowser(async (browser) => {
+      const context = await browser.newContext(phone);
+      const { page, lines } = await openGame(context, server.url, '--scene level --autoplay --seed 3', { ratio: 2 });
+      await page.waitForTimeout(1500);
+      assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [780, 1688]);
+      const shown = await screen(page);
+      assert.deepEqual([shown.width, shown.height], [780, 1688]);
+      const pixels = await pixelsOf(page, await screenshot(page, 'match-phone-ratio-2'));
+      assert.ok(share(pixels, pitchGreen) > 0.3, 'the pitch shows across the screen');
+      assert.deepEqual(errors(lines), []);
+    });
+  });
+
   test('the game stands still while its tab is hidden and plays on when it shows again', async () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);

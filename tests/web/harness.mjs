@@ -41,12 +41,17 @@ export async function serveSite() {
 }
 
 // Opens the game with the given command-line options; `lines` collects the console as it comes.
-export async function openGame(context, serverUrl, args = '') {
+// The page keeps the device's pixels a point (or `ratio`, if lower): on a slow machine it would
+// lower them by itself, and sizes and taps must not move under a test. `ratio: 0` lets it.
+export async function openGame(context, serverUrl, args = '', { ratio = 8 } = {}) {
   const page = await context.newPage();
   const lines = [];
   page.on('console', (message) => lines.push({ type: message.type(), text: message.text() }));
   page.on('pageerror', (error) => lines.push({ type: 'pageerror', text: String(error) }));
-  await page.goto(serverUrl + (args ? '?args=' + encodeURIComponent(args) : ''));
+  const query = new URLSearchParams();
+  if (args) query.set('args', args);
+  if (ratio) query.set('ratio', String(ratio));
+  await page.goto(serverUrl + (query.size ? '?' + query : ''));
   await page.waitForFunction(() => window.tryvaroTimings.firstFrame || window.tryvaroFailed, null, { timeout: 30000 });
   const failed = await page.evaluate(() => window.tryvaroFailed);
   if (failed) throw new Error('The page failed: ' + failed);

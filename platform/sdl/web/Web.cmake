@@ -11,8 +11,9 @@ target_link_options(tryvaro PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
   -lidbfs.js
   --pre-js ${web}/pre.js
+  --js-library ${web}/pixel-ratio.js
   --preload-file ${CMAKE_SOURCE_DIR}/assets/DejaVuSans-Bold.ttf@/assets/DejaVuSans-Bold.ttf)
-set_property(TARGET tryvaro APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library-funcs.json
+set_property(TARGET tryvaro APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/pixel-ratio.js ${web}/library-funcs.json
   ${CMAKE_SOURCE_DIR}/assets/DejaVuSans-Bold.ttf)
 
 add_custom_command(TARGET tryvaro POST_BUILD
