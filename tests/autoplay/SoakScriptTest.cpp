@@ -86,7 +86,7 @@ TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBoun
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
     EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end"), std::string::npos) << out;
-    EXPECT_NE(out.find("FAIL menu-storm 3: match_seconds 400.000, not within 0-360"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL menu-storm 3: match_seconds 400.000, not within 0-60"), std::string::npos) << out;
     EXPECT_NE(out.find("\n3 passed, 2 failed\n"), std::string::npos) << out;
 }
 
