@@ -14,10 +14,10 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/MenuButtons.h"
-#include "tutorial/TutPlayer.h"
 #include "tests/autoplay/BotRun.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
+#include "tutorial/TutPlayer.h"
 
 namespace {
 
