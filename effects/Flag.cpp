@@ -8,32 +8,44 @@
 
 namespace {
 
-constexpr float kBreeze = 1.5f;  // a light steady air over the in-goal, so the banners never lie dead flat
 const eng::Color kBannerColor{1.0f, 0.8f, 0.1f, 1};  // bright gold: stands out on grass, boards and crowd
 constexpr int kBannerOrder = 34;  // just under the pole's top
-constexpr eng::Vec2 kBannerSize{2.1f, 1.0f};  // long, so its swing up or down the pitch reads on a phone
+constexpr eng::Vec2 kBannerSize{3.0f, 1.0f};  // long, so a streaming banner reads on a phone
+// The wind is stated up the screen and pushes a kick sideways, against its sign; turned a quarter,
+// it streams the banner the way the ball will drift.
+constexpr float kWindTurn = 90;
+// A random pull out of the view plane: what the wind does not hold out folds edge-on and looks
+// short, so a light wind shows a short, lazy banner and a strong one the whole length, snapping.
+constexpr float kFold = 14;
+// How hard the banner flaps across its run, as a share of the wind.
+constexpr float kFlap = 0.45f;
+// The calm banner's hoist leans a little off the staff, so that hanging limp it still shows a
+// strip of its face beside the staff rather than folding edge-on along it.
+constexpr float kHoistSlant = -45;
 
-eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float outward, bool useGravity) {
+eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float streamsTo, bool useGravity) {
     auto& banner = pole.engine().CreateObject(name, "Untagged", &pole);
-    // A banner runs out along its own +x and is held along its y. Held across the pitch, it shows
-    // its whole face as the wind streams it up or down the pitch, in over the corner of the
-    // in-goal where every view shows it, rather than out over the stands.
-    banner.localRotation = outward > 0 ? 100.f : 80.f;
+    // Held along its top edge at the staff's head, running out along its own +x the way it streams.
+    banner.localPosition = {0, Flag::kStaffHeight - kBannerSize.y * 0.5f, 0};
+    banner.localRotation = streamsTo > 0 ? kHoistSlant : 180.f;
     auto& cloth = banner.AddComponent<eng::Cloth>();
     cloth.color = kBannerColor;
     cloth.size = kBannerSize;
     cloth.sortingOrder = kBannerOrder;
-    cloth.randomAcceleration = {-outward * kBreeze, 0, 0};
+    cloth.gustTurn = kWindTurn;
+    cloth.ripple = kFlap;
+    cloth.randomAcceleration = {0, 0, kFold};
     cloth.useGravity = useGravity;
     return cloth;
 }
 
 }  // namespace
 
-Flag& Flag::AddTo(eng::GameObject& pole, float outward) {
-    // Gravity makes "cloth1" hang limp in a calm; "cloth2" only ever shows a wind, so it has none.
-    AddBanner(pole, "cloth1", outward, true);
-    AddBanner(pole, "cloth2", outward, false);
+Flag& Flag::AddTo(eng::GameObject& pole) {
+    // "cloth1" shows a calm, hanging under gravity, and a wind that carries the ball to the right;
+    // "cloth2" only ever shows a wind to the left, so it has no gravity.
+    AddBanner(pole, "cloth1", 1, true);
+    AddBanner(pole, "cloth2", -1, false);
     return pole.AddComponent<Flag>();
 }
 

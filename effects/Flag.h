@@ -17,12 +17,14 @@ public:
     eng::Vec3 thisPos;
     float thisRot = 0;
     bool doOnce = false;
-    eng::Cloth* cloth_1 = nullptr;  // the child "cloth1": shows calm and wind down the pitch
-    eng::Cloth* cloth_2 = nullptr;  // the child "cloth2": shows wind up the pitch
+    eng::Cloth* cloth_1 = nullptr;  // the child "cloth1": shows a calm and a wind to the right
+    eng::Cloth* cloth_2 = nullptr;  // the child "cloth2": shows a wind to the left
 
-    // Hangs the two banners on a corner pole and adds the flag; `outward` is +1 on the right
-    // touchline and -1 on the left, and the banners stream in over the in-goal, away from it.
-    static Flag& AddTo(eng::GameObject& pole, float outward);
+    // How far the staff rises up the screen from its foot, like the posts seen from the stand.
+    static constexpr float kStaffHeight = 1.3f;
+
+    // Hangs the two banners at the head of a corner pole's staff and adds the flag.
+    static Flag& AddTo(eng::GameObject& pole);
 
     void Start() override;
     void Update() override;

@@ -13,6 +13,10 @@ namespace eng {
 
 namespace {
 
+// The flap's wave: radians per second, and radians from one column to the next.
+constexpr float kRippleRate = 8;
+constexpr float kRippleStep = 0.9f;
+
 // Enough to keep a small grid from stretching visibly under gusts; each pass costs a square root
 // per spring.
 constexpr int kSpringPasses = 3;
@@ -101,19 +105,30 @@ void Cloth::FixedUpdate() {
 
 void Cloth::Integrate(float seconds) {
     const IntoFrame intoFrame(gameObject().Rotation());
+    const IntoFrame gustIntoFrame(gameObject().Rotation() - gustTurn);
     const Vec3 gravity = intoFrame(useGravity ? kGravity : Vec3{}) * (seconds * seconds);
     // The gust's three axes, each scaled by its own draw per point.
-    const Vec3 gustX = intoFrame({randomAcceleration.x, 0, 0}) * (seconds * seconds);
-    const Vec3 gustY = intoFrame({0, randomAcceleration.y, 0}) * (seconds * seconds);
-    const Vec3 gustZ = intoFrame({0, 0, randomAcceleration.z}) * (seconds * seconds);
+    const Vec3 gustX = gustIntoFrame({randomAcceleration.x, 0, 0}) * (seconds * seconds);
+    const Vec3 gustY = gustIntoFrame({0, randomAcceleration.y, 0}) * (seconds * seconds);
+    const Vec3 gustZ = gustIntoFrame({0, 0, randomAcceleration.z}) * (seconds * seconds);
+    const Vec3 across = gustIntoFrame(RippleAcross(seconds)) * (seconds * seconds);
     const float keep = std::max(0.f, 1 - damping * seconds);
     for (size_t i = 0; i < points_.size(); ++i) {
         if (Pinned(i)) continue;  // held by the pole
-        const Vec3 shift = gravity + gustX * random_.Value() + gustY * random_.Value() + gustZ * random_.Value();
+        const float wave = std::sin(ripplePhase_ - kRippleStep * static_cast<float>(i % static_cast<size_t>(columns)));
+        const Vec3 shift = gravity + gustX * random_.Value() + gustY * random_.Value() + gustZ * random_.Value() +
+                           across * wave;
         const Vec3 velocity = (points_[i] - previous_[i]) * keep;
         previous_[i] = points_[i];
         points_[i] = points_[i] + velocity + shift;
     }
+}
+
+Vec3 Cloth::RippleAcross(float seconds) {
+    const float strength = Vec2{randomAcceleration.x, randomAcceleration.y}.Length();
+    if (ripple <= 0 || strength <= 0) return {};
+    ripplePhase_ = std::fmod(ripplePhase_ + seconds * kRippleRate, 2 * std::numbers::pi_v<float>);
+    return Vec3{-randomAcceleration.y, randomAcceleration.x, 0} * ripple;
 }
 
 void Cloth::SatisfySprings() {

@@ -27,6 +27,12 @@ public:
     // Every step each point gets a random share, 0 to 1 per axis, of this world acceleration: a
     // gusting wind along it.
     Vec3 randomAcceleration;
+    // Degrees the random acceleration is turned within the view plane before it acts, so an
+    // owner can state its wind along an axis of its own.
+    float gustTurn = 0;
+    // Share of the gust's in-plane strength that ripples across the banner's run as a wave from
+    // the pole to the free end, as a flag flaps: the stronger the gust, the wider the flap.
+    float ripple = 0;
     bool useGravity = true;
     float damping = 1;           // share of the speed lost per second
 
@@ -50,6 +56,8 @@ private:
     void LayOut();
     void AddSpring(int a, int b);
     void Integrate(float seconds);
+    // Advances the flap's wave; returns its full push, across the gust, before the gust is turned.
+    Vec3 RippleAcross(float seconds);
     void SatisfySprings();
     void Show();
 
@@ -58,6 +66,7 @@ private:
     std::vector<Spring> springs_;
     ShapeRenderer* renderer_ = nullptr;
     CheapRandom random_;
+    float ripplePhase_ = 0;  // radians
     float restCellArea_ = 1;
 };
 

@@ -38,6 +38,7 @@ struct TextCmd {
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Color color;
+    Color plate = Color::Clear();  // drawn under the laid-out text, a little larger than its ink
     bool wordWrap = false;
     bool richText = true;
 };

@@ -132,6 +132,7 @@ void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pre
     t.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     t.alignment = style.alignment;
     t.color = (pressed ? style.pressedTextColor : style.textColor) * color;
+    t.plate = style.plate * color;
     t.wordWrap = style.wordWrap;
     t.richText = style.richText;
     list_->AddScreenText(depth, t, text);

@@ -29,6 +29,7 @@ struct GuiStyle {
     bool wordWrap = false;
     bool richText = true;
     Vec2 contentOffset;  // pixels the text is moved by within its rectangle
+    Color plate = Color::Clear();  // a see-through backing fitted to the text itself, so it reads over play
 };
 
 struct GuiSkin {

@@ -337,8 +337,10 @@ void GameManager::DrawInPlayHud() {
     if (m.isRestart && isReadyGUI) DrawStartButton();
     DrawAttackCue();
     if (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0) {
-        gui.skin->label.fontSize = Font(0.045f);
-        gui.Label(centreButton, kKickOffPrompt);
+        eng::GuiStyle prompt = gui.skin->label;
+        prompt.fontSize = Font(0.045f);
+        prompt.plate = buttonSkin->label.plate;  // a centre message, like the hints
+        gui.Label(centreButton, kKickOffPrompt, prompt);
     }
     if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion)) {
         gui.skin->box.fontSize = Popped(FontAdjusted(0.04f));
@@ -445,11 +447,18 @@ void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
 
 void GameManager::DrawConversionHints() { DrawHintPair({passLabel, kConversionHint}, {stepLabel, kWindHint}); }
 
-// On a screen wider than 3:2 the hint font is large beside its rows, so two hints would run into
-// each other: they take turns there, one message at a time. Narrower screens show both.
+// A pair's rows stand a twentieth of the height apart, and a hint wraps to two or three lines of
+// a font that follows the width. Where two hints would run into each other (on screens wider than
+// 3:2, and on a tablet's 3:4) they take turns, one message at a time; a phone shows both.
+bool GameManager::HintsTakeTurns() const {
+    constexpr float kPairLines = 2.5f, kLineHeight = 1.2f;
+    const float rowGap = stepLabel.y - passLabel.y;
+    return GUIadjustX > 1 || kPairLines * kLineHeight * static_cast<float>(Font(0.025f)) > rowGap;
+}
+
 void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
     auto& gui = engine().gui;
-    const bool takeTurns = GUIadjustX > 1;
+    const bool takeTurns = HintsTakeTurns();
     const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
     if (!takeTurns || firstsTurn) gui.Label(first.rect, first.text);
     if (!takeTurns || !firstsTurn) gui.Label(second.rect, second.text);
@@ -553,34 +562,41 @@ void GameManager::DrawHalfTime() {
     if (!blowOnce) {
         Whistle();
         halfTimeScore = {true, matchState.score, matchState.scoreEnemy};
-        halfTimeScore_ = std::to_string(matchState.score) + " - " + std::to_string(matchState.scoreEnemy);
+        NoteBreakScore();
         blowOnce = true;
     }
     eng::GuiSkin& skin = UseSkin(customSkin);
-    DrawHalfTimeCard();
+    // The card stands just above the button.
+    const float height = BreakCardHeight();
+    DrawBreakCard({centreButton.x, centreButton.y - buttonHeight * 0.06f - height, centreButton.width, height},
+                  "HALF TIME");
     skin.button.fontSize = FontAdjusted(0.04f);
     if (engine().gui.Button(centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
-// Above the button: both teams' colours as chips carrying their codes, the score large between.
-void GameManager::DrawHalfTimeCard() {
+float GameManager::BreakCardHeight() const { return buttonHeight * 0.36f; }
+
+void GameManager::NoteBreakScore() {
+    breakScore_ = std::to_string(matchState.score) + " - " + std::to_string(matchState.scoreEnemy);
+}
+
+void GameManager::DrawBreakCard(const eng::Rect& card, std::string_view title) {
     auto& gui = engine().gui;
-    const float height = buttonHeight * 0.36f;
-    const eng::Rect card{centreButton.x, centreButton.y - buttonHeight * 0.06f - height, centreButton.width, height};
+    const float height = card.height;
     gui.Box(card, "");
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
     const TeamSelection& teams = Teams::teamSelection;
     DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
-    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, teams.enemyColour,
+    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, matchOpponent.colour,
                  guiEnemyName);
-    eng::GuiStyle title = gui.skin->box;
-    title.background = {};
-    title.fontSize = FontAdjusted(0.024f);
+    eng::GuiStyle heading = gui.skin->box;
+    heading.background = {};
+    heading.fontSize = FontAdjusted(0.024f);
     const float middle = card.width - 2 * (pad + chipWidth);
-    gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, "HALF TIME", title);
+    gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, title, heading);
     eng::GuiStyle score = gui.skin->label;
     score.fontSize = FontAdjusted(0.05f);
-    gui.Label({card.x + pad + chipWidth, card.y + height * 0.36f, middle, height * 0.62f}, halfTimeScore_, score);
+    gui.Label({card.x + pad + chipWidth, card.y + height * 0.36f, middle, height * 0.62f}, breakScore_, score);
 }
 
 void GameManager::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code) {
@@ -600,14 +616,25 @@ void GameManager::DrawFullTime() {
     skin.button.fontSize = FontAdjusted(0.04f);
     BuildFtText();
     if (loadAdOnce) return;
+    // The card sits across the top of the button, and the caption is centred in the room below it.
+    const float inset = buttonHeight * 0.06f, height = BreakCardHeight();
+    const bool withCard = !ftText.empty();
+    skin.button.contentOffset = {0, withCard ? (inset + height) * 0.5f : 0};
     ftCaption_.clear();
     ftCaption_.append(ftText).append(fullTime).append(ftText2);
     if (engine().gui.Button(ftButton, ftCaption_, kFullTimeButton)) RouteFullTimePress();
-    if (!loadAdOnce && IsFinalTableDue()) DrawFinalTable();
+    skin.button.contentOffset = {};
+    if (loadAdOnce) return;
+    if (IsFinalTableDue()) DrawFinalTable();
+    if (withCard && !ftText.empty()) {
+        UseSkin(customSkin);
+        DrawBreakCard({ftButton.x + inset, ftButton.y + inset, ftButton.width - 2 * inset, height}, "FULL TIME");
+    }
 }
 
 void GameManager::BlowFinalWhistle() {
     Whistle();
+    NoteBreakScore();
     RunFullTimeBookkeeping();
     blowOnce = true;
 }

@@ -143,9 +143,13 @@ private:
     int Font(float fractionOfWidth) const;
     int FontAdjusted(float fractionOfWidth) const;
 
+    bool HintsTakeTurns() const;
     void DrawEndOfHalf();
     void DrawHalfTime();
-    void DrawHalfTimeCard();
+    // Both teams' colours as chips carrying their codes, the score large between, under `title`.
+    void DrawBreakCard(const eng::Rect& card, std::string_view title);
+    float BreakCardHeight() const;
+    void NoteBreakScore();
     void DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code);
     void DrawFullTime();
     void BlowFinalWhistle();
@@ -164,7 +168,7 @@ private:
     int32_t scoreLineScore_ = -1;  // the scores scoreLine_ was built for
     int32_t scoreLineEnemy_ = -1;
     std::string ftCaption_;
-    std::string halfTimeScore_;  // the score large on the half-time card, built at the whistle
+    std::string breakScore_;  // the score large on the half-time and full-time cards, built at the whistle
     std::string attackCue_;  // which way the user's side attacks, shown at its kick-offs
     enum class ConversionResult : uint8_t { None, Goal, Miss };
     ConversionResult conversionResult_ = ConversionResult::None;

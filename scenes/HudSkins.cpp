@@ -46,6 +46,8 @@ GuiSkin MakeButtonSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter, Color(1, 1, 1, 0.95f));
     skin.label.wordWrap = true;  // the long coaching hints wrap inside their rectangles
+    // Hints and titles print over the play: a see-through plate keeps them readable over runners.
+    skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.55f);
     // The backing of the score line: mid-grey, so that black shirts and the grey of white ones both read.
     skin.box = Panel(TextAnchor::MiddleCenter, {Color(0.62f, 0.66f, 0.7f, 0.9f), Color(0.62f, 0.66f, 0.7f, 0.9f),
                                                Color(1, 1, 1, 0.8f), 2, 0.25f, Color(0, 0, 0, 0.3f)});

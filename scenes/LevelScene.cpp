@@ -56,7 +56,7 @@ eng::GameObject& BuildSelectCircle(eng::Engine& engine) {
 
 void BuildFlags(eng::Engine& engine) {
     for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
-        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
+        Flag::AddTo(*pole);
 }
 
 // The gold ring under the ball carrier of either side.

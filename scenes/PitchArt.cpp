@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "effects/Flag.h"
 #include "engine/Engine.h"
 #include "scenes/CrowdBob.h"
 #include "scenes/PitchGeometry.h"
@@ -34,6 +35,8 @@ constexpr float kBoardLine = 8.85f;        // the side boards, between the touch
 constexpr float kEndBoardY = kDeadBallY + 0.75f;
 constexpr float kStandY = kEndBoardY + 0.55f;  // first row of the end stands
 constexpr int kStandRows = 12;
+constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the farthest play
+const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
 constexpr float kStandHalfWidth = 10;      // wider than any view (19.25 across)
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
@@ -109,6 +112,32 @@ void AddBoards(eng::ShapeRenderer& art) {
         }
 }
 
+// The upper tier, climbing from the concourse to beyond the tallest view: seats in blocks of the
+// house colours between the stairways, the crowd thinning towards the back.
+void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
+    constexpr float kBlock = 4;
+    constexpr float kSeatPitch = 0.74f;
+    for (int row = 0; row < kUpperRows; ++row) {
+        const float y = end * (from + (row + 0.5f) * kRowDepth);
+        int block = 0;
+        for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock, ++block) {
+            const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
+            art.Add(Bar({x, y}, {kBlock - 0.3f, kRowDepth - 0.12f}, seats, 2));
+        }
+        const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
+        for (float x = -kStandHalfWidth + 0.4f + (row % 2) * 0.37f; x < kStandHalfWidth; x += kSeatPitch) {
+            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 3)) * 131 + int((x + 20) * 10)));
+            if (h % 10 >= fullness) continue;
+            art.Add({.kind = ShapeKind::Ellipse, .offset = {x, y}, .size = {0.4f, 0.3f}, .color = kCrowd[h % 8],
+                     .order = 3, .tinted = false});
+        }
+    }
+    // The stairways between the blocks.
+    const float height = kUpperRows * kRowDepth;
+    for (float x = -kStandHalfWidth + kBlock; x < kStandHalfWidth; x += kBlock)
+        art.Add(Bar({x, end * (from + height * 0.5f)}, {0.3f, height}, kConcrete, 2));
+}
+
 // The end stands: tiers of seats climbing away from the pitch, filled with the crowd, then the
 // concourse and the roof's edge, far enough to fill the tallest view.
 void AddEndStand(eng::ShapeRenderer& art, int end) {
@@ -127,11 +156,12 @@ void AddEndStand(eng::ShapeRenderer& art, int end) {
                      .color = kCrowd[h % 8], .order = 3, .tinted = false});
         }
     }
-    // The roof's front edge and the floodlight gantry along it.
+    // The concourse between the tiers and the floodlight gantry along its edge.
     art.Add(Bar({0, end * (top + 0.25f)}, {2 * kStandHalfWidth, 0.5f}, Color(0.42f, 0.45f, 0.5f, 1), 4));
     for (float x = -7.5f; x <= 7.5f; x += 2.5f)
         art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * (top + 0.25f)}, .size = {0.9f, 0.3f},
                  .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
+    AddUpperTier(art, end, top + 0.5f);
 }
 
 }  // namespace
@@ -198,6 +228,11 @@ void BuildCornerPoles(eng::Engine& engine) {
             art.Add({.kind = ShapeKind::Circle, .size = {0.24f, 0.24f}, .color = {0.98f, 0.98f, 0.95f, 1}, .tinted = false});
             art.Add({.kind = ShapeKind::Ring, .size = {0.24f, 0.24f}, .color = {0.2f, 0.2f, 0.22f, 1},
                      .thickness = 0.05f, .order = 1, .tinted = false});
+            // The staff rises up the screen as the posts do; the banner flies from its head.
+            art.Add({.kind = ShapeKind::Line, .color = {0.2f, 0.2f, 0.22f, 1}, .thickness = 0.12f, .order = 2,
+                     .tinted = false, .points = {{0, 0}, {0, Flag::kStaffHeight + 0.1f}}});
+            art.Add({.kind = ShapeKind::Line, .color = {0.98f, 0.98f, 0.95f, 1}, .thickness = 0.07f, .order = 3,
+                     .tinted = false, .points = {{0, 0}, {0, Flag::kStaffHeight + 0.1f}}});
         }
 }
 

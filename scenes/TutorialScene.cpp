@@ -69,7 +69,7 @@ void BuildCamera(eng::Engine& engine) {
 
 void BuildCornerFlags(eng::Engine& engine) {
     for (eng::GameObject* pole : engine.FindObjectsWithTag("cornerPole"))
-        Flag::AddTo(*pole, pole->localPosition.x > 0 ? 1.f : -1.f);
+        Flag::AddTo(*pole);
 }
 
 void Tint(eng::GameObject& runner, Color shirt) {

@@ -44,6 +44,7 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
     const TextStyle style{cmd.fontSize, cmd.color, ToLayoutAnchor(cmd.alignment), cmd.wordWrap};
     layout_.Layout(list.TextOf(cmd), style, cmd.rect, quads_);
+    if (cmd.plate.a > 0) DrawPlate(cmd, list);
     atlas_.Sync();
     for (const GlyphQuad& quad : quads_) {
         SDL_Texture* page = atlas_.Page(quad.page);
@@ -74,6 +75,28 @@ void DrawListRenderer::Flush() {
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
     mesh_.Clear();
+}
+
+// Padded by a share of the font size.
+void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list) {
+    if (quads_.empty()) return;
+    float left = quads_.front().dest.x, top = quads_.front().dest.y, right = left, bottom = top;
+    for (const GlyphQuad& quad : quads_) {
+        const eng::Rect& d = quad.dest;
+        if (d.x < left) left = d.x;
+        if (d.y < top) top = d.y;
+        if (d.x + d.width > right) right = d.x + d.width;
+        if (d.y + d.height > bottom) bottom = d.y + d.height;
+    }
+    const float padX = cmd.fontSize * 0.45f, padY = cmd.fontSize * 0.25f;
+    eng::ShapeCmd plate;
+    plate.kind = eng::ShapeKind::RoundedRect;
+    plate.center = {(left + right) * 0.5f, (top + bottom) * 0.5f};
+    plate.size = {right - left + 2 * padX, bottom - top + 2 * padY};
+    plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
+    plate.color = cmd.plate;
+    Use(nullptr);
+    tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
 }
 
 }  // namespace plat

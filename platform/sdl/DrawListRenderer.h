@@ -27,6 +27,8 @@ private:
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
     void Flush();
+    // A see-through rounded backing round the ink of the text just laid out.
+    void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
 
     SDL_Renderer* renderer_;
     TextLayout layout_;

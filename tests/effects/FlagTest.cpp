@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
 #include "engine/Cloth.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "input/PlayInput.h"
+#include "input/TouchRules.h"
+#include "teams/Teams.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -22,7 +29,7 @@ protected:
         GameManager::matchState = MatchState{};
         PlayInput::inputState = InputState{};
         pole.localPosition = {8.25f, 12, 0};
-        flag = &Flag::AddTo(pole, 1);
+        flag = &Flag::AddTo(pole);
         Frames(1);
     }
     ~FlagTest() override {
@@ -82,11 +89,10 @@ TEST_F(FlagTest, EachWindShowsItsBannerWithItsAccelerationAndGravity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windDir);
         eng::HeadlessPlatform ownPlatform;
-    ownPlatform.showsFrames = true;
         ownPlatform.showsFrames = true;
         eng::Engine own(ownPlatform);
         auto& ownPole = own.CreateObject("CornerPole");
-        Flag::AddTo(ownPole, 1);
+        Flag::AddTo(ownPole);
         GameManager::matchState = MatchState{};
         GameManager::matchState.isConversion = true;
         PlayInput::inputState.windDir = c.windDir;
@@ -155,33 +161,70 @@ TEST_F(FlagTest, RestartsPutTheFlagBackAndArmItForTheNextConversion) {
     }
 }
 
-TEST_F(FlagTest, TheShownBannerStreamsWithTheWind) {
-    Conversion(0.8f);
-    Frames(180);
-    const eng::Vec3 upEnd = Banner("cloth2").TransformPoint(Cloth("cloth2").FreeEndCentre());
-    EXPECT_GT(upEnd.y, pole.Position().y + 0.3f);
-    EXPECT_LT(upEnd.x, pole.Position().x);  // in over the in-goal, inside the right touchline
-    Phase(&MatchState::isRestart);
-    Frames(1);
-    Conversion(-0.8f);
-    Frames(180);
-    const eng::Vec3 downEnd = Banner("cloth1").TransformPoint(Cloth("cloth1").FreeEndCentre());
-    EXPECT_LT(downEnd.y, pole.Position().y - 0.3f);
+// How a banner flies in a steady wind: where its free end sits, seen from the staff's head, and
+// how much it moves from frame to frame.
+struct Flight {
+    eng::Vec2 end;   // mean offset of the free end from the staff's head
+    float flutter;   // how far the free end strays from that mean, root mean square
+};
+
+Flight FlyInWind(float windDir) {
+    eng::HeadlessPlatform platform;
+    platform.showsFrames = true;
+    eng::Engine engine(platform);
+    auto& pole = engine.CreateObject("CornerPole", "cornerPole");
+    pole.localPosition = {8.25f, 12, 0};
+    Flag::AddTo(pole);
+    GameManager::matchState = MatchState{};
+    GameManager::matchState.isConversion = true;
+    PlayInput::inputState.windDir = windDir;
+    for (int i = 0; i < 180; ++i) engine.Step(eng::HeadlessPlatform::kFrameSeconds);  // it settles into the wind
+    const eng::GameObject* banner = pole.FindChild(windDir > 0 ? "cloth2" : "cloth1");
+    const eng::Vec2 head = pole.Position().xy() + eng::Vec2{0, Flag::kStaffHeight};
+    std::vector<eng::Vec2> ends;
+    for (int i = 0; i < 240; ++i) {
+        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        ends.push_back(banner->TransformPoint(banner->GetComponent<eng::Cloth>()->FreeEndCentre()).xy() - head);
+    }
+    eng::Vec2 mean;
+    for (eng::Vec2 end : ends) mean = mean + end * (1.f / static_cast<float>(ends.size()));
+    float spread = 0;
+    for (eng::Vec2 end : ends) spread += std::pow(end.y - mean.y, 2.f) / static_cast<float>(ends.size());
+    return {mean, std::sqrt(spread)};
 }
 
-TEST_F(FlagTest, OnTheLeftTouchlineTheBannersStreamOverTheInGoalToo) {
-    eng::HeadlessPlatform ownPlatform;
-    ownPlatform.showsFrames = true;
-    eng::Engine own(ownPlatform);
-    auto& left = own.CreateObject("CornerPole");
-    left.localPosition = {-8.25f, -12, 0};
-    Flag::AddTo(left, -1);
-    for (int i = 0; i < 120; ++i) own.Step(eng::HeadlessPlatform::kFrameSeconds);
-    const eng::GameObject& banner = *left.FindChild("cloth1");
-    // In a calm it hangs, never out over the stands.
-    const eng::Vec3 end = banner.TransformPoint(banner.GetComponent<eng::Cloth>()->FreeEndCentre());
-    EXPECT_GT(end.x, -8.25f - 0.5f);
-    EXPECT_LT(end.y, -12 - 1.f);
+TEST_F(FlagTest, EveryWindTheGameDrawsStreamsTheBannerTheWayTheBallDriftsLongerAndLivelierWhenStronger) {
+    // Every wind a conversion can meet: each kick rating in the catalogue times each of the seven draws.
+    Teams::BuildCatalogue();
+    std::set<float> kicks(Teams::teamSelection.tournKick.begin(), Teams::teamSelection.tournKick.end());
+    Teams::ResetRecord();
+    ASSERT_GE(kicks.size(), 2u);
+    std::vector<float> winds;
+    for (float kick : kicks)
+        for (int draw = 0; draw < 7; ++draw) winds.push_back(TouchRules::Wind(draw, kick));
+    std::sort(winds.begin(), winds.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    const float length = Cloth("cloth1").size.x;
+    float weakest = 0, strongest = 0, weakFlutter = 0, strongFlutter = 0;
+    for (float wind : winds) {
+        SCOPED_TRACE(wind);
+        const Flight flight = FlyInWind(wind);
+        if (wind == 0) {
+            // A calm: it hangs from the staff's head.
+            EXPECT_LT(std::abs(flight.end.x), 0.3f * length);
+            EXPECT_LT(flight.end.y, -0.5f * length);
+            continue;
+        }
+        // The ball's end point is shifted by minus the wind; the banner streams that way.
+        const float alongDrift = -flight.end.x * (wind > 0 ? 1.f : -1.f);
+        EXPECT_GT(alongDrift, 0.4f * length);
+        EXPECT_LT(std::abs(flight.end.y), 0.5f * alongDrift);
+        if (weakest == 0) weakest = alongDrift, weakFlutter = flight.flutter;
+        strongest = alongDrift, strongFlutter = flight.flutter;
+    }
+    // A full wind shows nearly the whole banner, plainly longer than the lightest one, and livelier.
+    EXPECT_GT(strongest, 0.75f * length);
+    EXPECT_GT(strongest, weakest + 0.25f * length);
+    EXPECT_GT(strongFlutter, 1.5f * weakFlutter);
 }
 
 TEST_F(FlagTest, AFlagWithoutItsBannersSaysSoAndStaysOut) {

@@ -117,6 +117,16 @@ TEST_F(ClothTest, GravityAndGustsActInTheWorldWhateverWayTheClothFaces) {
     EXPECT_GT(end.y, 0.5f);
 }
 
+TEST_F(ClothTest, ATurnedGustBlowsAlongItsTurnedAxis) {
+    object.localRotation = 180;  // laid out towards the world's -x, where the gust will carry it
+    cloth.gustTurn = 90;  // a gust stated up the screen blows to the left
+    cloth.randomAcceleration = {0, 10, 0};
+    Seconds(3);
+    const eng::Vec3 end = object.TransformPoint(cloth.FreeEndCentre());
+    EXPECT_LT(end.x, -0.6f);
+    EXPECT_NEAR(end.y, 0, 0.2f);
+}
+
 TEST_F(ClothTest, EveryCellIsDrawnShadedInTheClothsColour) {
     cloth.color = {1, 0.8f, 0, 1};
     cloth.randomAcceleration = {0, 0, 12};  // pushes the cloth off the view plane, so cells turn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <functional>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string_view>
@@ -386,9 +387,11 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
     }
 }
 
-// Paired hints: on a 3:2 or narrower screen both show at once; on a wider one they take turns.
+// Paired hints: on a phone both show at once; on a tablet or a wider screen they take turns.
 TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
-    for (const auto& [width, height, together] : {std::tuple{540, 960, true}, std::tuple{1920, 1080, false}}) {
+    for (const auto& [width, height, together] :
+         {std::tuple{540, 960, true}, std::tuple{1080, 1920, true}, std::tuple{768, 1024, false},
+          std::tuple{1920, 1080, false}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
@@ -417,6 +420,59 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
         if (item.kind != eng::ScreenItem::Kind::Text) continue;
         EXPECT_FALSE(item.text.rect == gm.topLeftButton) << engine.Frame().TextOf(item.text);
         EXPECT_FALSE(item.text.rect == gm.topRightButton) << engine.Frame().TextOf(item.text);
+    }
+}
+
+// Full time shows both teams' colours as chips and the score large, on a card across the top of
+// the full-time button, at phone and landscape shapes.
+TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
+    const auto exactly = [this](std::string_view text) -> const eng::TextCmd* {
+        for (const eng::ScreenItem& item : engine.Frame().screen)
+            if (item.kind == eng::ScreenItem::Kind::Text && engine.Frame().TextOf(item.text) == text) return &item.text;
+        return nullptr;
+    };
+    const auto chipColour = [this](const eng::Rect& rect) -> std::optional<eng::Color> {
+        for (const eng::ScreenItem& item : engine.Frame().screen)
+            if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.thickness == 0 &&
+                item.shape.center == rect.Center() && item.shape.size == eng::Vec2(rect.width, rect.height))
+                return item.shape.color;
+        return std::nullopt;
+    };
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        tryvaro::ResetRecords();
+        leveltest::BuildFormations();
+        platform.SetScreen(width, height);
+        GameManager& gm = LoadAndSetUp();
+        MatchState& m = GameManager::matchState;
+        m.isHalfTime = true;
+        gm.isGameEnd = true;
+        gm.timer = 0.5f;
+        m.isLastTackle = true;
+        m.score = 24;
+        m.scoreEnemy = 15;
+        // In a competition the record names the next opponent by now; the card keeps this one's colour.
+        const eng::Color32 opponentColour = Teams::teamSelection.enemyColour;
+        Teams::teamSelection.enemyColour = {10, 20, 30, 255};
+        Phase(gm, MatchPhase::BallInHand);
+        Frame(0);
+        const TeamSelection& teams = Teams::teamSelection;
+        const eng::TextCmd* ours = exactly(teams.teamName);
+        const eng::TextCmd* theirs = exactly(gm.guiEnemyName);
+        const eng::TextCmd* score = exactly("24 - 15");
+        const eng::TextCmd* title = exactly("FULL TIME");
+        const eng::ScreenItem* caption = engine.Frame().FindText("\nFULL TIME\n<color=#");
+        ASSERT_TRUE(ours && theirs && score && title && caption);
+        EXPECT_EQ(chipColour(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(chipColour(theirs->rect), opponentColour.ToColor().WithAlpha(1));
+        EXPECT_LT(ours->rect.x + ours->rect.width, score->rect.x + 1);
+        EXPECT_GT(theirs->rect.x, score->rect.x + score->rect.width - 1);
+        EXPECT_GT(score->fontSize, caption->text.fontSize);
+        for (const eng::TextCmd* item : {ours, theirs, score, title}) {
+            EXPECT_TRUE(gm.ftButton.Contains({item->rect.x, item->rect.y}));
+            // The card keeps to the top of the button, above the middle where the result stands.
+            EXPECT_LT(item->rect.y + item->rect.height, gm.ftButton.Center().y - gm.ftButton.height * 0.2f);
+        }
     }
 }
 
