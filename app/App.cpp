@@ -167,7 +167,10 @@ public:
     int Finish() override {
         if (botFailed_) return 2;
         if (ScreenshotDue()) TakeScreenshot();
-        if (o_.perf) std::printf("%s\n", matchFrames_.Line(o_.width, o_.height).c_str());
+        // The size drawn at, which a display smaller than the window asked for may have cut down.
+        if (o_.perf)
+            std::printf("%s\n", matchFrames_.Line(static_cast<int>(engine_.input.ScreenWidth()),
+                                                   static_cast<int>(engine_.input.ScreenHeight())).c_str());
         if (o_.summary && reportedAt_ != frames_)
             PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played(), watch_.get());
         if (screenshotSaved_ == false) {

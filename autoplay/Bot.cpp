@@ -174,7 +174,7 @@ void Bot::Steer(int way) {
     }
     // The steering corners as the screen shows them.
     const eng::ButtonItem* button =
-        engine().Frame().FindButton(way < 0 ? GameManager::kSteerLeftButton : GameManager::kSteerRightButton);
+        engine().Buttons().FindButton(way < 0 ? GameManager::kSteerLeftButton : GameManager::kSteerRightButton);
     if (!button || !fingers_.Idle()) return;
     const eng::Vec2 corner = PixelOf(button->rect);
     const auto& input = engine().input;

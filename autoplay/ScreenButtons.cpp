@@ -26,7 +26,7 @@ constexpr std::array<Row, 5> kButtons{{
 }  // namespace
 
 std::optional<ScreenButtons::Shown> ScreenButtons::Find(const eng::Engine& engine) {
-    const eng::DrawList& frame = engine.Frame();
+    const eng::DrawList& frame = engine.Buttons();
     for (const Row& row : kButtons)
         if (const eng::ButtonItem* button = frame.FindButton(row.control); button && button->enabled)
             return Shown{row.name, button->rect};

@@ -123,14 +123,21 @@ void PrintFigures(const RecordingReporter& reporter, const fs::path& binary) {
 
     for (const char* size : {"540x960", "1080x1920"}) {
         std::optional<double> cpuMs;
+        std::string drawnAt;
         if (CanOpenAWindow()) {
-            const std::string display = std::getenv("DISPLAY") ? "" : "xvfb-run -a ";
+            // A virtual display tall enough for the window asked for, which a smaller one would cut down.
+            const std::string display = std::getenv("DISPLAY") ? "" : "xvfb-run -a -s '-screen 0 1200x2000x24' ";
             const std::string run = display + game + " --scene level --autoplay --seed 2 --until 10 --perf --size " + size;
-            if (const auto perf = Spawn(run)) cpuMs = Field(perf->output, "median");
+            if (const auto perf = Spawn(run)) {
+                cpuMs = Field(perf->output, "median");
+                if (perf->output.find(std::string("\"size\":\"") + size + "\"") == std::string::npos)
+                    drawnAt = " (the display cut the window down)";
+            }
         }
-        const std::string figure = std::string("our CPU per drawn match frame, ") + size + " (median)";
+        const std::string figure = std::string("our CPU per drawn match frame, ") + size + " (median)" + drawnAt;
         const bool targeted = std::string(size) == "1080x1920";
-        Row(figure.c_str(), cpuMs, "ms", targeted ? "<= 0.5" : "-", cpuMs && (!targeted || *cpuMs <= 0.5));
+        Row(figure.c_str(), cpuMs, "ms", targeted ? "<= 0.5" : "-",
+            cpuMs && drawnAt.empty() && (!targeted || *cpuMs <= 0.5));
     }
 }
 

@@ -34,7 +34,7 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
 }  // namespace
 
 DrawList::DrawList() {
-    for (auto* items : {&world, &worldScratch_}) items->reserve(kWorldRoom);
+    for (auto* items : {&world, &worldScratch_, &retained}) items->reserve(kWorldRoom);
     for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
     for (DrawOrderCache* cache : {&worldOrder_, &screenOrder_}) {
         const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;
@@ -43,6 +43,7 @@ DrawList::DrawList() {
     }
     buttons.reserve(64);
     points.reserve(1024);
+    retainedPoints.reserve(1024);
     text.reserve(4096);
 }
 

@@ -75,8 +75,20 @@ struct DrawOrderCache {
     std::vector<uint32_t> order;   // submission indices in drawing order
 };
 
+// A new world item at the end of `items`, in submission order, its shape to be filled in place.
+inline ShapeCmd& NewWorldShape(std::vector<WorldItem>& items, int order) {
+    items.push_back({order, static_cast<uint32_t>(items.size()), {}});
+    return items.back().shape;
+}
+
 struct DrawList {
     std::vector<WorldItem> world;
+    // The retained layer: world shapes of sprites that stay as built, kept from frame to frame in
+    // drawing order, with their own points. `retainedVersion` changes whenever they do, so a
+    // renderer may keep what it made of them. At equal drawing orders they lie beneath `world`'s.
+    std::vector<WorldItem> retained;
+    std::vector<Vec2> retainedPoints;
+    uint64_t retainedVersion = 0;
     std::vector<ScreenItem> screen;
     std::vector<ButtonItem> buttons;  // in drawing order
     std::vector<Vec2> points;
@@ -87,13 +99,11 @@ struct DrawList {
     Vec2 screenSize{540, 960};
 
     DrawList();
+    // Empties the frame's own items; the retained layer stays.
     void Clear();
     void AddWorld(int order, const ShapeCmd& shape) { NewWorldShape(order) = shape; }
     // A new world item's shape, to be filled in place.
-    ShapeCmd& NewWorldShape(int order) {
-        world.push_back({order, static_cast<uint32_t>(world.size()), {}});
-        return world.back().shape;
-    }
+    ShapeCmd& NewWorldShape(int order) { return eng::NewWorldShape(world, order); }
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);

@@ -52,9 +52,11 @@ Engine::Engine(Platform& platform)
       platform_(platform) {
     objects_.reserve(256);
     components_.reserve(1024);
+    for (std::vector<Component*>& round : rounds_) round.reserve(1024);
     pendingAwake_.reserve(256);
     pendingStart_.reserve(256);
     renderers_.reserve(256);
+    shownRetained_.reserve(16);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
     settings.OnSaved([&platform] { platform.FilesWritten(); });
@@ -83,7 +85,9 @@ GameObject& Engine::Instantiate(const Template& from, Vec3 position) {
 }
 
 void Engine::RegisterComponent(Component* component) {
+    ++componentGeneration_;
     components_.push_back(component);
+    for (std::vector<Component*>& round : rounds_) round.push_back(component);
     pendingAwake_.push_back(component);
     if (auto* renderer = dynamic_cast<ShapeRenderer*>(component)) renderers_.push_back(renderer);
 }
@@ -168,14 +172,28 @@ void Engine::LoadPending() {
     FlushAwake();
 }
 
+std::vector<Component*>& Engine::RoundOf(Component::Hook which) {
+    return rounds_[which == Component::kFixedUpdate ? 0 : which == Component::kUpdate ? 1 : 2];
+}
+
 template <class Hook>
 void Engine::ForEachLive(Component::Hook which, Hook hook) {
+    std::vector<Component*>& round = RoundOf(which);
     // Components added meanwhile wait for their first frame; a scene loaded at once shortens the list.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !(c->unusedHooks_ & which) && c->IsLive()) hook(*c);
+    const size_t count = round.size();
+    bool leaving = false;
+    for (size_t i = 0; i < count && i < round.size(); ++i) {
+        Component* c = round[i];
+        if (!c) continue;
+        // Known from an earlier call; a hook may destroy its own component, so nothing is read after it.
+        if (c->unusedHooks_ & which) {
+            leaving = true;
+            continue;
+        }
+        if (c->IsLive()) hook(*c);
     }
+    // Those whose class leaves the hook as it is come off its round, the others keep their order.
+    if (leaving) std::erase_if(round, [which](const Component* c) { return c && (c->unusedHooks_ & which); });
 }
 
 void Engine::FlushAwake() {
@@ -259,9 +277,16 @@ void Engine::GuiPass() {
 void Engine::PlaceSprites() const {
     if (!spritesPending_) return;
     spritesPending_ = false;
-    for (const ShapeRenderer* renderer : renderers_)
-        if (renderer && renderer->Enabled() && !renderer->destroyed_ && renderer->gameObject().ActiveInHierarchy())
+    shownRetained_.clear();
+    for (const ShapeRenderer* renderer : renderers_) {
+        if (!renderer || !renderer->Enabled() || renderer->destroyed_ || !renderer->gameObject().ActiveInHierarchy())
+            continue;
+        if (renderer->retained)
+            shownRetained_.push_back(renderer);
+        else
             renderer->Emit(drawList_);
+    }
+    retainedLayer_.Update(shownRetained_, drawList_);
     drawList_.Sort();
 }
 
@@ -285,6 +310,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
     PlaceSprites();  // the last frame shows what was there when it ended
     object.destroyed_ = true;
+    ++componentGeneration_;
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) DestroyNow(*child);
     // Routines go before the tweens: ending a tween resumes whatever awaited it.
@@ -296,6 +322,8 @@ void Engine::DestroyNow(GameObject& object) {
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
         std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        for (std::vector<Component*>& round : rounds_)
+            std::replace(round.begin(), round.end(), c, static_cast<Component*>(nullptr));
         std::replace(renderers_.begin(), renderers_.end(), dynamic_cast<ShapeRenderer*>(c),
                      static_cast<ShapeRenderer*>(nullptr));
         if (mainCamera_ == c) mainCamera_ = nullptr;
@@ -308,6 +336,7 @@ void Engine::DestroyNow(GameObject& object) {
 void Engine::Compact() {
     if (!needsCompact_) return;
     std::erase(components_, nullptr);
+    for (std::vector<Component*>& round : rounds_) std::erase(round, nullptr);
     std::erase(renderers_, nullptr);
     std::erase_if(pendingAwake_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });

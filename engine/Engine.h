@@ -2,6 +2,7 @@
 // in a fixed order (input, fixed steps with physics, per-frame hooks, routines, tweens, GUI, draw).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Platform.h"
+#include "engine/RetainedLayer.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 #include "engine/ShapeRenderer.h"
@@ -57,10 +59,15 @@ public:
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {
+        const void* type = &GameObject::kLookupKey<T>;
+        for (const TypeFind& find : typeFinds_)
+            if (find.type == type && find.generation == componentGeneration_) return static_cast<T*>(find.found);
+        T* found = nullptr;
         for (const auto& object : objects_)
-            if (!object->IsDestroyed())
-                if (T* found = object->GetComponent<T>()) return found;
-        return nullptr;
+            if (!object->IsDestroyed() && (found = object->GetComponent<T>())) break;
+        typeFinds_[nextTypeFind_] = {type, componentGeneration_, found};
+        nextTypeFind_ = (nextTypeFind_ + 1) % typeFinds_.size();
+        return found;
     }
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
 
@@ -83,6 +90,11 @@ public:
     // What the last frame shows. Its sprites are placed and sorted on the first ask, so a frame
     // nobody draws or reads costs only its GUI pass.
     const DrawList& Frame() const;
+    // The buttons the last frame's GUI pass drew (DrawList::buttons and their names), without
+    // placing its sprites: for readers of the screen's buttons, which runs every frame headless.
+    const DrawList& Buttons() const { return drawList_; }
+    // How many times the retained sprites' shapes have been placed anew.
+    int RetainedBuilds() const { return retainedLayer_.Builds(); }
 
     bool OpenURL(std::string_view url);
     void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
@@ -99,6 +111,7 @@ private:
     };
     template <class Hook>
     void ForEachLive(Component::Hook which, Hook hook);
+    std::vector<Component*>& RoundOf(Component::Hook which);
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);
@@ -109,9 +122,20 @@ private:
     void Compact();
     void LoadPending();
 
+    // The last few FindObjectOfType answers (none included), good until a component is added or
+    // an object destroyed: players and bots look the same few types up every frame.
+    struct TypeFind {
+        const void* type = nullptr;
+        uint64_t generation = 0;
+        void* found = nullptr;
+    };
+
     Platform& platform_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Each per-frame hook's round: the components not yet known to leave it as it is, in the
+    // order they were made (fixed step, frame, GUI pass).
+    std::array<std::vector<Component*>, 3> rounds_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<ShapeRenderer*> renderers_;
@@ -121,7 +145,12 @@ private:
     std::string pendingScene_;
     int sceneLoads_ = 0;
     Camera* mainCamera_ = nullptr;
+    mutable std::array<TypeFind, 4> typeFinds_{};
+    mutable size_t nextTypeFind_ = 0;
+    uint64_t componentGeneration_ = 1;
     mutable DrawList drawList_;
+    mutable RetainedLayer retainedLayer_;
+    mutable std::vector<const ShapeRenderer*> shownRetained_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
     uint64_t nextObjectId_ = 1;

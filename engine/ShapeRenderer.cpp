@@ -6,15 +6,15 @@
 
 namespace eng {
 
-void ShapeRenderer::Emit(DrawList& list) const {
+void ShapeRenderer::Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points) const {
     // Placed once for the sprite, not once per point.
     const GameObject::Placement placement = gameObject().WorldPlacement();
     const Vec3 scale = placement.scale;
     const float rotation = placement.rotation;
     const float lengthScale = std::max(std::abs(scale.x), std::abs(scale.y));
-    const Color tint = color * materialColor;
+    const Color tint = Tint();
     for (const ShapePart& part : parts) {
-        ShapeCmd& cmd = list.NewWorldShape(sortingOrder + part.order);
+        ShapeCmd& cmd = NewWorldShape(items, sortingOrder + part.order);
         cmd.kind = part.kind;
         cmd.center = placement.Apply(Vec3(part.offset)).xy();
         cmd.size = {part.size.x * std::abs(scale.x), part.size.y * std::abs(scale.y)};
@@ -23,8 +23,8 @@ void ShapeRenderer::Emit(DrawList& list) const {
         cmd.thickness = part.thickness * lengthScale;
         cmd.corner = part.corner * lengthScale;
         if (!part.points.empty()) {
-            cmd.firstPoint = static_cast<uint32_t>(list.points.size());
-            for (const Vec2& p : part.points) list.points.push_back(placement.Apply(Vec3(p)).xy());
+            cmd.firstPoint = static_cast<uint32_t>(points.size());
+            for (const Vec2& p : part.points) points.push_back(placement.Apply(Vec3(p)).xy());
             cmd.pointCount = static_cast<uint32_t>(part.points.size());
         }
     }

@@ -28,10 +28,22 @@ public:
     Color color = Color::White();          // sprite tint
     Color materialColor = Color::White();  // material colour, multiplied too
     int sortingOrder = 0;
+    // Large scenery that stays as built: its shapes are kept in the draw list's retained layer
+    // from frame to frame instead of being placed anew each frame. Moving, tinting, showing or
+    // hiding it is noticed; editing its parts is not, so call PartsChanged() after doing so.
+    bool retained = false;
 
     ShapePart& Add(ShapePart part) { return parts.emplace_back(std::move(part)); }
+    void PartsChanged() { ++partsVersion_; }
+    uint64_t PartsVersion() const { return partsVersion_; }
+    Color Tint() const { return color * materialColor; }
     // Appends this sprite's shapes, placed in the world, to the frame's list.
-    void Emit(DrawList& list) const;
+    void Emit(DrawList& list) const { Emit(list.world, list.points); }
+    // The same into any list of world items and the points they refer to.
+    void Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points) const;
+
+private:
+    uint64_t partsVersion_ = 0;
 };
 
 }  // namespace eng

@@ -25,7 +25,7 @@ private:
     struct Fan {
         eng::GameObject* object;
         eng::Vec3 rest;
-        float phase;
+        float cosPhase, sinPhase;  // of the fan's own beat
     };
     std::vector<Fan> fans_;
 };

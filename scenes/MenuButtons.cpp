@@ -34,7 +34,7 @@ std::vector<MenuButton> MenuButtons(const eng::Engine& engine) {
     std::vector<MenuButton> found;
     const auto* canvas = engine.FindObjectOfType<eng::UiCanvas>();
     if (!canvas) return found;
-    const eng::DrawList& frame = engine.Frame();
+    const eng::DrawList& frame = engine.Buttons();
     for (size_t i = 0; i < frame.buttons.size(); ++i) {
         const eng::ButtonItem& button = frame.buttons[i];
         // The menu's buttons are the canvas's; one without a name has no handler and only blocks taps.

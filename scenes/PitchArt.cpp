@@ -170,6 +170,7 @@ void BuildPitch(eng::Engine& engine) {
     auto& ground = engine.CreateObject("Pitch", "pitch");
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
+    art.retained = true;  // the ground never changes: drawn from the kept layer
     art.Add(Bar({0, 0}, {40, 80}, kSurround));
     AddStripes(art);
     AddMarkings(art);
@@ -185,6 +186,7 @@ eng::GameObject& BuildPosts(eng::Engine& engine, int end) {
     posts.localPosition = {0, end * kPostsY, 0};
     auto& art = posts.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 40;
+    art.retained = true;
     const float middle = (kRightUprightX + kLeftUprightX) * 0.5f;
     // Seen from high in the stand behind the near posts, the uprights rise up the screen and
     // lean out a little: an H standing on the try line, its shadow cast across the in-goal.
@@ -240,6 +242,7 @@ void BuildCrowd(eng::Engine& engine) {
     auto& stands = engine.CreateObject("Stands", "stands");
     auto& art = stands.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -60;
+    art.retained = true;
     for (int end : {-1, 1}) AddEndStand(art, end);
     // The side terraces behind the boards.
     for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));

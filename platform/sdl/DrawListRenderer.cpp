@@ -26,9 +26,23 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-    const ViewMapping world = ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize);
+    // World shapes are made for a camera at the origin, then moved by the camera's pan.
+    const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
+    const eng::Vec2 pan = ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    retained_.Prepare(list, {static_cast<float>(width), static_cast<float>(height)}, shapes_);
     Use(nullptr);
-    for (const eng::WorldItem& item : list.world) tessellator_.Add(item.shape, list.points, world, mesh_);
+    // The retained layer's shapes go in among the frame's by drawing order, beneath at equal orders.
+    size_t next = 0;
+    for (const eng::WorldItem& item : list.world) {
+        for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next)
+            retained_.Append(next, mesh_);
+        const size_t first = mesh_.vertices.size();
+        shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
+        mesh_.Shift(first, pan);
+    }
+    for (; next < list.retained.size(); ++next) retained_.Append(next, mesh_);
     const ViewMapping screen = ViewMapping::Screen();
     for (const eng::ScreenItem& item : list.screen) {
         if (item.kind == eng::ScreenItem::Kind::Text) {

@@ -9,6 +9,8 @@
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/RetainedMesh.h"
+#include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/ShapeTessellator.h"
 #include "platform/sdl/TextLayout.h"
 
@@ -21,6 +23,10 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font);
 
     void Draw(const eng::DrawList& list);
+    // How many times the list's retained layer has been tessellated.
+    int RetainedBuilds() const { return retained_.Builds(); }
+    // World shapes whose triangles were copied from ones made before.
+    long CachedShapes() const { return shapes_.Hits(); }
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
@@ -33,7 +39,9 @@ private:
     SDL_Renderer* renderer_;
     TextLayout layout_;
     AtlasTextures atlas_;
-    ShapeTessellator tessellator_;
+    ShapeTessellator tessellator_;  // for the GUI's shapes
+    ShapeCache shapes_;             // for the world's
+    RetainedMesh retained_;
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
     std::vector<GlyphQuad> quads_;

@@ -20,6 +20,8 @@ struct Mesh {
     void AddTriangle(int a, int b, int c);
     // Corners a, b, c, d in order around the quad.
     void AddQuad(int a, int b, int c, int d);
+    // Moves the vertices from `first` on by `offset` pixels.
+    void Shift(size_t first, eng::Vec2 offset);
 };
 
 SDL_Color ToSdlColor(eng::Color color);

@@ -11,6 +11,11 @@ ViewMapping ViewMapping::World(eng::Vec2 cameraCenter, float cameraSize, eng::Ve
     return ViewMapping({middle.x - cameraCenter.x * scale, middle.y + cameraCenter.y * scale}, scale, -1.f);
 }
 
+eng::Vec2 ViewMapping::Pan(eng::Vec2 cameraCenter, float cameraSize, eng::Vec2 screenSize) {
+    const float scale = World({0, 0}, cameraSize, screenSize).Scale();
+    return {-cameraCenter.x * scale, cameraCenter.y * scale};
+}
+
 ViewMapping ViewMapping::Screen() { return ViewMapping({0, 0}, 1.f, 1.f); }
 
 eng::Vec2 ViewMapping::ToPixels(eng::Vec2 point) const {

@@ -9,6 +9,9 @@ class ViewMapping {
 public:
     // The orthographic camera: `cameraSize` world units from the centre to the top edge.
     static ViewMapping World(eng::Vec2 cameraCenter, float cameraSize, eng::Vec2 screenSize);
+    // How far a camera at `cameraCenter` moves the world's pixels from where a camera of the same
+    // size at the origin puts them: World() of the origin plus this shift is World() of the centre.
+    static eng::Vec2 Pan(eng::Vec2 cameraCenter, float cameraSize, eng::Vec2 screenSize);
     // GUI pixels are drawable pixels already.
     static ViewMapping Screen();
 

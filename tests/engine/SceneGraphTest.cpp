@@ -1,6 +1,8 @@
 // The scene graph: names, tags, the active flag, parents, placement, lookups and templates.
 #include "tests/engine/EngineFixture.h"
 
+#include <cstdio>
+
 namespace {
 
 using enginetest::EngineTest;
@@ -179,6 +181,30 @@ TEST_F(SceneGraph, GetComponentFindsByTypeIncludingBaseClasses) {
     EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
 }
 
+TEST_F(SceneGraph, FindObjectOfTypeFollowsComponentsAddedAndObjectsDestroyed) {
+    ASSERT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), nullptr);
+    auto& first = engine.CreateObject("first");
+    auto& box = first.AddComponent<eng::BoxCollider>();
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &box) << "a remembered none gives way to a new component";
+    EXPECT_EQ(engine.FindObjectOfType<eng::Collider>(), &box);
+    auto& second = engine.CreateObject("second");
+    auto& later = second.AddComponent<eng::BoxCollider>();
+    // More types asked about than are remembered: each keeps its own answer.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &box) << "the first made is found";
+        EXPECT_EQ(engine.FindObjectOfType<eng::Camera>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::RigidBody>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::ShapeRenderer>(), nullptr);
+        EXPECT_EQ(engine.FindObjectOfType<eng::CircleCollider>(), nullptr);
+    }
+    engine.Destroy(first);
+    engine.Step(0.016f);
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), &later) << "a destroyed object is not found";
+    engine.Destroy(second);
+    engine.Step(0.016f);
+    EXPECT_EQ(engine.FindObjectOfType<eng::BoxCollider>(), nullptr);
+}
+
 TEST_F(SceneGraph, GetComponentFindsAComponentAddedAfterALookUpFoundNone) {
     auto& runner = engine.CreateObject("runner");
     ASSERT_EQ(runner.GetComponent<eng::BoxCollider>(), nullptr);
@@ -251,6 +277,21 @@ TEST(Names, OneTextIsOneNameAndLookingUpAddsNone) {
     EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value());
     EXPECT_FALSE(eng::Name::Find("a tag nothing ever had").has_value()) << "the look-up did not add it";
     EXPECT_EQ(eng::Name(), "");
+}
+
+TEST(Names, ABufferLookedUpAgainWithOtherTextFindsThatText) {
+    const eng::Name player("teamPlayer"), enemy("teamEnemy");
+    char buffer[16] = "teamPlayer";
+    for (int round = 0; round < 2; ++round) {
+        std::snprintf(buffer, sizeof buffer, "%s", "teamPlayer");
+        EXPECT_EQ(eng::Name::Find(buffer), player);
+        std::snprintf(buffer, sizeof buffer, "%s", "teamEnemy");
+        EXPECT_EQ(eng::Name::Find(buffer), enemy) << "same address, other text";
+        std::snprintf(buffer, sizeof buffer, "%s", "teamNobody");
+        EXPECT_FALSE(eng::Name::Find(buffer).has_value());
+        std::snprintf(buffer, sizeof buffer, "%s", "teamPlaye");  // a shorter text at the same address
+        EXPECT_FALSE(eng::Name::Find(buffer).has_value());
+    }
 }
 
 TEST_F(SceneGraph, ObjectsAreFoundByNamesAndTagsGivenLater) {

@@ -1,0 +1,45 @@
+#include "engine/RetainedLayer.h"
+
+#include <algorithm>
+
+#include "engine/ShapeRenderer.h"
+
+namespace eng {
+
+namespace {
+constexpr size_t kSpritesRoom = 16;
+}
+
+RetainedLayer::RetainedLayer() {
+    seen_.reserve(kSpritesRoom);
+    now_.reserve(kSpritesRoom);
+}
+
+RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
+    const GameObject::Placement placement = renderer.gameObject().WorldPlacement();
+    return {&renderer,          renderer.gameObject().Id(), renderer.PartsVersion(), placement.position,
+            placement.scale,    placement.rotation,         renderer.Tint()};
+}
+
+void RetainedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
+    now_.clear();
+    for (const ShapeRenderer* renderer : shown) now_.push_back(SeenOf(*renderer));
+    if (now_ == seen_ && builds_ > 0) return;
+    seen_.swap(now_);
+    Build(list);
+}
+
+void RetainedLayer::Build(DrawList& list) {
+    list.retained.clear();
+    list.retainedPoints.clear();
+    for (const Seen& seen : seen_) seen.renderer->Emit(list.retained, list.retainedPoints);
+    // Rarely rebuilt, so sorted outright; ties keep their submission order. Sorting on the
+    // submission number too spares the buffer a stable sort would take from the heap.
+    std::sort(list.retained.begin(), list.retained.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    ++list.retainedVersion;
+    ++builds_;
+}
+
+}  // namespace eng

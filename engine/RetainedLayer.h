@@ -1,0 +1,41 @@
+// Keeps the draw list's retained layer: the shapes of the retained sprites on show, placed and
+// put in drawing order only when one of them comes or goes, moves, is tinted anew or has its
+// parts changed. The engine hands it the retained sprites it would draw each frame it is drawn.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+class ShapeRenderer;
+
+class RetainedLayer {
+public:
+    RetainedLayer();
+    // Brings list.retained up to date with `shown`, the retained sprites on show in submission order.
+    void Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list);
+    // How many times the layer has been placed anew.
+    int Builds() const { return builds_; }
+
+private:
+    // What a retained sprite's shapes were placed from.
+    struct Seen {
+        const ShapeRenderer* renderer = nullptr;
+        uint64_t objectId = 0, partsVersion = 0;
+        Vec3 position, scale;
+        float rotation = 0;
+        Color tint;
+        bool operator==(const Seen&) const = default;
+    };
+    static Seen SeenOf(const ShapeRenderer& renderer);
+    void Build(DrawList& list);
+
+    std::vector<Seen> seen_, now_;
+    int builds_ = 0;
+};
+
+}  // namespace eng
