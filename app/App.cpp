@@ -125,6 +125,15 @@ private:
     int played_ = 0;
 };
 
+// What the bot's run is for: the mode asked for; the lessons, for a run that starts at them; or
+// else a quick match.
+std::string BotMode(const Options& o) {
+    if (!o.competition.empty()) return o.competition;
+    return o.scene == "tutorial" ? MenuPlan::kTutorialMode : "quick";
+}
+
+bool IsTutorialRun(const Options& o) { return BotMode(o) == MenuPlan::kTutorialMode; }
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -182,8 +191,8 @@ private:
             botFailed_ = true;
             return false;
         }
-        // The bot's tutorial ends back in the menu.
-        if (TutorialFinished(engine_)) {
+        // The bot's tutorial ends back in the menu; a run bound for matches goes on from there.
+        if (IsTutorialRun(o_) && TutorialFinished(engine_)) {
             endedBy_ = "tutorial";
             return false;
         }
@@ -217,7 +226,7 @@ int RunApp(const Options& o) {
     eng::Log::SetEcho(true);
     MenuPlan plan;
     if (o.autoplay) {
-        if (auto error = MenuPlan::Make(o.competition.empty() ? "quick" : o.competition, o.team, o.opponent, plan)) {
+        if (auto error = MenuPlan::Make(BotMode(o), o.team, o.opponent, plan)) {
             std::fprintf(stderr, "tryvaro: %s\n", error->c_str());
             return 2;
         }

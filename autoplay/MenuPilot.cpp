@@ -1,8 +1,10 @@
 #include "autoplay/MenuPilot.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
-#include "frontend/AutoFade.h"
 #include "frontend/Menu.h"
+#include "tutorial/TutPlayer.h"
 
 namespace {
 
@@ -14,37 +16,71 @@ std::string HandlerCall(const std::string& press) { return press.substr(0, press
 }  // namespace
 
 bool MenuPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& random) {
-    if (!engine.FindObjectOfType<Menu>()) return false;
+    const bool inMenu = engine.FindObjectOfType<Menu>() != nullptr;
+    const std::optional<Choice> skip = inMenu ? std::nullopt : TutorialSkip(engine);
+    if (!inMenu && !skip) return false;
     if (failure_) return true;
     // A steering hold left over from the match belongs to no menu button.
     if (fingers.IsPressing()) fingers.Lift();
-    buttons_ = tryvaro::MenuButtons(engine);
     const bool ready = fingers.Idle() && IsSettled(engine);
-    const std::optional<Choice> choice = ready ? Choose(random) : std::nullopt;
+    std::optional<Choice> choice;
+    if (ready) choice = inMenu ? Choose(tryvaro::MenuButtons(engine), random) : skip;
     if (!reaction_.Ready(choice.has_value(), random)) return true;
     fingers.Tap(choice->button.tap, kButtonFrames);
     reaction_.Reset();
-    if (choice->isStep) ++next_;
+    Pressed(*choice);
     return true;
 }
 
-// A player taps once the screens have slid into place and no fade is taking the menu away.
+// A player taps once the screens have slid into place and no fade is taking the screen away.
 bool MenuPilot::IsSettled(const eng::Engine& engine) {
     const Menu* menu = engine.FindObjectOfType<Menu>();
-    const AutoFade* fader = AutoFade::inst.get();
-    return menu && !menu->isAnimating && !(fader && fader->IsChangingScene());
+    return !(menu && menu->isAnimating) && !Menu::IsLeaving();
 }
 
-std::optional<MenuPilot::Choice> MenuPilot::Choose(eng::Random& random) {
-    for (const std::string& closer : MenuPlan::PopUpClosers())
-        if (const tryvaro::MenuButton* button = Offered(closer)) return Choice{*button, false};
-    if (next_ < plan_.launch.size()) return LaunchStep(random);
-    return Round();
+// A plan bound for matches leaves a tutorial that taps not its own have started, by its SKIP
+// button (the lesson texts cover it; the tutorial's own pilot taps those away).
+std::optional<MenuPilot::Choice> MenuPilot::TutorialSkip(const eng::Engine& engine) const {
+    if (plan_.mode == MenuPlan::kTutorialMode || !engine.FindObjectOfType<TutPlayer>()) return std::nullopt;
+    const eng::DrawList& frame = engine.Frame();
+    const eng::ButtonItem* button = frame.FindButton(TutPlayer::kSkipButton);
+    if (!button || !button->enabled) return std::nullopt;
+    const eng::Vec2 centre = button->rect.Center();
+    return Choice{{.name = TutPlayer::kSkipButton,
+                   .label = std::string(frame.LabelOf(*button)),
+                   .rect = button->rect,
+                   .tap = {centre.x, engine.input.ScreenHeight() - centre.y},
+                   .tappable = true},
+                  std::nullopt};
 }
 
-std::optional<MenuPilot::Choice> MenuPilot::LaunchStep(eng::Random& random) {
-    MenuPlan::Step& step = plan_.launch[next_];
-    if (!Offered(step.screen)) return std::nullopt;
+std::optional<MenuPilot::Choice> MenuPilot::Choose(std::vector<tryvaro::MenuButton> buttons, eng::Random& random) {
+    buttons_ = std::move(buttons);
+    if (failure_) return std::nullopt;
+    if (auto closer = FirstOffered(MenuPlan::PopUpClosers())) return closer;
+    if (next_ >= plan_.launch.size())
+        if (auto round = FirstOffered(plan_.rounds)) return round;
+    if (const std::optional<size_t> step = StepOnScreen()) return TakeStep(*step, random);
+    return FirstOffered(MenuPlan::WaysBack());
+}
+
+void MenuPilot::Pressed(const Choice& choice) {
+    if (choice.step) next_ = *choice.step + 1;
+}
+
+// The plan's next step this screen offers; failing that, the last one before it, where a tap
+// that was not the bot's has taken it back (or a match has ended and the menu opened anew).
+std::optional<size_t> MenuPilot::StepOnScreen() const {
+    const std::vector<MenuPlan::Step>& launch = plan_.launch;
+    for (size_t i = next_; i < launch.size(); ++i)
+        if (Offered(launch[i].screen)) return i;
+    for (size_t i = std::min(next_, launch.size()); i-- > 0;)
+        if (Offered(launch[i].screen)) return i;
+    return std::nullopt;
+}
+
+std::optional<MenuPilot::Choice> MenuPilot::TakeStep(size_t index, eng::Random& random) {
+    MenuPlan::Step& step = plan_.launch[index];
     if (step.IsFreeChoice()) {
         const auto offered = OfferedFor(step.press);
         if (offered.empty()) {
@@ -54,14 +90,18 @@ std::optional<MenuPilot::Choice> MenuPilot::LaunchStep(eng::Random& random) {
         // Chosen once; the step then names that button like any other.
         step.press = offered[static_cast<size_t>(random.Range(0, static_cast<int>(offered.size())))]->name;
     }
-    if (const tryvaro::MenuButton* button = Offered(step.press)) return Choice{*button, true};
+    if (const tryvaro::MenuButton* button = Offered(step.press)) return Choice{*button, index};
     GiveUp(step);
     return std::nullopt;
 }
 
-std::optional<MenuPilot::Choice> MenuPilot::Round() const {
-    for (const std::string& name : plan_.rounds)
-        if (const tryvaro::MenuButton* button = Offered(name)) return Choice{*button, false};
+// The first of these, by name or by the start of a name ending in "(", that the screen offers.
+std::optional<MenuPilot::Choice> MenuPilot::FirstOffered(const std::vector<std::string>& names) const {
+    for (const std::string& name : names) {
+        if (const tryvaro::MenuButton* button = Offered(name)) return Choice{*button, std::nullopt};
+        if (!name.ends_with('(')) continue;
+        if (const auto offered = OfferedFor(name); !offered.empty()) return Choice{*offered.front(), std::nullopt};
+    }
     return std::nullopt;
 }
 

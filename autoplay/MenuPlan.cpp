@@ -80,7 +80,8 @@ constexpr std::array kLionsLaunch{
     Row{kTips, kTips},
 };
 
-constexpr std::array kTutorialLaunch{Row{kTutorialOffer, {"TutClick"}}};
+// The lessons are offered on the first screen and again on the main menu.
+constexpr std::array kTutorialLaunch{Row{kTutorialOffer, {"TutClick"}}, Row{kMainMenu, {"TutClick"}}};
 
 // Between matches the menu opens at the next fixture, the league table or the Lions tour.
 constexpr std::array<Call, 2> kTournamentRounds{kNextMatch, kTips};
@@ -116,7 +117,7 @@ const std::array<Mode, 6> kModes{{
     {"six-nations", "Six Nations", kSixNationsLaunch, kLeagueRounds, Competitions::kSixNations, {}},
     {"rugby-championship", "Rugby Championship", kChampionshipLaunch, kLeagueRounds, Competitions::kRugbyChampionship, {}},
     {"lions", "Lions tour", kLionsLaunch, kLionsRounds, kTouringSide, kEveryNation},
-    {"tutorial", "tutorial", kTutorialLaunch, {}, {}, {}},
+    {MenuPlan::kTutorialMode, "tutorial", kTutorialLaunch, {}, {}, {}},
 }};
 
 // "1, 16, 8" or, for a run of consecutive numbers, "0-19".
@@ -177,4 +178,11 @@ const std::vector<std::string>& MenuPlan::PopUpClosers() {
     static const std::vector<std::string> closers{"Click_GDPR(0)", "Click_CloseObject(pop-up)", "SeeRate(0)",
                                                   "SeeGames(0)", "Click_GDPR_2(0)"};
     return closers;
+}
+
+const std::vector<std::string>& MenuPlan::WaysBack() {
+    // The tips screen returns to the screen that opened it, every other screen's BACK to the main
+    // menu; the league table has none, but leads to the fixture screen, which has.
+    static const std::vector<std::string> ways{"Back2Click", "BackClick(", "TableClick"};
+    return ways;
 }

@@ -13,6 +13,7 @@ public:
     // Which mode the full-time records are kept for, as the command line names them.
     static constexpr const char* kModeNames = "quick, tournament, six-nations, rugby-championship, lions or tutorial";
     static constexpr int kAnyNation = -1;
+    static constexpr const char* kTutorialMode = "tutorial";
 
     // On the screen that shows the button `screen` (one no other screen shows), press `press`.
     // A press ending in "(" leaves the nation to the bot: any button of that handler the screen
@@ -30,6 +31,9 @@ public:
 
     // Buttons that close a pop-up, pressed first wherever they show.
     static const std::vector<std::string>& PopUpClosers();
+    // Buttons that lead back towards the main menu from a screen no step of a plan is on, in
+    // order of preference; one ending in "(" stands for any button of that handler.
+    static const std::vector<std::string>& WaysBack();
 
     std::string mode = "quick";
     std::vector<Step> launch;         // in order, once, from the tutorial offer to the kick-off

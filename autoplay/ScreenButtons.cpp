@@ -13,9 +13,11 @@ struct Row {
     const char* control;  // the name the button is drawn under
 };
 
-// The ad card covers everything else, so it comes first.
-constexpr std::array<Row, 4> kButtons{{
+// The ad card covers everything else, so it comes first. The bot plays matches: a tap that was
+// not its own may have started a practice, which it leaves for the menu.
+constexpr std::array<Row, 5> kButtons{{
     {"ad close", HouseAdCard::kCloseButton},
+    {"back to menu", GameManager::kPracticeExitButton},
     {"tap here to start", GameManager::kStartButton},
     {"play 2nd half", GameManager::kSecondHalfButton},
     {"full time", GameManager::kFullTimeButton},

@@ -195,6 +195,11 @@ void Menu::Put(int screen, eng::Vec3 localPosition) {
     if (eng::GameObject* panel = ScreenPanel(screen)) panel->localPosition = localPosition;
 }
 
+bool Menu::IsLeaving() {
+    const AutoFade* fader = AutoFade::inst.get();
+    return fader && fader->IsChangingScene();
+}
+
 void Menu::Show(int screen, bool shown) {
     if (eng::GameObject* panel = ScreenPanel(screen)) panel->SetActive(shown);
 }

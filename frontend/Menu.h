@@ -153,6 +153,8 @@ public:
 
     // The screen's panel, or none when the scene left it out.
     eng::GameObject* ScreenPanel(int screen) const;
+    // The visit is over: another scene has been asked for and the menu is on its way out.
+    static bool IsLeaving();
 
 private:
     // The two sides of a quick match always differ: a pick of the other side's nation swaps them.

@@ -33,22 +33,25 @@ namespace pal = menu_ui::palette;
 
 // ---- Handlers bound to buttons ----
 
-std::function<void()> Bind(Menu& menu, void (Menu::*handler)()) {
-    return [target = eng::Ref<Menu>(&menu), handler] {
-        if (Menu* m = target.get()) (m->*handler)();
+// A press reaches the menu only while its visit goes on: once a handler has asked for another
+// scene, a tap in the fade's last moments must not change the mode of the match on its way.
+template <class Press>
+std::function<void()> Guarded(Menu& menu, Press press) {
+    return [target = eng::Ref<Menu>(&menu), press] {
+        if (Menu* m = target.get(); m && !m->IsLeaving()) press(*m);
     };
+}
+
+std::function<void()> Bind(Menu& menu, void (Menu::*handler)()) {
+    return Guarded(menu, [handler](Menu& m) { (m.*handler)(); });
 }
 
 std::function<void()> Bind(Menu& menu, void (Menu::*handler)(int), int argument) {
-    return [target = eng::Ref<Menu>(&menu), handler, argument] {
-        if (Menu* m = target.get()) (m->*handler)(argument);
-    };
+    return Guarded(menu, [handler, argument](Menu& m) { (m.*handler)(argument); });
 }
 
 std::function<void()> BindFlag(Menu& menu, void (Menu::*handler)(bool), bool argument) {
-    return [target = eng::Ref<Menu>(&menu), handler, argument] {
-        if (Menu* m = target.get()) (m->*handler)(argument);
-    };
+    return Guarded(menu, [handler, argument](Menu& m) { (m.*handler)(argument); });
 }
 
 std::string Call(const char* handler, int argument) { return std::string(handler) + "(" + std::to_string(argument) + ")"; }
@@ -559,9 +562,9 @@ void BuildPopUp(MenuBuild& b) {
     AddButton(b.engine, card, {"CGClick(4)", "GET IT FREE", {0, -175}, {440, 96}, ButtonStyle::Primary, 38},
               Bind(b.menu, &Menu::CGClick, 4));
     auto& close = AddRoundButton(b.engine, card, "Click_CloseObject(pop-up)", "CLOSE", {255, 255}, 64,
-                                 [target = eng::Ref<Menu>(&b.menu), popUp = eng::Ref<eng::GameObject>(&panel)] {
-                                     if (Menu* m = target.get()) m->Click_CloseObject(popUp.get());
-                                 });
+                                 Guarded(b.menu, [popUp = eng::Ref<eng::GameObject>(&panel)](Menu& m) {
+                                     m.Click_CloseObject(popUp.get());
+                                 }));
     AddLine(b, close.gameObject(), {{-13, -13}, {13, 13}}, pal::kChalk, 5);
     AddLine(b, close.gameObject(), {{-13, 13}, {13, -13}}, pal::kChalk, 5);
 }

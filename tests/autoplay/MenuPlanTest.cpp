@@ -71,12 +71,13 @@ TEST(MenuPlan, QuickMatchVisitsTheGridOnlyForTheSidesItWasGiven) {
     }
 }
 
-TEST(MenuPlan, TheTutorialIsOnePressOnTheFirstScreen) {
+TEST(MenuPlan, TheTutorialIsOnePressOnTheFirstScreenOrTheMainMenu) {
     MenuPlan plan;
     ASSERT_FALSE(MenuPlan::Make("tutorial", kAny, kAny, plan));
-    ASSERT_EQ(plan.launch.size(), 1u);
+    ASSERT_EQ(plan.launch.size(), 2u);
     EXPECT_EQ(plan.launch[0].screen, "SkipClick");  // the tutorial offer
-    EXPECT_EQ(plan.launch[0].press, "TutClick");
+    EXPECT_EQ(plan.launch[1].screen, "QuickClick");  // the main menu
+    EXPECT_EQ(Presses(plan), (std::vector<std::string>{"TutClick", "TutClick"}));
     EXPECT_TRUE(plan.rounds.empty());
 }
 

@@ -22,7 +22,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 case "$mode:$seed:$until" in
-  *:*:halftime) echo '{"log_errors":0,"ended_by":"halftime"}'; exit 0 ;;
+  quick:2:halftime) echo '{"log_errors":0,"ended_by":"frames","game_seconds":500.000,"splash_seconds":7.050,"match_seconds":-1.000}'; exit 0 ;;
+  quick:3:halftime) echo '{"log_errors":0,"ended_by":"halftime","splash_seconds":7.050,"match_seconds":400.000}'; exit 0 ;;
+  *:*:halftime) echo '{"log_errors":0,"ended_by":"halftime","splash_seconds":7.050,"match_seconds":11.800}'; exit 0 ;;
 esac
 case "$mode:$seed" in
   level:2) echo '{"seed":2,"log_errors":0,"ended_by":"frames","game_seconds":600.000}' ;;
@@ -56,7 +58,8 @@ protected:
 };
 
 TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
-    // Twenty matches, two whole competitions of each of the five modes, two tutorials and two menu storms.
+    // Twenty matches, two whole competitions of each of the five modes, two tutorials and two menu
+    // storms, the second of which never reaches its match.
     const auto result = Soak("20");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
@@ -71,7 +74,20 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("FAIL six-nations"), std::string::npos) << "only the last line must end it: " << out;
-    EXPECT_NE(out.find("\n31 passed, 3 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end (\"ended_by\":\"frames\", \"game_seconds\":500.000)"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n30 passed, 4 failed\n"), std::string::npos) << out;
+}
+
+TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBounds) {
+    // Three storms and two tutorials, nothing else: the third storm reaches its match too late.
+    const auto result = Soak("--sanitize 3");
+    EXPECT_NE(result.exitCode, 0);
+    const std::string& out = result.output;
+    EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL menu-storm 3: match_seconds 400.000, not within 0-60"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n3 passed, 2 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {

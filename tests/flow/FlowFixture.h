@@ -20,13 +20,12 @@
 #include "scenes/SplashScene.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace flowtest {
 
-class FlowTest : public testing::Test {
+class FlowTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
-    static constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
-
     FlowTest() {
         tryvaro::ResetRecords();
         eng::Log::Clear();
@@ -51,14 +50,6 @@ protected:
         Frame(0);
     }
 
-    void Frame(float seconds = kFrame) {
-        platform.PumpEvents(engine);
-        engine.Step(seconds);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     // Frames until the scene changes, at most `limit` seconds' worth; the seconds it took.
     double UntilSceneChange(double limit) {
         const int loads = engine.SceneLoads();
@@ -103,8 +94,6 @@ protected:
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     int Whistles() { return platform.Audio().CountOneShots("whistle"); }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     eng::GuiSkin customSkin, buttonSkin, ftSkin;
 
 private:

@@ -1,6 +1,6 @@
 // The settings file reader fed any file: it never crashes, logs at most one line, and what it
 // accepts the store writes back in a form it reads again as it is, byte for byte.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,25 +15,33 @@
 
 namespace {
 
-// The store reads and writes files, four per input: in memory where the machine has a memory
-// file system, as on a disk they are many times slower.
-struct FuzzFile {
-    std::string path;
-    FuzzFile() {
+// The store reads and writes files, four per input (the settings, its temporary copy, and an
+// unreadable file kept aside), in a folder of this run's own that goes at exit: in memory where
+// the machine has a memory file system, as on a disk they are many times slower.
+class FuzzFolder {
+public:
+    FuzzFolder() {
         std::error_code error;
-        const std::filesystem::path folder =
+        const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
-        path = (folder / ("tryvaro-settings-fuzz-" + std::to_string(getpid()))).string();
+        std::string pattern = (base / "tryvaro-settings-fuzz-XXXXXX").string();
+        FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
+        folder_ = pattern;
     }
-    ~FuzzFile() {
+    ~FuzzFolder() {
         std::error_code error;
-        std::filesystem::remove(path, error);
+        std::filesystem::remove_all(folder_, error);
     }
+    std::string File() const { return (folder_ / "settings").string(); }
+
+private:
+    std::filesystem::path folder_;
 };
 
 const std::string& FilePath() {
-    static const FuzzFile file;
-    return file.path;
+    static const FuzzFolder folder;
+    static const std::string path = folder.File();
+    return path;
 }
 
 std::string Contents(const std::string& path) {

@@ -112,6 +112,21 @@ TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
     EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::In);
 }
 
+// Once a button has asked for the match, the menu fades out with its buttons still showing; a tap
+// on one then must not turn the practice on its way into a Lions tour (the menu would open with
+// two screens in view after it).
+TEST_F(Navigation, APressWhileTheMenuFadesOutChangesNothing) {
+    menu_screens::ReachMainMenu(m);
+    m.Tap("PRACTICE");
+    ASSERT_TRUE(m.Tap("LIONS TOUR"));
+    m.Settle();
+    EXPECT_EQ(m.engine.SceneName(), "menu");
+    EXPECT_FALSE(Competitions::competitionState.isLions);
+    EXPECT_TRUE(GameManager::matchState.isPractice);
+    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::In);
+    EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
+}
+
 TEST_F(Navigation, TwoButtonsReleasedInTheSameFrameMoveOnlyTheFirstOnesScreens) {
     menu_screens::ReachMainMenu(m);
     const auto quick = tryvaro::FindMenuButton(m.engine, "QUICK MATCH");

@@ -14,16 +14,15 @@
 #include "scenes/Scenes.h"
 #include "scenes/TutorialScene.h"
 #include "teams/Teams.h"
+#include "tests/support/HeadlessRun.h"
 #include "tutorial/TutBall.h"
 #include "tutorial/TutPlayer.h"
 
 namespace tuttest {
 
-class TutorialTest : public testing::Test {
+class TutorialTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
-    static constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
-
-    explicit TutorialTest(int width = 540, int height = 960) : platform(width, height) {
+    explicit TutorialTest(int width = 540, int height = 960) : HeadlessRun(width, height) {
         tryvaro::ResetRecords();
         eng::Log::Clear();
         eng::Random::Shared().Seed(5);
@@ -36,24 +35,6 @@ protected:
         Frame(0);
     }
     ~TutorialTest() override { tryvaro::ResetRecords(); }
-
-    void Frame(float seconds = kFrame) {
-        platform.PumpEvents(engine);
-        engine.Step(seconds);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-    // Frames until `done` holds, at most `limit` seconds' worth; whether it came true.
-    template <class Done>
-    bool Until(Done done, double limit) {
-        for (int frames = 0; frames < limit * 60; ++frames) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
 
     TutPlayer& Tutor() const { return *engine.FindObjectOfType<TutPlayer>(); }
     TutBall& Kicker() const { return *Tutor().ball->GetComponent<TutBall>(); }
@@ -96,9 +77,6 @@ protected:
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     // Scene loads since the tutorial was loaded.
     int SceneChanges() const { return engine.SceneLoads() - loadsAtStart_; }
-
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
 
 private:
     int loadsAtStart_ = 0;

@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
@@ -143,11 +143,14 @@ describe('one seed, one match', () => {
 });
 
 describe('what the browser shows', () => {
+  const folder = mkdtempSync(join(tmpdir(), 'tryvaro-web-'));
+  after(() => rmSync(folder, { recursive: true, force: true }));
+
   // The same frame of the same seeded match, drawn by the desktop's window under Xvfb and by the
   // browser's WebGL canvas, at the same size.
   test('a match frame looks as the desktop window draws it', { skip: !hasXvfb() && 'no xvfb-run' }, async () => {
     const args = '--scene level --autoplay --seed 9 --frames 420';
-    const shot = join(mkdtempSync(join(tmpdir(), 'tryvaro-web-')), 'desktop.png');
+    const shot = join(folder, 'desktop.png');
     execFileSync('xvfb-run', ['-a', desktopBinary, ...args.split(' '), '--size', '390x844', '--screenshot', shot]);
     await withBrowser(async (browser) => {
       const context = await browser.newContext({ ...desktopScreen, viewport: { width: 390, height: 844 } });
