@@ -4,6 +4,7 @@
 #include "autoplay/ScreenButtons.h"
 #include "ball/Ball.h"
 #include "engine/Engine.h"
+#include "input/SteeringButtons.h"
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
@@ -174,7 +175,7 @@ void Bot::Steer(int way) {
     }
     // The steering corners as the screen shows them.
     const eng::ButtonItem* button =
-        engine().Buttons().FindButton(way < 0 ? GameManager::kSteerLeftButton : GameManager::kSteerRightButton);
+        engine().Buttons().FindButton(way < 0 ? kSteerLeftButton : kSteerRightButton);
     if (!button || !fingers_.Idle()) return;
     const eng::Vec2 corner = PixelOf(button->rect);
     const auto& input = engine().input;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
+#include "input/SteeringButtons.h"
 #include "tutorial/TutBall.h"
 #include "tutorial/TutPlayer.h"
 
@@ -113,7 +114,7 @@ void TutorialPilot::RunFlags(const TutPlayer& tutor, Fingers& fingers, eng::Rand
         fingers.Lift();
         steering_ = 0;
     } else if (fingers.Idle()) {
-        const auto button = Shown(tutor.engine(), want < 0 ? TutPlayer::kSteerLeftButton : TutPlayer::kSteerRightButton);
+        const auto button = Shown(tutor.engine(), want < 0 ? kSteerLeftButton : kSteerRightButton);
         if (!button) return;  // not drawn yet: pressed once it is on the screen
         fingers.Press(*button);
         steering_ = want;

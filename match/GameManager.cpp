@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
+#include "input/SteeringButtons.h"
 #include "teams/ColourCode.h"
 #include "teams/KitColours.h"
 #include "teams/Competitions.h"
@@ -323,11 +324,7 @@ void GameManager::DrawInPlayHud() {
     eng::GuiSkin& buttons = UseSkin(buttonSkin);
     buttons.box.fontSize = FontAdjusted(0.04f);
     if (m.isBallInHand) {
-        // No captions: they only mark the corners the steering touches use; arrows say which way.
-        gui.Button(botLeftButton, "", kSteerLeftButton);
-        gui.Button(botRightButton, "", kSteerRightButton);
-        DrawSteeringArrow(botLeftButton, -1);
-        DrawSteeringArrow(botRightButton, 1);
+        DrawSteeringButtons(gui, botLeftButton, botRightButton);
     }
     DrawHintsAndTitle(buttons);
     if (m.isPractice)
@@ -347,12 +344,6 @@ void GameManager::DrawInPlayHud() {
         gui.Box(centreButton, "TRY!");
     }
     DrawConversionResult();
-}
-
-void GameManager::DrawSteeringArrow(const eng::Rect& button, float direction) {
-    const float height = std::min(button.width, button.height) * 0.56f;
-    const auto arrow = eng::ArrowHead(button.Center(), height, {direction, 0});
-    engine().gui.Polygon(arrow, eng::Color::White());
 }
 
 // At each kick-off, under the prompt: chevrons pointing up the screen, where the user's side

@@ -28,8 +28,6 @@ public:
     static constexpr const char* kStartButton = "start";
     static constexpr const char* kSecondHalfButton = "second half";
     static constexpr const char* kFullTimeButton = "full time";
-    static constexpr const char* kSteerLeftButton = "steer left";
-    static constexpr const char* kSteerRightButton = "steer right";
     static constexpr const char* kPracticeExitButton = "back to menu";
 
     static constexpr float kHalfSeconds = 80;
@@ -131,7 +129,6 @@ private:
     void DrawScoreAndClock();
     const std::string& ScoreLine();
     void DrawStartButton();
-    void DrawSteeringArrow(const eng::Rect& button, float direction);
     void DrawAttackCue();
     void DrawConversionResult();
     bool ConversionResultShows() const;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"
+#include "input/SteeringButtons.h"
 #include "input/TouchRules.h"
 #include "teams/Competitions.h"
 #include "tutorial/TutBall.h"
@@ -390,10 +391,8 @@ int TutPlayer::Font(float fractionOfWidth) const {
 void TutPlayer::OnGUI() {
     eng::Gui& gui = engine().gui;
     if (tutCount == 0 && firstClick && buttonSkin) {
-        // Blank: they mark the corners that steer; the touches themselves are read every frame.
         gui.skin = buttonSkin;
-        gui.Button(botLeftButton, "", kSteerLeftButton);
-        gui.Button(botRightButton, "", kSteerRightButton);
+        DrawSteeringButtons(gui, botLeftButton, botRightButton);
     }
     if (isCentText) {
         if (!ftSkin) return;

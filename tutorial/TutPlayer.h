@@ -74,8 +74,6 @@ public:
     eng::Rect ftButton, botLeftButton, botRightButton, pracButton, centButton;
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kTextButton = "lesson text";
-    static constexpr const char* kSteerLeftButton = "steer left";
-    static constexpr const char* kSteerRightButton = "steer right";
     static constexpr const char* kSkipButton = "skip";
     std::string helpText;
     std::string centText;
