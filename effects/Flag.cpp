@@ -10,6 +10,8 @@ namespace {
 
 const eng::Color kBannerColor{1.0f, 0.8f, 0.1f, 1};  // bright gold: stands out on grass, boards and crowd
 constexpr int kBannerOrder = 34;  // just under the pole's top
+// Points along and down the banner: at phone size a finer grid shows no more folds, only costs more.
+constexpr int kBannerColumns = 6, kBannerRows = 4;
 constexpr eng::Vec2 kBannerSize{3.0f, 1.0f};  // long, so a streaming banner reads on a phone
 // The wind is stated up the screen and pushes a kick sideways, against its sign; turned a quarter,
 // it streams the banner the way the ball will drift.
@@ -32,6 +34,8 @@ eng::Cloth& AddBanner(eng::GameObject& pole, const char* name, float streamsTo, 
     cloth.color = kBannerColor;
     cloth.size = kBannerSize;
     cloth.sortingOrder = kBannerOrder;
+    cloth.columns = kBannerColumns;
+    cloth.rows = kBannerRows;
     cloth.gustTurn = kWindTurn;
     cloth.ripple = kFlap;
     cloth.randomAcceleration = {0, 0, kFold};

@@ -66,13 +66,16 @@ void Cloth::LayOut() {
     previous_ = points_;
     springs_.clear();
     // No shear springs: the cells may slant, which lets the banner swing about its pole within
-    // the view plane as a flag streams or hangs.
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const bool right = column + 1 < columns, down = row + 1 < rows;
-            if (right) AddSpring(Index(column, row), Index(column + 1, row));
-            if (down && column > 0) AddSpring(Index(column, row), Index(column, row + 1));  // the pole holds its own
-        }
+    // the view plane as a flag streams or hangs. Each pass sweeps out from the pole, so a pull
+    // travels the banner's whole length in one pass; within a column the springs come in sets
+    // that share no point (across, then along from even rows, then from odd), so no correction
+    // in a set waits for the one before it.
+    for (int column = 0; column + 1 < columns; ++column) {
+        for (int row = 0; row < rows; ++row) AddSpring(Index(column, row), Index(column + 1, row));
+        for (int parity : {0, 1})
+            for (int row = parity; row + 1 < rows; row += 2) AddSpring(Index(column + 1, row), Index(column + 1, row + 1));
+    }
+    waves_.assign(static_cast<size_t>(columns), 0.f);
     restCellArea_ = (size.x / static_cast<float>(columns - 1)) * (size.y / static_cast<float>(rows - 1));
     const ShapePart cell{.kind = ShapeKind::Polygon, .tinted = false, .points = std::vector<Vec2>(4)};
     renderer_->parts.assign(static_cast<size_t>((columns - 1) * (rows - 1)), cell);
@@ -81,8 +84,8 @@ void Cloth::LayOut() {
 void Cloth::AddSpring(int a, int b) {
     // A point on the pole stays; its partner takes the whole correction. No spring joins two.
     const bool holdA = Pinned(static_cast<size_t>(a)), holdB = Pinned(static_cast<size_t>(b));
-    springs_.push_back({a, b, Distance(points_[static_cast<size_t>(a)], points_[static_cast<size_t>(b)]),
-                        holdA ? 0.f : (holdB ? 1.f : 0.5f)});
+    const float rest = Distance(points_[static_cast<size_t>(a)], points_[static_cast<size_t>(b)]);
+    springs_.push_back({a, b, rest * rest, holdA ? 0.f : (holdB ? 1.f : 0.5f)});
 }
 
 bool Cloth::InView() const {
@@ -113,9 +116,12 @@ void Cloth::Integrate(float seconds) {
     const Vec3 gustZ = gustIntoFrame({0, 0, randomAcceleration.z}) * (seconds * seconds);
     const Vec3 across = gustIntoFrame(RippleAcross(seconds)) * (seconds * seconds);
     const float keep = std::max(0.f, 1 - damping * seconds);
+    // The wave is the same all down a column.
+    for (size_t column = 0; column < waves_.size(); ++column)
+        waves_[column] = std::sin(ripplePhase_ - kRippleStep * static_cast<float>(column));
     for (size_t i = 0; i < points_.size(); ++i) {
         if (Pinned(i)) continue;  // held by the pole
-        const float wave = std::sin(ripplePhase_ - kRippleStep * static_cast<float>(i % static_cast<size_t>(columns)));
+        const float wave = waves_[i % waves_.size()];
         const Vec3 shift = gravity + gustX * random_.Value() + gustY * random_.Value() + gustZ * random_.Value() +
                            across * wave;
         const Vec3 velocity = (points_[i] - previous_[i]) * keep;
@@ -137,9 +143,10 @@ void Cloth::SatisfySprings() {
             Vec3& a = points_[static_cast<size_t>(spring.a)];
             Vec3& b = points_[static_cast<size_t>(spring.b)];
             const Vec3 delta = b - a;
-            const float length = delta.Length();
-            if (length <= 0) continue;
-            const Vec3 correction = delta * ((length - spring.rest) / length);
+            // (d² - r²) / (d² + r²) is (d - r) / d to first order about the rest length, without
+            // the square root: the springs stay near their rest length, and it is zero exactly there.
+            const float squared = delta.x * delta.x + delta.y * delta.y + delta.z * delta.z;
+            const Vec3 correction = delta * ((squared - spring.restSquared) / (squared + spring.restSquared));
             a = a + correction * spring.shareA;
             b = b - correction * (1 - spring.shareA);
         }

@@ -47,7 +47,7 @@ public:
 private:
     struct Spring {
         int a, b;
-        float rest;
+        float restSquared;  // of the length it pulls back to; never 0, as no two points start together
         float shareA;  // of each correction, the part that moves point a
     };
     int Index(int column, int row) const { return row * columns + column; }
@@ -64,6 +64,7 @@ private:
     std::vector<Vec3> points_;
     std::vector<Vec3> previous_;
     std::vector<Spring> springs_;
+    std::vector<float> waves_;  // this step's flap, per column
     ShapeRenderer* renderer_ = nullptr;
     CheapRandom random_;
     float ripplePhase_ = 0;  // radians

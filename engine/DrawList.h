@@ -79,9 +79,12 @@ struct DrawOrderCache {
 };
 
 // A new world item at the end of `items`, in submission order, its shape to be filled in place.
+// Made in place: a whole item built aside and copied in costs a stall per item.
 inline ShapeCmd& NewWorldShape(std::vector<WorldItem>& items, int order) {
-    items.push_back({order, static_cast<uint32_t>(items.size()), {}});
-    return items.back().shape;
+    WorldItem& item = items.emplace_back();
+    item.order = order;
+    item.sequence = static_cast<uint32_t>(items.size() - 1);
+    return item.shape;
 }
 
 struct DrawList {

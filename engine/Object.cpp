@@ -43,12 +43,6 @@ GameObject::Placement GameObject::WorldPlacement() const {
                  {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z});
 }
 
-Vec3 GameObject::Placement::Apply(Vec3 local) const {
-    const Vec2 scaled{local.x * scale.x, local.y * scale.y};
-    const Vec2 v = rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
-    return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
-}
-
 Vec3 GameObject::Position() const { return parent_ ? parent_->WorldPlacement().Apply(localPosition) : localPosition; }
 
 void GameObject::SetPosition(Vec3 world) {

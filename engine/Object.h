@@ -37,7 +37,12 @@ public:
         float rotation = 0;  // degrees
         Vec3 scale{1, 1, 1};
         float cos = 1, sin = 0;  // of the rotation
-        Vec3 Apply(Vec3 local) const;
+        // Inline: a sprite's every point goes through it each drawn frame.
+        Vec3 Apply(Vec3 local) const {
+            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
+            const Vec2 v = rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
+            return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
+        }
     };
     Placement WorldPlacement() const;
 

@@ -43,10 +43,24 @@ void ConnectConsole() { eng::Log::SetSink(ToConsole); }
 std::string SettingsFolder() { return kSettingsFolder; }
 
 void PersistSettings() {
+    // One copy at a time: two at once may each find the other's half-written state. A write made
+    // while one runs is carried by one more copy after it. Module.settingsSaving tells the page
+    // (and the tests) that the last write has not reached IndexedDB yet.
     EM_ASM({
-        FS.syncfs(false, function(error) {
-            if (error) console.warn('Settings could not be kept in IndexedDB: ' + error);
-        });
+        if (Module.settingsSaving) {
+            Module.settingsSaveAgain = true;
+            return;
+        }
+        function copy() {
+            Module.settingsSaving = true;
+            Module.settingsSaveAgain = false;
+            FS.syncfs(false, function(error) {
+                if (error) console.warn('Settings could not be kept in IndexedDB: ' + error);
+                if (Module.settingsSaveAgain) copy();
+                else Module.settingsSaving = false;
+            });
+        }
+        copy();
     });
 }
 

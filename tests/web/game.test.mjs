@@ -303,6 +303,8 @@ describe('a phone in the browser', () => {
       assert.ok(confirm, 'switching off asks for confirmation');
       await tap(page, confirm.x, confirm.y);
       await waitForButton(page, 'Targeted Ads Off');
+      // Copying to IndexedDB takes its time on a busy machine; a reload before it ends loses the write.
+      await page.waitForFunction(() => !Module.settingsSaving, null, { timeout: 30000 });
       assert.ok(!lines.some((l) => l.text.includes('IndexedDB')), 'the settings reached IndexedDB');
 
       await page.reload();
