@@ -29,6 +29,8 @@ constexpr float kConversionViewY = 10;
 // The scorebug's two rows, as shares of its backing's height from the top.
 constexpr float kScoreRow = 0.3f;
 constexpr float kClockRow = 0.74f;
+// The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
+constexpr float kScorebugMargin = 0.1f;
 constexpr float kHintTurnSeconds = 2.5f;
 // A fixed share per frame, not scaled by frame time: the glide the game was tuned with.
 constexpr float kFollowRate = 0.02f;
@@ -477,6 +479,11 @@ void GameManager::DrawScoreAndClock() {
     // lower, each moved from its rectangle's middle to its row's.
     const float scoreRow = topRightLabel.y + topRightLabel.height * kScoreRow;
     const float clockRow = topRightLabel.y + topRightLabel.height * kClockRow;
+    // Two-digit scores and long codes would spill past the backing on wide screens: there a line
+    // is drawn at the largest smaller size that keeps it inside.
+    const float margin = topRightLabel.height * kScorebugMargin;
+    skin.label.fitInside = {topRightLabel.x + margin, topRightLabel.y + margin, topRightLabel.width - 2 * margin,
+                            topRightLabel.height - 2 * margin};
     skin.label.contentOffset = {0, scoreRow - topLeftButton.Center().y};
     gui.Label(topLeftButton, ScoreLine());
     skin.label.contentOffset = {0, clockRow - topRightButton.Center().y};
@@ -487,6 +494,7 @@ void GameManager::DrawScoreAndClock() {
     else
         gui.Label(topRightButton1, "(1st)");
     skin.label.contentOffset = {};
+    skin.label.fitInside = {};
 }
 
 const std::string& GameManager::ScoreLine() {
