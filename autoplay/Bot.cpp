@@ -8,6 +8,7 @@
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "runners/Enemy.h"
 #include "teams/Teams.h"
 
@@ -97,12 +98,19 @@ void Bot::FollowPhase() {
 }
 
 bool Bot::PressShownButton() {
-    const auto button = ScreenButtons::Find(engine());
+    const auto button = ScreenButtons::Find(engine(), StaysInPractice());
     if (buttonReaction_.Ready(button.has_value(), random_)) {
         LiftIfPressing();
         if (fingers_.Idle()) fingers_.Tap(PixelOf(button->rect), kButtonFrames);
     }
     return button.has_value();
+}
+
+// A practice lasts the plan's tries, the last one converted, as a player would leave it.
+bool Bot::StaysInPractice() const {
+    const MatchState& m = Match();
+    const int tries = menu_ ? menu_->PracticeTries() : 0;
+    return m.isPractice && (MatchStats::counts.tries < tries || m.isConversion);
 }
 
 void Bot::Play() {
