@@ -32,6 +32,10 @@ constexpr float kClockRow = 0.74f;
 // The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
 constexpr float kScorebugMargin = 0.1f;
 constexpr float kHintTurnSeconds = 2.5f;
+// A hint gives way to the play beneath it: over the ball it fades to this, and back to full
+// within this many world units of it, so the runner carrying it stays in sight.
+constexpr float kHintOverBallAlpha = 0.3f;
+constexpr float kHintFadeUnits = 1.5f;
 // A fixed share per frame, not scaled by frame time: the glide the game was tuned with.
 constexpr float kFollowRate = 0.02f;
 // Visible width in world units, whatever the aspect ratio (the pitch is 16.5 wide).
@@ -450,11 +454,29 @@ bool GameManager::HintsTakeTurns() const {
 }
 
 void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
-    auto& gui = engine().gui;
     const bool takeTurns = HintsTakeTurns();
     const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
-    if (!takeTurns || firstsTurn) gui.Label(first.rect, first.text);
-    if (!takeTurns || !firstsTurn) gui.Label(second.rect, second.text);
+    if (!takeTurns || firstsTurn) DrawHint(first);
+    if (!takeTurns || !firstsTurn) DrawHint(second);
+}
+
+void GameManager::DrawHint(const Hint& hint) {
+    auto& gui = engine().gui;
+    const eng::Color full = gui.color;
+    gui.color = full.WithAlpha(full.a * HintAlpha(hint.rect));
+    gui.Label(hint.rect, hint.text);
+    gui.color = full;
+}
+
+float GameManager::HintAlpha(const eng::Rect& rect) const {
+    const auto* camera = gameObject().GetComponent<eng::Camera>();
+    if (!camera) return 1;
+    const eng::Vec2 screen = camera->WorldToScreen(Ball::ballState.ballPos);
+    const eng::Vec2 ball{screen.x, ScH - screen.y};  // GUI pixels, origin top left
+    const float outsideX = std::max({rect.x - ball.x, ball.x - (rect.x + rect.width), 0.f});
+    const float outsideY = std::max({rect.y - ball.y, ball.y - (rect.y + rect.height), 0.f});
+    const float away = std::hypot(outsideX, outsideY) / (camera->PixelsPerUnit() * kHintFadeUnits);
+    return eng::Lerp(kHintOverBallAlpha, 1.f, std::min(away, 1.f));
 }
 
 void GameManager::DrawPracticeExit() {

@@ -404,6 +404,28 @@ TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
     }
 }
 
+// A hint gives way to play: where the ball runs beneath it, it fades, so the carrier stays in
+// sight; clear of the ball it is drawn as its skin says.
+TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
+    GameManager& gm = LoadAndSetUp();  // a phone: both hints of a pair show at once
+    Phase(gm, MatchPhase::BallInHand);
+    const eng::Camera& camera = *gm.gameObject().GetComponent<eng::Camera>();
+    const auto alphaWithBallAt = [&](eng::Vec2 gui) {
+        Ball::ballState.ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
+        Frame(0);
+        const eng::ScreenItem* hint = Text(kSideways);
+        return hint ? hint->text.color.a : -1.f;
+    };
+    const float full = buttonSkin.label.textColor.a;
+    const eng::Vec2 under = gm.newKickLabel.Center();
+    EXPECT_LT(alphaWithBallAt(under), full * 0.5f);
+    EXPECT_FLOAT_EQ(alphaWithBallAt({under.x, engine.input.ScreenHeight() * 0.8f}), full);
+    const float edge = gm.newKickLabel.x + gm.newKickLabel.width;
+    const float nearBy = alphaWithBallAt({edge + camera.PixelsPerUnit() * 0.5f, under.y});
+    EXPECT_GT(nearBy, alphaWithBallAt(under));
+    EXPECT_LT(nearBy, full);
+}
+
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.
 TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     tryvaro::ResetRecords();
