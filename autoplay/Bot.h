@@ -89,6 +89,11 @@ private:
     Reaction tackleReaction_{2, 6};
     Reaction swipeReaction_{15, 40};
 
+    // In practice: the passes made in this possession, and who last caught the ball, and where.
+    int possessionPasses_ = 0;
+    int catcher_ = -1;
+    float catchY_ = 0;
+
     uint64_t sceneId_ = 0;   // the match controller's object this bot last played in
     PhaseEntry phaseEntry_;  // a new phase resets the reactions
     eng::Vec2 lastBall_;     // for telling when the conversion kicker stands still

@@ -141,7 +141,7 @@ TEST(MenuPilot, LeavesATutorialItWasNotSentToForItsMatch) {
 }
 
 // Sent to practice, the bot taps its way there from the splash, plays its tries with their
-// conversions where no opponent stands, and goes back to the main menu by the practice's own
+// conversions, passing on the way, where no opponent stands, and goes back to the main menu by the practice's own
 // button, as a player would: practice never ends by itself.
 TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
     MenuPlan plan;
@@ -167,6 +167,7 @@ TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
     EXPECT_EQ(lastTapOnExit, std::optional<bool>(true));
     EXPECT_EQ(MatchStats::counts.tries, MenuPlan::kPracticeTries);
     EXPECT_EQ(MatchStats::counts.conversionsAttempted, MenuPlan::kPracticeTries);
+    EXPECT_GT(MatchStats::counts.passes, 0) << "with no one to beat, the bot passes to practise it";
     EXPECT_FALSE(run.bot->MenuFailure());
 
     // The menu opens at the main menu, where the way to practice is offered again.
