@@ -31,6 +31,8 @@ constexpr float kScoreRow = 0.3f;
 constexpr float kClockRow = 0.74f;
 // The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
 constexpr float kScorebugMargin = 0.1f;
+// The gap the half label keeps from the clock, in its own font's size.
+constexpr float kHalfApart = 0.4f;
 constexpr float kHintTurnSeconds = 2.5f;
 // A hint gives way to the play beneath it: over the ball it fades to this, and back to full
 // within this many world units of it, so the runner carrying it stays in sight.
@@ -511,6 +513,10 @@ void GameManager::DrawScoreAndClock() {
     skin.label.contentOffset = {0, clockRow - topRightButton.Center().y};
     gui.Label(topRightButton, niceTime);
     skin.label.fontSize = Font(0.03f);
+    // The half stands a little apart from the clock, on its own side of it: left of it in the first
+    // half, right of it in the second, where the two would otherwise touch.
+    const float apart = static_cast<float>(skin.label.fontSize) * kHalfApart;
+    skin.label.contentOffset.x = matchState.isHalfTime ? apart : -apart;
     if (matchState.isHalfTime)
         gui.Label(topRightButton2, "(2nd)");
     else

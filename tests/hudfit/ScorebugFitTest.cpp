@@ -1,10 +1,11 @@
 // The match scorebug at its widest: the two nations of the catalogue whose codes take the most
 // room, 99 points each, in either half, at phone, tablet and landscape shapes. The real match
 // scene draws it, and its score line, clock and half lie inside the backing, measured with the
-// shipped font as the window lays them out.
+// shipped font as the window lays them out; and the half and the clock stand apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace {
 using namespace textfit;
 
 constexpr int kTwoDigits = 99;
+// The least room between the half and the clock, as a share of the half's height: about a space.
+constexpr float kWordGap = 0.25f;
 
 // The catalogue numbers of the two nations whose codes lay out widest, widest first.
 std::vector<int> WidestTwo(plat::Font& font) {
@@ -40,7 +43,7 @@ std::vector<int> WidestTwo(plat::Font& font) {
 
 class ScorebugFit : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(ScorebugFit, TheWidestCodesAndTwoDigitScoresStayInsideTheBacking) {
+TEST_P(ScorebugFit, WithTheWidestCodesAndTwoDigitScoresItsLinesStayInsideTheBackingAndApart) {
     const Shape shape = GetParam();
     plat::Font* font = texttest::ShippedFont();
     ASSERT_NE(font, nullptr);
@@ -66,6 +69,7 @@ TEST_P(ScorebugFit, TheWidestCodesAndTwoDigitScoresStayInsideTheBacking) {
         const std::string& team = Teams::teamSelection.teamName;
         const std::string half = secondHalf ? "(2nd)" : "(1st)";
         int found = 0;
+        std::optional<eng::Rect> clock, halfLabel;
         TextFit fit(*font);
         for (const InkBox& text : fit.Measure(run.engine.Frame())) {
             const bool scoreLine = text.text.find(team) != std::string::npos &&
@@ -73,12 +77,18 @@ TEST_P(ScorebugFit, TheWidestCodesAndTwoDigitScoresStayInsideTheBacking) {
                                    text.text.find(std::to_string(kTwoDigits)) != std::string::npos;
             if (!scoreLine && text.text != match->niceTime && text.text != half) continue;
             ++found;
+            if (text.text == match->niceTime) clock = text.box;
+            if (text.text == half) halfLabel = text.box;
             EXPECT_TRUE(Inside(text.box, match->topRightLabel))
                 << Describe(text) << " leaves the backing at (" << match->topRightLabel.x << ", "
                 << match->topRightLabel.y << ", " << match->topRightLabel.width << " x " << match->topRightLabel.height
                 << ")";
         }
         EXPECT_EQ(found, 3) << "the score line, the clock and the half";
+        // The half and the clock read as two words, with room between them.
+        ASSERT_TRUE(clock && halfLabel);
+        const float gap = secondHalf ? halfLabel->x - (clock->x + clock->width) : clock->x - (halfLabel->x + halfLabel->width);
+        EXPECT_GE(gap, halfLabel->height * kWordGap) << half << " and " << match->niceTime << " touch";
     }
 }
 

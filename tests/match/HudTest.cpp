@@ -376,9 +376,9 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
             SCOPED_TRACE(p.text);
             const eng::TextCmd* item = Seen(p.text);
             ASSERT_NE(item, nullptr);
-            // The scorebug's rows move their text within its rectangle, never out of it.
+            // The scorebug moves its texts a little within their rectangles, never out of them.
             const eng::Rect& rect = match->*p.rect;
-            EXPECT_EQ(item->rect.x, rect.x);
+            EXPECT_LT(std::abs(item->rect.x - rect.x), rect.width * 0.1f);
             EXPECT_EQ(item->rect.width, rect.width);
             EXPECT_EQ(item->rect.height, rect.height);
             EXPECT_LT(std::abs(item->rect.y - rect.y), rect.height * 0.5f);
