@@ -10,18 +10,15 @@
 
 namespace {
 
+using bottest::OnlySummary;
 using bottest::RunTryvaro;
-using bottest::SummaryLines;
+using bottest::Summary;
 
 TEST(PracticeRun, EndsBackInTheMenuOnceTheBotHasScoredItsTries) {
     for (const char* size : {"540x960", "768x1024", "1280x720"}) {
         SCOPED_TRACE(size);
-        const auto run = RunTryvaro(std::string("--headless --autoplay --summary --seed 6 --until 600 --size ") + size +
-                                    " --competition practice");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const auto lines = SummaryLines(run.output);
-        ASSERT_EQ(lines.size(), 1u) << run.output;
-        const auto& line = lines[0];
+        const Summary line = OnlySummary(size, "--seed 6 --until 600 --competition practice");
+        if (line.empty()) continue;
         EXPECT_EQ(line.at("ended_by"), "practice");
         EXPECT_EQ(line.at("scene"), "menu");
         EXPECT_EQ(line.at("tries"), std::to_string(MenuPlan::kPracticeTries));
