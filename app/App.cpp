@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
@@ -133,6 +134,19 @@ std::string BotMode(const Options& o) {
 }
 
 bool IsTutorialRun(const Options& o) { return BotMode(o) == MenuPlan::kTutorialMode; }
+bool IsPracticeRun(const Options& o) { return BotMode(o) == MenuPlan::kPracticeMode; }
+
+// A practice never ends by itself: it is over once it has been played and left for the menu.
+class PracticeVisit {
+public:
+    bool IsLeft(const eng::Engine& engine) {
+        played_ = played_ || (engine.SceneName() == "level" && GameManager::matchState.isPractice);
+        return played_ && engine.SceneName() == "menu";
+    }
+
+private:
+    bool played_ = false;
+};
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -196,6 +210,10 @@ private:
             endedBy_ = "tutorial";
             return false;
         }
+        if (IsPracticeRun(o_) && practice_.IsLeft(engine_)) {
+            endedBy_ = "practice";
+            return false;
+        }
         if (!series_.NewFullTime()) return true;
         if (o_.summary)
             PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), "fulltime", series_.Played(), watch_.get());
@@ -212,6 +230,7 @@ private:
     const eng::Ref<MenuWatch> watch_;
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     MatchSeries series_;
+    PracticeVisit practice_;
     FrameCost matchFrames_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;

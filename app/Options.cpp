@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/MenuPlan.h"
+
 namespace tryvaro {
 
 namespace {
@@ -109,7 +111,7 @@ constexpr std::array kOptionRows{
     OptionRow{"--summary", "", "", [](std::string_view, Options& o) { return o.summary = true; }},
     OptionRow{"--ads-fail", "", "", [](std::string_view, Options& o) { return o.adsFail = true; }},
     OptionRow{"--perf", "", "", [](std::string_view, Options& o) { return o.perf = true; }},
-    OptionRow{"--competition", "quick|tournament|six-nations|rugby-championship|lions|tutorial", "a mode",
+    OptionRow{"--competition", "MODE", "a mode",
               [](std::string_view v, Options& o) { return ParseName(v, o.competition); }},
     OptionRow{"--team", "N", "a catalogue number",
               [](std::string_view v, Options& o) { return ParseAtLeast(v, 0, o.team); }},
@@ -167,7 +169,7 @@ std::string UsageText() {
         }
         text += entry;
     }
-    return text + "\n";
+    return text + "\nMODE: " + MenuPlan::kModeNames + "\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {

@@ -33,14 +33,31 @@ float AttackPlan::Room(const Situation& s, eng::Vec2 at) {
     return room;
 }
 
+// A team mate level with or behind the ball, within a pass's reach across the pitch.
+bool AttackPlan::CanReceive(const Situation& s, size_t mate) {
+    const eng::Vec2 at = s.mates[mate];
+    return static_cast<int>(mate) != s.carrier && at.y <= s.ball.y && std::abs(at.x - s.ball.x) < kMaxPassAcross;
+}
+
+int AttackPlan::NearestReceiver(const Situation& s) {
+    const eng::Vec2 carrier = s.mates[static_cast<size_t>(s.carrier)];
+    int nearest = -1;
+    for (size_t i = 0; i < s.mates.size(); ++i) {
+        if (!CanReceive(s, i)) continue;
+        if (nearest < 0 ||
+            eng::Distance(s.mates[i], carrier) < eng::Distance(s.mates[static_cast<size_t>(nearest)], carrier))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
+}
+
 int AttackPlan::BestReceiver(const Situation& s) {
     const float carrierRoom = Room(s, s.mates[static_cast<size_t>(s.carrier)]);
     int best = -1;
     float bestScore = -kFarAway;
     for (size_t i = 0; i < s.mates.size(); ++i) {
+        if (!CanReceive(s, i)) continue;
         const eng::Vec2 mate = s.mates[i];
-        if (static_cast<int>(i) == s.carrier || mate.y > s.ball.y || std::abs(mate.x - s.ball.x) >= kMaxPassAcross)
-            continue;
         const float room = Room(s, mate);
         if (room < kOpenRoom || (!s.held && room < carrierRoom + kRoomGain)) continue;
         const float score = std::min(room, kRoomCap) - kGroundWeight * (s.ball.y - mate.y);
@@ -78,6 +95,11 @@ AttackPlan::Move AttackPlan::Choose(const Situation& s, const Style& style, int 
     const eng::Vec2 carrier = s.mates[static_cast<size_t>(s.carrier)];
     const float room = Room(s, carrier);
     const bool runIn = carrier.y > s.tryLineY - kRunInY && !s.held;
+    // Nobody to beat: the passes are the point, each once the carrier has run clear of its catch.
+    const bool drillPass = s.opponents.empty() && s.drillPasses > 0 && s.runSinceCatch >= kDrillRun;
+    if (s.passOpen && !runIn && drillPass) {
+        if (const int mate = NearestReceiver(s); mate >= 0) return {Move::Kind::Pass, 0, mate};
+    }
     if (s.passOpen && !runIn && (s.held || room < style.passReach)) {
         if (const int mate = BestReceiver(s); mate >= 0) return {Move::Kind::Pass, 0, mate};
     }

@@ -8,6 +8,7 @@
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "runners/Enemy.h"
 #include "teams/Teams.h"
 
@@ -21,6 +22,9 @@ constexpr int kButtonFrames = 3;
 constexpr int kClearFrames = 3;
 constexpr int kMinSwipeFrames = 6;
 constexpr int kMaxSwipeFrames = 10;
+
+// In practice, with no one to beat, the bot practises this many passes each time it has the ball.
+constexpr int kPracticePasses = 2;
 
 // The player's habits: ranges the style is drawn from at each new possession.
 constexpr float kMinPassReach = 2.0f, kMaxPassReach = 3.0f;
@@ -93,16 +97,26 @@ void Bot::FollowPhase() {
     for (Reaction* reaction : {&kickOffReaction_, &passReaction_, &steerReaction_, &clearReaction_,
                                &tackleReaction_, &swipeReaction_})
         reaction->Reset();
-    if (Match().isBallInHand) DrawStyle();
+    if (!Match().isBallInHand) return;
+    DrawStyle();
+    possessionPasses_ = 0;
+    catcher_ = -1;
 }
 
 bool Bot::PressShownButton() {
-    const auto button = ScreenButtons::Find(engine());
+    const auto button = ScreenButtons::Find(engine(), StaysInPractice());
     if (buttonReaction_.Ready(button.has_value(), random_)) {
         LiftIfPressing();
         if (fingers_.Idle()) fingers_.Tap(PixelOf(button->rect), kButtonFrames);
     }
     return button.has_value();
+}
+
+// A practice lasts the plan's tries, the last one converted, as a player would leave it.
+bool Bot::StaysInPractice() const {
+    const MatchState& m = Match();
+    const int tries = menu_ ? menu_->PracticeTries() : 0;
+    return m.isPractice && (MatchStats::counts.tries < tries || m.isConversion);
 }
 
 void Bot::Play() {
@@ -125,6 +139,10 @@ void Bot::Attack() {
     const int carrier = view_.MateIndex(BallRecord().ballPlayer.get());
     // While a pass is asked for or in the air the receiver is not yet the one to steer.
     if (carrier < 0 || Inputs().isPass || BallRecord().isPassCompleted) return;
+    if (carrier != catcher_) {
+        catcher_ = carrier;
+        catchY_ = BallRecord().ballPos.y;
+    }
     const AttackPlan::Move move = AttackPlan::Choose(ReadAttack(carrier), style_, Steering());
     const bool passing = move.kind == AttackPlan::Move::Kind::Pass;
     const bool clearing = move.kind == AttackPlan::Move::Kind::Clear;
@@ -158,6 +176,8 @@ const AttackPlan::Situation& Bot::ReadAttack(int carrier) {
     s.tackleCount = m.tackleCount;
     const Enemy* opponent = view_.Opponents().empty() ? nullptr : view_.Opponents()[0].body->GetComponent<Enemy>();
     s.safeContacts = Teams::teamSelection.teamTackle * static_cast<float>(opponent ? opponent->tackleLimit : 0);
+    s.drillPasses = kPracticePasses - possessionPasses_;
+    s.runSinceCatch = ball.ballPos.y - catchY_;
     return s;
 }
 
@@ -193,6 +213,7 @@ void Bot::PassTo(int mate) {
     if (const auto pixel = view_.TapPointOn(*marker)) {
         fingers_.Tap(*pixel, kTapFrames);
         passReaction_.Reset();
+        ++possessionPasses_;
     }
 }
 

@@ -4,7 +4,8 @@
 // it starts play, steers the carrier round defenders, passes, kicks clear, tackles, takes the
 // conversions allowing for the wind, kicks off, and presses the buttons between halves. Given a
 // menu plan it also finds its way through the menu to each match of a competition, and in the
-// tutorial it plays the lessons.
+// tutorial it plays the lessons. Sent to practice, it scores a few tries there, then goes back to
+// the menu.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
     void FollowScene();
     void FollowPhase();
     bool PressShownButton();
+    bool StaysInPractice() const;
     void Play();
 
     void Attack();
@@ -86,6 +88,11 @@ private:
     Reaction clearReaction_{4, 10};
     Reaction tackleReaction_{2, 6};
     Reaction swipeReaction_{15, 40};
+
+    // In practice: the passes made in this possession, and who last caught the ball, and where.
+    int possessionPasses_ = 0;
+    int catcher_ = -1;
+    float catchY_ = 0;
 
     uint64_t sceneId_ = 0;   // the match controller's object this bot last played in
     PhaseEntry phaseEntry_;  // a new phase resets the reactions

@@ -41,6 +41,9 @@ public:
     // The choice was tapped: the plan goes on from the step after it.
     void Pressed(const Choice& choice);
 
+    // The tries the plan stays in a practice for.
+    int PracticeTries() const { return plan_.practiceTries; }
+
     // Why the bot cannot go on, once it has given up.
     const std::optional<std::string>& Failure() const { return failure_; }
 

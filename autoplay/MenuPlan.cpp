@@ -80,6 +80,9 @@ constexpr std::array kLionsLaunch{
     Row{kTips, kTips},
 };
 
+// Practice starts from the main menu, with the nation last played.
+constexpr std::array kPracticeLaunch{Row{kTutorialOffer, kTutorialOffer}, Row{kMainMenu, {"PracClick"}}};
+
 // The lessons are offered on the first screen and again on the main menu.
 constexpr std::array kTutorialLaunch{Row{kTutorialOffer, {"TutClick"}}, Row{kMainMenu, {"TutClick"}}};
 
@@ -111,12 +114,13 @@ struct Mode {
     std::span<const int32_t> opponents;  // none: the competition draws its opponents
 };
 
-const std::array<Mode, 6> kModes{{
+const std::array<Mode, 7> kModes{{
     {"quick", "quick match", kQuickLaunch, {}, kPoolNations, kPoolNations},
     {"tournament", "tournament", kTournamentLaunch, kTournamentRounds, kPoolNations, {}},
     {"six-nations", "Six Nations", kSixNationsLaunch, kLeagueRounds, Competitions::kSixNations, {}},
     {"rugby-championship", "Rugby Championship", kChampionshipLaunch, kLeagueRounds, Competitions::kRugbyChampionship, {}},
     {"lions", "Lions tour", kLionsLaunch, kLionsRounds, kTouringSide, kEveryNation},
+    {MenuPlan::kPracticeMode, "practice", kPracticeLaunch, {}, {}, {}},
     {MenuPlan::kTutorialMode, "tutorial", kTutorialLaunch, {}, {}, {}},
 }};
 
@@ -168,6 +172,7 @@ std::optional<std::string> MenuPlan::Make(std::string_view mode, int team, int o
     for (const Row& step : row->launch)
         if (NumberOf(step.onlyWith, team, opponent) != kAnyNation) plan.launch.push_back(StepOf(step, team, opponent));
     for (const Call& button : row->rounds) plan.rounds.push_back(button.Name());
+    if (plan.mode == kPracticeMode) plan.practiceTries = kPracticeTries;
     return std::nullopt;
 }
 

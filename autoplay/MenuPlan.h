@@ -1,6 +1,7 @@
 // What the bot does in the menu for one choice of mode, team and opponent: the buttons it presses,
-// screen by screen, from the tutorial offer to the first kick-off, and the ones it presses between
-// the matches of a competition. Only data: the bot itself looks at the screen and taps.
+// screen by screen, from the tutorial offer to the first kick-off, the ones it presses between
+// the matches of a competition, and how long it stays in a practice. Only data: the bot itself
+// looks at the screen and taps.
 #pragma once
 
 #include <optional>
@@ -11,9 +12,13 @@
 class MenuPlan {
 public:
     // Which mode the full-time records are kept for, as the command line names them.
-    static constexpr const char* kModeNames = "quick, tournament, six-nations, rugby-championship, lions or tutorial";
+    static constexpr const char* kModeNames =
+        "quick, tournament, six-nations, rugby-championship, lions, practice or tutorial";
     static constexpr int kAnyNation = -1;
     static constexpr const char* kTutorialMode = "tutorial";
+    static constexpr const char* kPracticeMode = "practice";
+    // A practice the bot was sent to lasts this many tries, each with its conversion.
+    static constexpr int kPracticeTries = 3;
 
     // On the screen that shows the button `screen` (one no other screen shows), press `press`.
     // A press ending in "(" leaves the nation to the bot: any button of that handler the screen
@@ -38,4 +43,7 @@ public:
     std::string mode = "quick";
     std::vector<Step> launch;         // in order, once, from the tutorial offer to the kick-off
     std::vector<std::string> rounds;  // between matches: whichever of these the screen offers
+    // The tries scored in a practice before the bot goes back to the menu; none leaves a practice
+    // that taps not the bot's own have started at once.
+    int practiceTries = 0;
 };

@@ -13,8 +13,8 @@ struct Row {
     const char* control;  // the name the button is drawn under
 };
 
-// The ad card covers everything else, so it comes first. The bot plays matches: a tap that was
-// not its own may have started a practice, which it leaves for the menu.
+// The ad card covers everything else, so it comes first. A practice the bot was not sent to (a
+// tap not its own started it) it leaves for the menu at once; one it was sent to, once done.
 constexpr std::array<Row, 5> kButtons{{
     {"ad close", HouseAdCard::kCloseButton},
     {"back to menu", GameManager::kPracticeExitButton},
@@ -25,10 +25,12 @@ constexpr std::array<Row, 5> kButtons{{
 
 }  // namespace
 
-std::optional<ScreenButtons::Shown> ScreenButtons::Find(const eng::Engine& engine) {
+std::optional<ScreenButtons::Shown> ScreenButtons::Find(const eng::Engine& engine, bool staysInPractice) {
     const eng::DrawList& frame = engine.Buttons();
-    for (const Row& row : kButtons)
+    for (const Row& row : kButtons) {
+        if (staysInPractice && row.control == GameManager::kPracticeExitButton) continue;
         if (const eng::ButtonItem* button = frame.FindButton(row.control); button && button->enabled)
             return Shown{row.name, button->rect};
+    }
     return std::nullopt;
 }

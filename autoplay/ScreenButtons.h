@@ -1,7 +1,7 @@
 // The on-screen buttons the bot presses between spells of play, one table row each: the kick-off
 // button, the end-of-half and full-time buttons, the close button of an ad card, and the way out
-// of a practice. They are
-// found only among the buttons the last frame drew, as a player would see them.
+// of a practice. They are found only among the buttons the last frame drew, as a player would
+// see them.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ public:
         eng::Rect rect;  // GUI pixels, origin top left
     };
 
-    // The button on the screen that the bot should press, if any.
-    static std::optional<Shown> Find(const eng::Engine& engine);
+    // The button on the screen that the bot should press, if any; while it `staysInPractice`, the
+    // way out of a practice is not one.
+    static std::optional<Shown> Find(const eng::Engine& engine, bool staysInPractice = false);
 };

@@ -44,6 +44,9 @@ struct TextCmd {
     // Runs coloured by a tag are drawn over an outline in the ink that contrasts with their colour
     // (Ink::Contrasting), so a tint reads on any ground.
     bool outlineTints = false;
+    // Not empty: the text is drawn at the largest size up to fontSize whose ink lies inside this
+    // rectangle (GUI pixels), so a line that would spill past its backing shrinks to fit it.
+    Rect fitInside;
 };
 
 struct WorldItem {

@@ -136,6 +136,7 @@ void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pre
     t.wordWrap = style.wordWrap;
     t.richText = style.richText;
     t.outlineTints = style.outlineTints;
+    t.fitInside = style.fitInside;
     list_->AddScreenText(depth, t, text);
 }
 

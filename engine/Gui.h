@@ -31,6 +31,7 @@ struct GuiStyle {
     bool outlineTints = false;  // see TextCmd
     Vec2 contentOffset;  // pixels the text is moved by within its rectangle
     Color plate = Color::Clear();  // a see-through backing fitted to the text itself, so it reads over play
+    Rect fitInside;  // see TextCmd; in screen pixels, not moved by contentOffset
 };
 
 struct GuiSkin {

@@ -29,7 +29,15 @@ constexpr float kConversionViewY = 10;
 // The scorebug's two rows, as shares of its backing's height from the top.
 constexpr float kScoreRow = 0.3f;
 constexpr float kClockRow = 0.74f;
+// The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
+constexpr float kScorebugMargin = 0.1f;
+// The gap the half label keeps from the clock, in its own font's size.
+constexpr float kHalfApart = 0.4f;
 constexpr float kHintTurnSeconds = 2.5f;
+// A hint gives way to the play beneath it: over the ball it fades to this, and back to full
+// within this many world units of it, so the runner carrying it stays in sight.
+constexpr float kHintOverBallAlpha = 0.3f;
+constexpr float kHintFadeUnits = 1.5f;
 // A fixed share per frame, not scaled by frame time: the glide the game was tuned with.
 constexpr float kFollowRate = 0.02f;
 // Visible width in world units, whatever the aspect ratio (the pitch is 16.5 wide).
@@ -448,11 +456,29 @@ bool GameManager::HintsTakeTurns() const {
 }
 
 void GameManager::DrawHintPair(const Hint& first, const Hint& second) {
-    auto& gui = engine().gui;
     const bool takeTurns = HintsTakeTurns();
     const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
-    if (!takeTurns || firstsTurn) gui.Label(first.rect, first.text);
-    if (!takeTurns || !firstsTurn) gui.Label(second.rect, second.text);
+    if (!takeTurns || firstsTurn) DrawHint(first);
+    if (!takeTurns || !firstsTurn) DrawHint(second);
+}
+
+void GameManager::DrawHint(const Hint& hint) {
+    auto& gui = engine().gui;
+    const eng::Color full = gui.color;
+    gui.color = full.WithAlpha(full.a * HintAlpha(hint.rect));
+    gui.Label(hint.rect, hint.text);
+    gui.color = full;
+}
+
+float GameManager::HintAlpha(const eng::Rect& rect) const {
+    const auto* camera = gameObject().GetComponent<eng::Camera>();
+    if (!camera) return 1;
+    const eng::Vec2 screen = camera->WorldToScreen(Ball::ballState.ballPos);
+    const eng::Vec2 ball{screen.x, ScH - screen.y};  // GUI pixels, origin top left
+    const float outsideX = std::max({rect.x - ball.x, ball.x - (rect.x + rect.width), 0.f});
+    const float outsideY = std::max({rect.y - ball.y, ball.y - (rect.y + rect.height), 0.f});
+    const float away = std::hypot(outsideX, outsideY) / (camera->PixelsPerUnit() * kHintFadeUnits);
+    return eng::Lerp(kHintOverBallAlpha, 1.f, std::min(away, 1.f));
 }
 
 void GameManager::DrawPracticeExit() {
@@ -477,16 +503,26 @@ void GameManager::DrawScoreAndClock() {
     // lower, each moved from its rectangle's middle to its row's.
     const float scoreRow = topRightLabel.y + topRightLabel.height * kScoreRow;
     const float clockRow = topRightLabel.y + topRightLabel.height * kClockRow;
+    // Two-digit scores and long codes would spill past the backing on wide screens: there a line
+    // is drawn at the largest smaller size that keeps it inside.
+    const float margin = topRightLabel.height * kScorebugMargin;
+    skin.label.fitInside = {topRightLabel.x + margin, topRightLabel.y + margin, topRightLabel.width - 2 * margin,
+                            topRightLabel.height - 2 * margin};
     skin.label.contentOffset = {0, scoreRow - topLeftButton.Center().y};
     gui.Label(topLeftButton, ScoreLine());
     skin.label.contentOffset = {0, clockRow - topRightButton.Center().y};
     gui.Label(topRightButton, niceTime);
     skin.label.fontSize = Font(0.03f);
+    // The half stands a little apart from the clock, on its own side of it: left of it in the first
+    // half, right of it in the second, where the two would otherwise touch.
+    const float apart = static_cast<float>(skin.label.fontSize) * kHalfApart;
+    skin.label.contentOffset.x = matchState.isHalfTime ? apart : -apart;
     if (matchState.isHalfTime)
         gui.Label(topRightButton2, "(2nd)");
     else
         gui.Label(topRightButton1, "(1st)");
     skin.label.contentOffset = {};
+    skin.label.fitInside = {};
 }
 
 const std::string& GameManager::ScoreLine() {

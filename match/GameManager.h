@@ -125,6 +125,9 @@ private:
         const char* text;
     };
     void DrawHintPair(const Hint& first, const Hint& second);
+    void DrawHint(const Hint& hint);
+    // How opaque a hint in `rect` is drawn: faded where the ball is beneath it.
+    float HintAlpha(const eng::Rect& rect) const;
     void DrawPracticeExit();
     void DrawScoreAndClock();
     const std::string& ScoreLine();

@@ -11,13 +11,6 @@ namespace plat {
 
 namespace {
 
-// The engine's anchors and the layout's run in the same order.
-TextAnchor ToLayoutAnchor(eng::TextAnchor anchor) {
-    static_assert(static_cast<int>(eng::TextAnchor::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
-    static_assert(static_cast<int>(eng::TextAnchor::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter));
-    return static_cast<TextAnchor>(anchor);
-}
-
 // A glyph whose colour a tag chose rather than the text's style.
 bool Tinted(const GlyphQuad& quad, const eng::TextCmd& cmd) { return !(quad.color == cmd.color); }
 
@@ -71,17 +64,16 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
 }
 
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
-    const TextStyle style{cmd.fontSize, cmd.color, ToLayoutAnchor(cmd.alignment), cmd.wordWrap};
-    layout_.Layout(list.TextOf(cmd), style, cmd.rect, quads_);
+    const int size = layout_.Layout(list.TextOf(cmd), StyleOf(cmd), cmd.rect, quads_);
     if (cmd.plate.a > 0) DrawPlate(cmd, list);
     atlas_.Sync();
-    if (cmd.outlineTints) DrawOutlines(cmd);
+    if (cmd.outlineTints) DrawOutlines(cmd, size);
     for (const GlyphQuad& quad : quads_) AddGlyph(quad, TintOf(quad, cmd), {});
 }
 
-void DrawListRenderer::DrawOutlines(const eng::TextCmd& cmd) {
+void DrawListRenderer::DrawOutlines(const eng::TextCmd& cmd, int pixelSize) {
     // A pixel or two: enough to edge every letter, too little to close its counters.
-    const float radius = std::max(1.f, std::round(static_cast<float>(cmd.fontSize) / 22.f));
+    const float radius = std::max(1.f, std::round(static_cast<float>(pixelSize) / 22.f));
     const float diagonal = std::max(1.f, std::round(radius * 0.7f));
     const std::array<eng::Vec2, 8> around{{{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius},
                                            {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal},

@@ -30,8 +30,9 @@ public:
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
-    // The outlines of the tinted glyphs, all before any glyph, so no outline covers a letter.
-    void DrawOutlines(const eng::TextCmd& cmd);
+    // The outlines of the tinted glyphs, all before any glyph, so no outline covers a letter;
+    // as thick as the size the text was laid out at.
+    void DrawOutlines(const eng::TextCmd& cmd, int pixelSize);
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);

@@ -47,14 +47,36 @@ constexpr int kBalanceSteps = 8;
 
 float WholePixel(float v) { return std::floor(v + 0.5f); }
 
+bool InkInside(const std::vector<GlyphQuad>& quads, const eng::Rect& box) {
+    return std::all_of(quads.begin(), quads.end(), [&](const GlyphQuad& q) {
+        return q.dest.x >= box.x && q.dest.y >= box.y && q.dest.x + q.dest.width <= box.x + box.width &&
+               q.dest.y + q.dest.height <= box.y + box.height;
+    });
+}
+
 // 0, 0.5 or 1: how far into the spare room an anchor puts the text, across and down.
 float AcrossFraction(TextAnchor anchor) { return static_cast<int>(anchor) % 3 * 0.5f; }
 float DownFraction(TextAnchor anchor) { return static_cast<int>(anchor) / 3 * 0.5f; }
 
 }  // namespace
 
-void TextLayout::Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect,
-                        std::vector<GlyphQuad>& out) {
+int TextLayout::Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect,
+                       std::vector<GlyphQuad>& out) {
+    TextStyle sized = style;
+    sized.pixelSize = Font::ClampSize(style.pixelSize);
+    LayoutAtSize(text, sized, rect, out);
+    if (style.fitInside.width <= 0 || style.fitInside.height <= 0) return sized.pixelSize;
+    // Glyphs are hinted at each size, so ink does not shrink exactly in step: each smaller size is
+    // tried in turn, and the first that fits is the largest.
+    while (!InkInside(out, style.fitInside) && sized.pixelSize > Font::kMinPixelSize) {
+        --sized.pixelSize;
+        LayoutAtSize(text, sized, rect, out);
+    }
+    return sized.pixelSize;
+}
+
+void TextLayout::LayoutAtSize(std::string_view text, const TextStyle& style, const eng::Rect& rect,
+                              std::vector<GlyphQuad>& out) {
     BuildBalanced(text, style, rect.width);
     PlaceLines(style, rect, out);
 }

@@ -1,6 +1,7 @@
 // Turns a rich-text string into positioned glyph quads inside a GUI rectangle, ready to draw from the font's atlas.
 #pragma once
 
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/RichText.h"
 #include "platform/sdl/Font.h"
@@ -22,7 +23,17 @@ struct TextStyle {
     eng::Color color = eng::Color::White();  // used where no <color> tag is open
     TextAnchor anchor = TextAnchor::UpperLeft;
     bool wordWrap = false;
+    // Not empty: the text is laid out at the largest size up to pixelSize (tags' sizes stay as
+    // they are) whose ink lies inside this rectangle, or at the smallest size if none does.
+    eng::Rect fitInside;
 };
+
+// The layout style of a draw list's text, as every drawing of it (and every measure) reads it.
+inline TextStyle StyleOf(const eng::TextCmd& cmd) {
+    static_assert(static_cast<int>(eng::TextAnchor::LowerRight) == static_cast<int>(TextAnchor::LowerRight));
+    static_assert(static_cast<int>(eng::TextAnchor::MiddleCenter) == static_cast<int>(TextAnchor::MiddleCenter));
+    return {cmd.fontSize, cmd.color, static_cast<TextAnchor>(cmd.alignment), cmd.wordWrap, cmd.fitInside};
+}
 
 // One glyph to draw: `dest` in GUI pixels (whole numbers, origin top-left), `source` in the
 // atlas page's pixels (same width and height as dest), `uv` the same rectangle as 0..1 fractions.
@@ -50,8 +61,9 @@ public:
 
     static constexpr int kTabStopSpaces = 8;
 
-    // Replaces `out` with the quads of `text` placed in `rect`.
-    void Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect, std::vector<GlyphQuad>& out);
+    // Replaces `out` with the quads of `text` placed in `rect`; returns the pixel size used where no
+    // tag sets one (the style's, or a smaller one that fits the style's fitInside).
+    int Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect, std::vector<GlyphQuad>& out);
     // Width of the widest line and height of all lines; wraps at `wrapWidth` if the style wraps.
     eng::Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 
@@ -75,6 +87,7 @@ private:
         int previousSize = 0;
     };
 
+    void LayoutAtSize(std::string_view text, const TextStyle& style, const eng::Rect& rect, std::vector<GlyphQuad>& out);
     void Build(std::string_view text, const TextStyle& style);
     void AddText(std::string_view bytes, int pixelSize, eng::Color color);
     void AddCharacter(char32_t c, int pixelSize, eng::Color color);

@@ -75,6 +75,32 @@ std::vector<Case> Cases() {
         s.tackleCount = 1;
         cases.push_back({"pinned early in the possession: keep the ball", s, 0, Kind::Run, std::nullopt});
     }
+    {
+        // Practice: no opponents, passes to practise, the carrier well clear of its catch.
+        auto s = Line({0, 0}, {});
+        s.mates[3].x = 3.5f;
+        s.drillPasses = 2;
+        s.runSinceCatch = AttackPlan::kDrillRun + 1;
+        cases.push_back({"practice: pass to the nearest mate", s, 0, Kind::Pass, std::nullopt, 1});
+        s.mates[1].y = 0.5f;  // ahead of the ball
+        cases.push_back({"practice: never a forward pass", s, 0, Kind::Pass, std::nullopt, 3});
+        auto justCaught = s;
+        justCaught.runSinceCatch = AttackPlan::kDrillRun - 1;
+        cases.push_back({"practice: just caught, run on", justCaught, 0, Kind::Run, std::nullopt});
+        auto done = s;
+        done.drillPasses = 0;
+        cases.push_back({"practice: passes done, run on", done, 0, Kind::Run, std::nullopt});
+        auto underWay = s;
+        underWay.passOpen = false;
+        cases.push_back({"practice: no pass while one is under way", underWay, 0, Kind::Run, std::nullopt});
+        auto nearLine = Line({0, 10.5f}, {});
+        nearLine.drillPasses = 2;
+        nearLine.runSinceCatch = AttackPlan::kDrillRun + 1;
+        cases.push_back({"practice: near the try line it runs for it", nearLine, 0, Kind::Run, std::nullopt});
+        auto match = s;
+        match.opponents = {{6, 9}};
+        cases.push_back({"a match: no pass for practice's sake", match, 0, Kind::Run, std::nullopt});
+    }
     return cases;
 }
 

@@ -1,18 +1,20 @@
 // The bot's rule for leading on in the menu, on the real menu scene reached tap by tap: whatever
 // screen taps that were not its own leave it on, and however far into its plan it had got, it
-// presses a button that leads on towards its match (and never waits on a screen for ever); and
-// out of a tutorial it was not sent to.
+// presses a button that leads on towards its match (and never waits on a screen for ever); out
+// of a tutorial it was not sent to; and into a practice and back out of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "autoplay/Fingers.h"
 #include "autoplay/MenuPilot.h"
 #include "autoplay/MenuPlan.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "match/MatchStats.h"
 #include "scenes/MenuButtons.h"
 #include "tests/autoplay/BotRun.h"
 #include "tests/menu/MenuHarness.h"
@@ -79,6 +81,8 @@ const Case kCases[] = {
     {"a later tips page", screens::LaterTipsPage, "quick", 1, "PlayClick"},
     {"main menu, six-nations plan", menu_screens::ReachMainMenu, "six-nations", 1, "TournClick"},
     {"main menu, tutorial plan", menu_screens::ReachMainMenu, "tutorial", 0, "TutClick"},
+    {"main menu, practice plan", menu_screens::ReachMainMenu, "practice", 1, "PracClick"},
+    {"tips, practice plan", menu_screens::ReachTips, "practice", 1, "Back2Click"},
     // Taken back: the last step behind that the screen offers.
     {"main menu, after the quick match's screen", menu_screens::ReachMainMenu, "quick", 3, "QuickClick"},
     {"main menu, back from the match", menu_screens::ReachMainMenu, "quick", kAll, "QuickClick"},
@@ -134,6 +138,46 @@ TEST(MenuPilot, LeavesATutorialItWasNotSentToForItsMatch) {
     EXPECT_TRUE(TutPlayer::tutorialTally.isFinished);
     EXPECT_EQ(TutPlayer::tutorialTally.lessonsPassed, 0);
     EXPECT_FALSE(run.bot->MenuFailure());
+}
+
+// Sent to practice, the bot taps its way there from the splash, plays its tries with their
+// conversions, passing on the way, where no opponent stands, and goes back to the main menu by the practice's own
+// button, as a player would: practice never ends by itself.
+TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
+    MenuPlan plan;
+    ASSERT_FALSE(MenuPlan::Make("practice", MenuPlan::kAnyNation, MenuPlan::kAnyNation, plan));
+    bottest::BotRun run({.seed = 5, .plan = plan, .scene = "splash"});
+    constexpr int kCap = 60 * 300;
+    bool played = false;
+    std::optional<bool> lastTapOnExit;  // the bot's last tap in the practice, on its exit button?
+    while (run.frames < kCap && !(played && run.engine.SceneName() == "menu")) {
+        run.Frame();
+        const GameManager* match = GameManager::matchState.instance.get();
+        if (run.engine.SceneName() != "level" || !match) continue;
+        ASSERT_TRUE(GameManager::matchState.isPractice) << "the bot's plan leads to practice, not a match";
+        played = played || GameManager::matchState.isBallInHand;
+        for (const eng::Touch& touch : run.engine.input.Touches()) {
+            if (touch.phase != eng::TouchPhase::Began || touch.fingerId < Fingers::kFirstId) continue;
+            const eng::Vec2 gui{touch.position.x, run.engine.input.ScreenHeight() - touch.position.y};
+            lastTapOnExit = match->pracButton.Contains(gui);
+        }
+    }
+    ASSERT_TRUE(played) << "practice play was reached";
+    ASSERT_EQ(run.engine.SceneName(), "menu") << "the practice was left";
+    EXPECT_EQ(lastTapOnExit, std::optional<bool>(true));
+    EXPECT_EQ(MatchStats::counts.tries, MenuPlan::kPracticeTries);
+    EXPECT_EQ(MatchStats::counts.conversionsAttempted, MenuPlan::kPracticeTries);
+    EXPECT_GT(MatchStats::counts.passes, 0) << "with no one to beat, the bot passes to practise it";
+    EXPECT_FALSE(run.bot->MenuFailure());
+
+    // The menu opens at the main menu, where the way to practice is offered again.
+    const auto practiceOffered = [&] {
+        const auto buttons = tryvaro::MenuButtons(run.engine);
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const tryvaro::MenuButton& b) { return b.tappable && b.name == "PracClick"; });
+    };
+    for (int frame = 0; frame < 60 * 3 && !practiceOffered(); ++frame) run.Frame();
+    EXPECT_TRUE(practiceOffered());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(MenuPlan, TakesOnlyTheNationsEachModeOffers) {
              Case{"lions", kAny, kAny, true},
              Case{"lions", 10, 5, false},
              Case{"lions", kAny, 21, false},
+             Case{"practice", kAny, kAny, true},
+             Case{"practice", 3, kAny, false},  // practice plays the nation last chosen
              Case{"tutorial", kAny, kAny, true},
              Case{"tutorial", 3, kAny, false},  // no nation is chosen for the lessons
              Case{"tutorial", kAny, 4, false},
@@ -79,6 +81,20 @@ TEST(MenuPlan, TheTutorialIsOnePressOnTheFirstScreenOrTheMainMenu) {
     EXPECT_EQ(plan.launch[1].screen, "QuickClick");  // the main menu
     EXPECT_EQ(Presses(plan), (std::vector<std::string>{"TutClick", "TutClick"}));
     EXPECT_TRUE(plan.rounds.empty());
+}
+
+// Practice is one press on the main menu, and only a practice the bot was sent to lasts.
+TEST(MenuPlan, PracticeIsOnePressOnTheMainMenuAndLastsItsTries) {
+    MenuPlan plan;
+    ASSERT_FALSE(MenuPlan::Make("practice", kAny, kAny, plan));
+    EXPECT_EQ(Presses(plan), (std::vector<std::string>{"SkipClick", "PracClick"}));
+    EXPECT_EQ(plan.launch.back().screen, "QuickClick");  // the main menu
+    EXPECT_TRUE(plan.rounds.empty());
+    EXPECT_GT(plan.practiceTries, 0);
+    for (const char* mode : {"quick", "tournament", "lions", "tutorial"}) {
+        ASSERT_FALSE(MenuPlan::Make(mode, kAny, kAny, plan));
+        EXPECT_EQ(plan.practiceTries, 0) << mode;
+    }
 }
 
 TEST(MenuPlan, CompetitionGridsNameTheNationOrLeaveItToTheBot) {

@@ -32,6 +32,8 @@ case "$mode:$seed" in
   lions:2) echo 'tryvaro: no such nation' >&2; exit 2 ;;
   level:*) echo '{"seed":1,"log_errors":0,"ended_by":"fulltime"}' ;;
   tutorial:*) echo '{"log_errors":0,"ended_by":"tutorial","lessons_passed":5}' ;;
+  practice:2) echo '{"log_errors":0,"ended_by":"frames","game_seconds":333.333}' ;;
+  practice:*) echo '{"log_errors":0,"ended_by":"practice","tries":3}' ;;
   six-nations:*) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":false}'
                  echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
   *) echo '{"log_errors":0,"ended_by":"fulltime","competition_over":true}' ;;
@@ -58,8 +60,9 @@ protected:
 };
 
 TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
-    // Twenty matches, two whole competitions of each of the five modes, two tutorials and two menu
-    // storms, the second of which never reaches its match.
+    // Twenty matches, two whole competitions of each of the five modes, two practices, the second
+    // of which is never left, two tutorials and two menu storms, the second of which never
+    // reaches its match.
     const auto result = Soak("20");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
@@ -77,23 +80,27 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
     EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end (\"ended_by\":\"frames\", \"game_seconds\":500.000)"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("\n30 passed, 4 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL practice 2: did not reach its end (\"ended_by\":\"frames\", \"game_seconds\":333.333)"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n31 passed, 5 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBounds) {
-    // Three storms and two tutorials, nothing else: the third storm reaches its match too late.
+    // Three storms, two tutorials and a practice, nothing else: the third storm reaches its match
+    // too late.
     const auto result = Soak("--sanitize 3");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
     EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL menu-storm 3: match_seconds 400.000, not within 0-60"), std::string::npos) << out;
-    EXPECT_NE(out.find("\n3 passed, 2 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n4 passed, 2 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {
     const auto clean = Soak("1");
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(clean.output, "8 passed, 0 failed\n");
+    EXPECT_EQ(clean.output, "9 passed, 0 failed\n");
     EXPECT_EQ(Soak("none").exitCode, 2);
 }
 

@@ -2,6 +2,7 @@
 // per line, as key -> value texts (strings unescaped, numbers and booleans as written).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -72,6 +73,16 @@ inline std::vector<Summary> SummaryLines(const std::string& output) {
     for (std::string line; std::getline(stream, line);)
         if (!line.empty() && line.front() == '{') lines.push_back(ParseSummary(line));
     return lines;
+}
+
+// The summary of a headless bot run that prints one line, on a screen of `size` ("540x960"); an
+// empty one, and a test failure, where the run fails or prints another number of lines.
+inline Summary OnlySummary(const std::string& size, const std::string& arguments) {
+    const Outcome run = RunTryvaro("--headless --autoplay --summary --size " + size + " " + arguments);
+    const std::vector<Summary> lines = SummaryLines(run.output);
+    if (run.exitCode == 0 && lines.size() == 1) return lines.front();
+    ADD_FAILURE() << "exit status " << run.exitCode << ", " << lines.size() << " summary lines:\n" << run.output;
+    return {};
 }
 
 }  // namespace bottest

@@ -9,7 +9,9 @@
 
 namespace {
 
+using bottest::OnlySummary;
 using bottest::RunTryvaro;
+using bottest::Summary;
 using bottest::SummaryLines;
 
 struct Start {
@@ -22,12 +24,8 @@ class TutorialRunTest : public testing::TestWithParam<Start> {};
 TEST_P(TutorialRunTest, PassesEveryLessonAfterEachFailureOnceAndEndsInTheMenu) {
     for (const char* size : {"540x960", "768x1024", "1024x768"}) {
         SCOPED_TRACE(size);
-        const auto run = RunTryvaro(std::string("--headless --autoplay --summary --seed 4 --until 600 --size ") + size +
-                                    " " + GetParam().arguments);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const auto lines = SummaryLines(run.output);
-        ASSERT_EQ(lines.size(), 1u) << run.output;
-        const auto& line = lines[0];
+        const Summary line = OnlySummary(size, std::string("--seed 4 --until 600 ") + GetParam().arguments);
+        if (line.empty()) continue;
         EXPECT_EQ(line.at("ended_by"), "tutorial");
         EXPECT_EQ(line.at("scene"), "menu");
         EXPECT_EQ(line.at("lessons_passed"), "5");

@@ -51,11 +51,7 @@ public:
                 continue;
             }
             const eng::TextCmd& t = item.text;
-            plat::TextStyle style;
-            style.pixelSize = t.fontSize;
-            style.anchor = static_cast<plat::TextAnchor>(t.alignment);
-            style.wordWrap = t.wordWrap;
-            layout_.Layout(list.TextOf(t), style, t.rect, quads_);
+            layout_.Layout(list.TextOf(t), plat::StyleOf(t), t.rect, quads_);
             if (quads_.empty()) continue;
             eng::Rect ink = quads_.front().dest;
             for (const plat::GlyphQuad& q : quads_) ink = Union(ink, q.dest);

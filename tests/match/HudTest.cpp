@@ -376,9 +376,9 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
             SCOPED_TRACE(p.text);
             const eng::TextCmd* item = Seen(p.text);
             ASSERT_NE(item, nullptr);
-            // The scorebug's rows move their text within its rectangle, never out of it.
+            // The scorebug moves its texts a little within their rectangles, never out of them.
             const eng::Rect& rect = match->*p.rect;
-            EXPECT_EQ(item->rect.x, rect.x);
+            EXPECT_LT(std::abs(item->rect.x - rect.x), rect.width * 0.1f);
             EXPECT_EQ(item->rect.width, rect.width);
             EXPECT_EQ(item->rect.height, rect.height);
             EXPECT_LT(std::abs(item->rect.y - rect.y), rect.height * 0.5f);
@@ -402,6 +402,28 @@ TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
         EXPECT_EQ(Shows(kPass) && Shows(kSideways), together);
         EXPECT_TRUE(Shows(kPass) || Shows(kSideways));
     }
+}
+
+// A hint gives way to play: where the ball runs beneath it, it fades, so the carrier stays in
+// sight; clear of the ball it is drawn as its skin says.
+TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
+    GameManager& gm = LoadAndSetUp();  // a phone: both hints of a pair show at once
+    Phase(gm, MatchPhase::BallInHand);
+    const eng::Camera& camera = *gm.gameObject().GetComponent<eng::Camera>();
+    const auto alphaWithBallAt = [&](eng::Vec2 gui) {
+        Ball::ballState.ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
+        Frame(0);
+        const eng::ScreenItem* hint = Text(kSideways);
+        return hint ? hint->text.color.a : -1.f;
+    };
+    const float full = buttonSkin.label.textColor.a;
+    const eng::Vec2 under = gm.newKickLabel.Center();
+    EXPECT_LT(alphaWithBallAt(under), full * 0.5f);
+    EXPECT_FLOAT_EQ(alphaWithBallAt({under.x, engine.input.ScreenHeight() * 0.8f}), full);
+    const float edge = gm.newKickLabel.x + gm.newKickLabel.width;
+    const float nearBy = alphaWithBallAt({edge + camera.PixelsPerUnit() * 0.5f, under.y});
+    EXPECT_GT(nearBy, alphaWithBallAt(under));
+    EXPECT_LT(nearBy, full);
 }
 
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.

@@ -128,6 +128,49 @@ TEST_F(TextLayoutTest, CentredInkIsCentredInTheRect) {
     EXPECT_NEAR(ink.y + ink.height / 2, rect.y + rect.height / 2 - shift, 1.f);
 }
 
+bool InkInside(const eng::Rect& ink, const eng::Rect& box) {
+    return ink.x >= box.x && ink.y >= box.y && ink.x + ink.width <= box.x + box.width &&
+           ink.y + ink.height <= box.y + box.height;
+}
+
+// A line given a box to fit is drawn at the largest size up to its own whose ink lies inside it:
+// its own where it fits, the smallest where nothing does.
+TEST_F(TextLayoutTest, FittedTextTakesTheLargestSizeWhoseInkLiesInsideTheBox) {
+    const eng::Rect rect{100, 40, 500, 60};
+    struct Case {
+        const char* what;
+        eng::Rect box;
+        enum { Own, Smaller, Smallest } expect;
+    };
+    const Case cases[] = {
+        {"room to spare", {90, 30, 520, 80}, Case::Own},
+        {"too narrow", {250, 30, 200, 80}, Case::Smaller},
+        {"too shallow", {90, 58, 520, 24}, Case::Smaller},
+        {"beside the text", {700, 30, 100, 80}, Case::Smallest},
+    };
+    constexpr int kOwn = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextStyle style = Style(kOwn, TextAnchor::MiddleCenter);
+        style.fitInside = c.box;
+        std::vector<GlyphQuad> quads;
+        const int size = layout->Layout("<color=#FF0000ff>ROM 99</color> - 99 NAM", style, rect, quads);
+        switch (c.expect) {
+            case Case::Own: EXPECT_EQ(size, kOwn); break;
+            case Case::Smallest: EXPECT_EQ(size, Font::kMinPixelSize); break;
+            case Case::Smaller: {
+                ASSERT_LT(size, kOwn);
+                EXPECT_TRUE(InkInside(Ink(quads), c.box));
+                EXPECT_FALSE(InkInside(Ink(Lay("ROM 99 - 99 NAM", Style(size + 1, TextAnchor::MiddleCenter), rect)), c.box))
+                    << "a size larger fits too";
+                // Drawn as the same text at that size would be.
+                EXPECT_EQ(Ink(quads), Ink(Lay("ROM 99 - 99 NAM", Style(size, TextAnchor::MiddleCenter), rect)));
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, EachLineIsAlignedOnItsOwn) {
     const eng::Rect rect{0, 0, 400, 300};
     const auto quads = Lay("HHHH\nH", Style(20, TextAnchor::MiddleRight), rect);
