@@ -256,9 +256,12 @@ void BuildCrowd(eng::Engine& engine) {
             fan.localPosition = {side * (kCrowdX + stagger), -kDeadBallY + spacing * (i + 0.5f), 0};
             auto& body = fan.AddComponent<eng::ShapeRenderer>();
             body.sortingOrder = -50;
-            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = Color::White()});
-            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0, 0, 0, 0.35f}, .thickness = 0.03f,
-                      .order = 1, .tinted = false});
+            // The shirt's darker rim is a darker shirt beneath a smaller one: an outline's stroke
+            // would cost twice the triangles of a fill, for sixty fans every frame.
+            constexpr float kRim = 0.03f;
+            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0.65f, 0.65f, 0.65f, 1}});
+            body.Add({.kind = ShapeKind::Ellipse, .size = {0.36f - 2 * kRim, 0.5f - 2 * kRim}, .color = Color::White(),
+                      .order = 1});
             // Arms up for every third fan, the others' hands on the rail.
             const float reach = i % 3 == 0 ? 0.3f : 0.12f;
             for (int arm : {-1, 1})

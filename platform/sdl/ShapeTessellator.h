@@ -13,10 +13,11 @@ namespace plat {
 // Every edge gets a one-pixel fringe that fades to transparent, centred on the true edge, so
 // shapes look smooth without multisampling. Outlines lie inside their shape (a button's border
 // never grows the button); lines are centred on their points. Curves get as many segments as
-// keep them within a quarter pixel of the true curve at the size they are drawn.
+// keep them within half a pixel of the true curve at the size they are drawn: the edge's one-pixel
+// fade hides a smaller error, and every segment more is queued again each frame.
 class ShapeTessellator {
 public:
-    static constexpr float kCurveTolerancePixels = 0.25f;
+    static constexpr float kCurveTolerancePixels = 0.5f;
     static constexpr int kMinSegments = 8;
     static constexpr int kMaxSegments = 256;
     // Sharper corners than this (as a multiple of the half width) are cut flat.
