@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Ink.h"
+#include "platform/sdl/ShapeReach.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace plat {
@@ -39,13 +40,19 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const eng::Vec2 pan = ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    retained_.Prepare(list, {static_cast<float>(width), static_cast<float>(height)}, shapes_);
+    const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    retained_.Prepare(list, output, shapes_);
     Use(nullptr);
+    // Every shape is queued again each frame, so those wholly off the picture are left out.
+    const WorldBox view =
+        VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
+    const float fringe = 1 / world.Scale();
     // The retained layer's shapes go in among the frame's by drawing order, beneath at equal orders.
     size_t next = 0;
     for (const eng::WorldItem& item : list.world) {
         for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next)
             retained_.Append(next, mesh_);
+        if (!ReachOf(item.shape, list.points, fringe).Overlaps(view)) continue;
         const size_t first = mesh_.vertices.size();
         shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
         mesh_.Shift(first, pan);
