@@ -16,6 +16,7 @@
 #include "match/MatchStats.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
+#include "tests/support/FrameStepping.h"
 
 namespace bottest {
 
@@ -45,8 +46,7 @@ public:
     }
 
     void Frame() {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
         ++frames;
     }
     // Plays until the moment of play ("halftime", "fulltime") or the frame cap; true if reached.

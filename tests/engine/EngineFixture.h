@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace enginetest {
 
@@ -63,10 +64,7 @@ protected:
 
     // Runs whole frames as the app does: the backend's events, then one fixed-length frame.
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        for (int i = 0; i < count; ++i) testsupport::StepFrame(platform, engine);
     }
     Probe& AddProbe(eng::GameObject& object, std::string label, Journal* notes = nullptr) {
         Probe& probe = object.AddComponent<Probe>();

@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/support/LevelParts.h"
+#include "tests/support/FrameStepping.h"
 
 namespace matchtest {
 
@@ -50,10 +51,7 @@ protected:
         GameManager::matchState.isReadyGUIEnemy = false;
         return *match;
     }
-    void Frame(float seconds = eng::HeadlessPlatform::kFrameSeconds) {
-        platform.PumpEvents(engine);
-        engine.Step(seconds);
-    }
+    void Frame(float seconds = testsupport::kFrame) { testsupport::StepFrame(platform, engine, seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

@@ -14,10 +14,11 @@
 #include "scenes/Scenes.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tests/support/FrameStepping.h"
 
 class MenuHarness {
 public:
-    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kFrame = testsupport::kFrame;
     static constexpr float kSettleSeconds = 1.1f;  // slides take 0.75 s, the tips pictures 1 s
 
     explicit MenuHarness(eng::Platform& platform) : platform_(platform), engine(platform) {
@@ -45,14 +46,11 @@ public:
     eng::GameObject& Screen(int screen) const { return *menu().ScreenPanel(screen); }
 
     // Frames are not drawn: a test that looks at the screen presents the frame it looks at.
-    void Frame() {
-        platform_.PumpEvents(engine);
-        engine.Step(kFrame);
-    }
+    void Frame() { testsupport::StepFrame(platform_, engine); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Seconds(float seconds) { Frames(testsupport::FramesIn(seconds)); }
     void Settle() { Seconds(kSettleSeconds); }
 
     // Presses and releases the tappable button with this label or handler name; false (and a

@@ -5,23 +5,21 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace testsupport {
 
 class HeadlessRun {
 public:
-    static constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
+    static constexpr float kFrame = testsupport::kFrame;
 
     explicit HeadlessRun(int width = 540, int height = 960) : platform(width, height) {}
 
-    void Frame(float seconds = kFrame) {
-        platform.PumpEvents(engine);
-        engine.Step(seconds);
-    }
+    void Frame(float seconds = kFrame) { StepFrame(platform, engine, seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void Seconds(double seconds) { Frames(FramesIn(seconds)); }
     // Frames until `done` holds, at most `limit` seconds' worth; whether it came true.
     template <class Done>
     bool Until(Done done, double limit) {

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
+#include "tests/support/FrameStepping.h"
 
 namespace leveltest {
 
@@ -30,11 +31,8 @@ inline void BuildFormations() {
 
 // Headless frames of the fixed length, touches pumped first as the app does.
 inline void Frames(eng::HeadlessPlatform& platform, eng::Engine& engine, int count) {
-    for (int i = 0; i < count; ++i) {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-    }
+    for (int i = 0; i < count; ++i) testsupport::StepFrame(platform, engine);
 }
-inline int FramesIn(float seconds) { return static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds + 0.5f); }
+using testsupport::FramesIn;
 
 }  // namespace leveltest
