@@ -17,6 +17,7 @@
 #include "teams/Teams.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     void Phase(bool MatchState::*flagOfPhase) {
         MatchState& match = GameManager::matchState;

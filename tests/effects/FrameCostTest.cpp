@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ TEST(FrameCost, RunningAndTackleClipsAndADustCloudAllocateNothingPerFrame) {
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform);
     auto frames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, count);
     };
     auto& runner = engine.CreateObject("runner");
     auto& animator = runner.AddComponent<eng::Animator>();

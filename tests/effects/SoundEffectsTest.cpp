@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ protected:
     ~SoundEffectsTest() override { SoundEffectsHelper::ResetRecord(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     eng::GameObject& Camera() { return engine.MainCamera()->gameObject(); }
     const std::vector<eng::HeadlessAudio::Played>& Played() { return platform.Audio().OneShots(); }

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ protected:
     ~SpecialEffectsTest() override { SpecialEffectsHelper::ResetRecord(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(kFrame);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     int CloudsInTheScene() const {
         int count = 0;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ protected:
         return engine.CreateObject(name, tag).AddComponent<eng::ShapeRenderer>();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
 
     eng::HeadlessPlatform platform;

@@ -64,7 +64,7 @@ protected:
 
     // Runs whole frames as the app does: the backend's events, then one fixed-length frame.
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) testsupport::StepFrame(platform, engine);
+        testsupport::StepFrames(platform, engine, count);
     }
     Probe& AddProbe(eng::GameObject& object, std::string label, Journal* notes = nullptr) {
         Probe& probe = object.AddComponent<Probe>();

@@ -14,6 +14,10 @@ inline void StepFrame(eng::Platform& platform, eng::Engine& engine, float second
     engine.Step(seconds);
 }
 
+inline void StepFrames(eng::Platform& platform, eng::Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) StepFrame(platform, engine);
+}
+
 // Whole frames in a stretch of game time, to the nearest.
 inline int FramesIn(double seconds) { return static_cast<int>(seconds / kFrame + 0.5); }
 

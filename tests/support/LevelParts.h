@@ -31,7 +31,7 @@ inline void BuildFormations() {
 
 // Headless frames of the fixed length, touches pumped first as the app does.
 inline void Frames(eng::HeadlessPlatform& platform, eng::Engine& engine, int count) {
-    for (int i = 0; i < count; ++i) testsupport::StepFrame(platform, engine);
+    testsupport::StepFrames(platform, engine, count);
 }
 using testsupport::FramesIn;
 

@@ -7,6 +7,7 @@
 #include "engine/UiScrollStrip.h"
 #include "engine/UiText.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ struct UiFixture : ::testing::Test {
         Frame();
     }
     void Frame() {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
     }
     // A canvas point as touch pixels (origin bottom-left).
     Vec2 Pixels(Vec2 canvasPoint) const { return {270 + canvasPoint.x * 0.675f, 480 + canvasPoint.y * 0.675f}; }
