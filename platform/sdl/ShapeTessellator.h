@@ -48,7 +48,6 @@ private:
     std::vector<eng::Vec2> miters_;   // per path point: offset per pixel of distance outwards
     std::vector<int> remaining_;      // scratch for ear clipping
     int firstRow_ = 0;                // first vertex of the stroke being built
-    float outward_ = 1;               // +1 when the path's left normals point outwards
 };
 
 }  // namespace plat
