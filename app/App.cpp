@@ -133,8 +133,6 @@ std::string BotMode(const Options& o) {
     return o.scene == "tutorial" ? MenuPlan::kTutorialMode : "quick";
 }
 
-bool IsTutorialRun(const Options& o) { return BotMode(o) == MenuPlan::kTutorialMode; }
-bool IsPracticeRun(const Options& o) { return BotMode(o) == MenuPlan::kPracticeMode; }
 
 // A practice never ends by itself: it is over once it has been played and left for the menu.
 class PracticeVisit {
@@ -157,7 +155,14 @@ class RunLoop : public eng::FrameLoop {
 public:
     RunLoop(const Options& o, eng::Platform& platform, eng::Engine& engine, eng::Ref<Bot> bot,
             eng::Ref<MenuWatch> watch)
-        : o_(o), platform_(platform), engine_(engine), bot_(bot), watch_(watch), series_(o.matches) {}
+        : o_(o),
+          platform_(platform),
+          engine_(engine),
+          bot_(bot),
+          watch_(watch),
+          tutorialRun_(BotMode(o) == MenuPlan::kTutorialMode),
+          practiceRun_(BotMode(o) == MenuPlan::kPracticeMode),
+          series_(o.matches) {}
 
     bool RunFrame() override {
         if ((endedBy_ = StopReason(o_, frames_, engine_.time.time))) return false;
@@ -206,11 +211,11 @@ private:
             return false;
         }
         // The bot's tutorial ends back in the menu; a run bound for matches goes on from there.
-        if (IsTutorialRun(o_) && TutorialFinished(engine_)) {
+        if (tutorialRun_ && TutorialFinished(engine_)) {
             endedBy_ = "tutorial";
             return false;
         }
-        if (IsPracticeRun(o_) && practice_.IsLeft(engine_)) {
+        if (practiceRun_ && practice_.IsLeft(engine_)) {
             endedBy_ = "practice";
             return false;
         }
@@ -228,6 +233,7 @@ private:
     eng::Engine& engine_;
     const eng::Ref<Bot> bot_;
     const eng::Ref<MenuWatch> watch_;
+    const bool tutorialRun_, practiceRun_;  // what the bot's run is for, read once
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     MatchSeries series_;
     PracticeVisit practice_;

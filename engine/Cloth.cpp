@@ -17,7 +17,7 @@ namespace {
 constexpr float kRippleRate = 8;
 constexpr float kRippleStep = 0.9f;
 
-// Enough to keep a small grid from stretching visibly under gusts; each pass costs a square root
+// Enough to keep a small grid from stretching visibly under gusts; each pass costs a division
 // per spring.
 constexpr int kSpringPasses = 3;
 

@@ -80,6 +80,10 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    // The whole of `r`, edges included.
+    constexpr bool Encloses(const Rect& r) const {
+        return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };

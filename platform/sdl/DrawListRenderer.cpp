@@ -123,19 +123,12 @@ void DrawListRenderer::Flush() {
 // Padded by a share of the font size.
 void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list) {
     if (quads_.empty()) return;
-    float left = quads_.front().dest.x, top = quads_.front().dest.y, right = left, bottom = top;
-    for (const GlyphQuad& quad : quads_) {
-        const eng::Rect& d = quad.dest;
-        if (d.x < left) left = d.x;
-        if (d.y < top) top = d.y;
-        if (d.x + d.width > right) right = d.x + d.width;
-        if (d.y + d.height > bottom) bottom = d.y + d.height;
-    }
+    const eng::Rect ink = InkBox(quads_);
     const float padX = cmd.fontSize * 0.45f, padY = cmd.fontSize * 0.25f;
     eng::ShapeCmd plate;
     plate.kind = eng::ShapeKind::RoundedRect;
-    plate.center = {(left + right) * 0.5f, (top + bottom) * 0.5f};
-    plate.size = {right - left + 2 * padX, bottom - top + 2 * padY};
+    plate.center = ink.Center();
+    plate.size = {ink.width + 2 * padX, ink.height + 2 * padY};
     plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
     plate.color = cmd.plate;
     Use(nullptr);

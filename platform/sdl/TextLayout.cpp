@@ -48,10 +48,7 @@ constexpr int kBalanceSteps = 8;
 float WholePixel(float v) { return std::floor(v + 0.5f); }
 
 bool InkInside(const std::vector<GlyphQuad>& quads, const eng::Rect& box) {
-    return std::all_of(quads.begin(), quads.end(), [&](const GlyphQuad& q) {
-        return q.dest.x >= box.x && q.dest.y >= box.y && q.dest.x + q.dest.width <= box.x + box.width &&
-               q.dest.y + q.dest.height <= box.y + box.height;
-    });
+    return quads.empty() || box.Encloses(InkBox(quads));
 }
 
 // 0, 0.5 or 1: how far into the spare room an anchor puts the text, across and down.
@@ -59,6 +56,18 @@ float AcrossFraction(TextAnchor anchor) { return static_cast<int>(anchor) % 3 * 
 float DownFraction(TextAnchor anchor) { return static_cast<int>(anchor) / 3 * 0.5f; }
 
 }  // namespace
+
+eng::Rect InkBox(const std::vector<GlyphQuad>& quads) {
+    if (quads.empty()) return {};
+    float left = quads.front().dest.x, top = quads.front().dest.y, right = left, bottom = top;
+    for (const GlyphQuad& q : quads) {
+        left = std::min(left, q.dest.x);
+        top = std::min(top, q.dest.y);
+        right = std::max(right, q.dest.x + q.dest.width);
+        bottom = std::max(bottom, q.dest.y + q.dest.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
 
 int TextLayout::Layout(std::string_view text, const TextStyle& style, const eng::Rect& rect,
                        std::vector<GlyphQuad>& out) {

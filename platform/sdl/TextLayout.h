@@ -45,6 +45,9 @@ struct GlyphQuad {
     eng::Color color;
 };
 
+// The box round the ink of laid-out quads, in GUI pixels; empty for none.
+eng::Rect InkBox(const std::vector<GlyphQuad>& quads);
+
 // Lines end at '\n'. Each line is aligned on its own; the block of lines is aligned vertically.
 // A line is as high as the font's ascent + descent + line gap at the largest size on it (an empty
 // line takes the size in effect at its line break).

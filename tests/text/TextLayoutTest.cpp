@@ -15,6 +15,7 @@ namespace {
 
 using plat::Font;
 using plat::GlyphQuad;
+using plat::InkBox;
 using plat::TextAnchor;
 using plat::TextLayout;
 using plat::TextStyle;
@@ -25,18 +26,6 @@ TextStyle Style(int size, TextAnchor anchor = TextAnchor::UpperLeft, bool wrap =
     style.anchor = anchor;
     style.wordWrap = wrap;
     return style;
-}
-
-// The ink box around a set of quads.
-eng::Rect Ink(const std::vector<GlyphQuad>& quads) {
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (const GlyphQuad& q : quads) {
-        left = std::min(left, q.dest.x);
-        top = std::min(top, q.dest.y);
-        right = std::max(right, q.dest.x + q.dest.width);
-        bottom = std::max(bottom, q.dest.y + q.dest.height);
-    }
-    return {left, top, right - left, bottom - top};
 }
 
 class TextLayoutTest : public testing::Test {
@@ -119,18 +108,13 @@ INSTANTIATE_TEST_SUITE_P(AllNine, TextAnchorTest,
 
 TEST_F(TextLayoutTest, CentredInkIsCentredInTheRect) {
     const eng::Rect rect{100, 200, 240, 80};
-    const eng::Rect ink = Ink(Lay("HHH", Style(32, TextAnchor::MiddleCenter), rect));
+    const eng::Rect ink = InkBox(Lay("HHH", Style(32, TextAnchor::MiddleCenter), rect));
     EXPECT_NEAR(ink.x + ink.width / 2, rect.x + rect.width / 2, 1.5f);
     // Capitals have no descender, so their ink sits a little above the centre: by half of
     // (descent - room above the capitals).
     const float capHeight = ink.height;
     const float shift = (font->Metrics(32).descent - (Ascent(32) - capHeight)) / 2;
     EXPECT_NEAR(ink.y + ink.height / 2, rect.y + rect.height / 2 - shift, 1.f);
-}
-
-bool InkInside(const eng::Rect& ink, const eng::Rect& box) {
-    return ink.x >= box.x && ink.y >= box.y && ink.x + ink.width <= box.x + box.width &&
-           ink.y + ink.height <= box.y + box.height;
 }
 
 // A line given a box to fit is drawn at the largest size up to its own whose ink lies inside it:
@@ -160,11 +144,11 @@ TEST_F(TextLayoutTest, FittedTextTakesTheLargestSizeWhoseInkLiesInsideTheBox) {
             case Case::Smallest: EXPECT_EQ(size, Font::kMinPixelSize); break;
             case Case::Smaller: {
                 ASSERT_LT(size, kOwn);
-                EXPECT_TRUE(InkInside(Ink(quads), c.box));
-                EXPECT_FALSE(InkInside(Ink(Lay("ROM 99 - 99 NAM", Style(size + 1, TextAnchor::MiddleCenter), rect)), c.box))
+                EXPECT_TRUE(c.box.Encloses(InkBox(quads)));
+                EXPECT_FALSE(c.box.Encloses(InkBox(Lay("ROM 99 - 99 NAM", Style(size + 1, TextAnchor::MiddleCenter), rect))))
                     << "a size larger fits too";
                 // Drawn as the same text at that size would be.
-                EXPECT_EQ(Ink(quads), Ink(Lay("ROM 99 - 99 NAM", Style(size, TextAnchor::MiddleCenter), rect)));
+                EXPECT_EQ(InkBox(quads), InkBox(Lay("ROM 99 - 99 NAM", Style(size, TextAnchor::MiddleCenter), rect)));
                 break;
             }
         }
@@ -292,9 +276,9 @@ TEST_F(TextLayoutTest, WordLongerThanTheRectBreaksBetweenCharacters) {
     const auto quads = Lay(word, Style(20, TextAnchor::UpperLeft, true), rect);
     ASSERT_EQ(quads.size(), word.size());
     for (const GlyphQuad& q : quads) EXPECT_LE(q.dest.x + q.dest.width, rect.width + 1);
-    EXPECT_GT(Ink(quads).height, 3 * LineHeight(20));
+    EXPECT_GT(InkBox(quads).height, 3 * LineHeight(20));
     // Without wrapping the same word runs past the rect on one line.
-    EXPECT_GT(Ink(Lay(word, Style(20), rect)).width, rect.width);
+    EXPECT_GT(InkBox(Lay(word, Style(20), rect)).width, rect.width);
 }
 
 TEST_F(TextLayoutTest, RunColoursOverrideTheStyleColour) {
