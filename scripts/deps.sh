@@ -2,7 +2,7 @@
 # Sourced by scripts/play and scripts/test.
 TRYVARO_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libbox2d-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-dejavu-core xvfb xauth
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev lld)
 
 tryvaro_install_deps() {
   local missing=()
@@ -27,13 +27,18 @@ tryvaro_build() {
 # The fuzz targets under tests/fuzz, each with its seed corpus folder there.
 TRYVARO_FUZZ_TARGETS=(CommandLineFuzz:command_line FontFuzz:font SettingsFuzz:settings)
 
-# Builds the fuzz targets with clang and runs them side by side for $1 seconds each, from the
-# seed corpus in the repository (fixed random seed $2; 0 picks one). New inputs are kept in
-# build-fuzz/corpus/, crashes in build-fuzz/crashes/; any crash fails the run.
+# Builds the fuzz targets with clang into build-fuzz/.
+tryvaro_fuzz_build() {
+  CC=clang CXX=clang++ cmake -S "$TRYVARO_ROOT/tests/fuzz" -B "$TRYVARO_ROOT/build-fuzz" >/dev/null
+  cmake --build "$TRYVARO_ROOT/build-fuzz" -j "$(nproc)" >/dev/null
+}
+
+# Builds the fuzz targets and runs them side by side for $1 seconds each, from the seed corpus in
+# the repository (fixed random seed $2; 0 picks one). New inputs are kept in build-fuzz/corpus/,
+# crashes in build-fuzz/crashes/; any crash fails the run.
 tryvaro_fuzz() {
   local seconds=$1 seed=$2 dir="$TRYVARO_ROOT/build-fuzz"
-  CC=clang CXX=clang++ cmake -S "$TRYVARO_ROOT/tests/fuzz" -B "$dir" >/dev/null
-  cmake --build "$dir" -j "$(nproc)" >/dev/null
+  tryvaro_fuzz_build
   local pids=() entry target corpus
   for entry in "${TRYVARO_FUZZ_TARGETS[@]}"; do
     target=${entry%%:*} corpus=${entry#*:}
