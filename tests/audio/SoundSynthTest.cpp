@@ -14,7 +14,7 @@
 namespace {
 
 using Span = std::span<const float>;
-constexpr double kRate = SoundSynth::kSampleRate;
+constexpr double kSynthRate = SoundSynth::kSampleRate;
 
 const SoundSynth::Bank& Sounds() {
     static const SoundSynth::Bank bank = SoundSynth::BuildAll();
@@ -28,8 +28,8 @@ const eng::AudioClip& Clip(std::string_view name) {
 }
 
 Span Window(const eng::AudioClip& clip, double fromSeconds, double toSeconds) {
-    const auto from = size_t(fromSeconds * kRate);
-    const auto to = std::min(clip.samples.size(), size_t(toSeconds * kRate));
+    const auto from = size_t(fromSeconds * kSynthRate);
+    const auto to = std::min(clip.samples.size(), size_t(toSeconds * kSynthRate));
     return Span(clip.samples).subspan(from, to - from);
 }
 
@@ -60,7 +60,7 @@ struct Spectrum {
         }
         Transform(bins);
         for (size_t k = 0; k <= size / 2; ++k) power.push_back(std::norm(bins[k]));
-        binHz = kRate / double(size);
+        binHz = kSynthRate / double(size);
     }
 
     double DominantHz() const {
@@ -147,7 +147,7 @@ TEST_P(EveryClip, AttacksQuickly) {
     const auto sounding = std::find_if(clip.samples.begin(), clip.samples.end(),
                                        [](float s) { return std::abs(s) >= 0.25f * SoundSynth::kPeak; });
     ASSERT_NE(sounding, clip.samples.end());
-    EXPECT_LE(double(sounding - clip.samples.begin()) / kRate, expected.soundsWithinSeconds);
+    EXPECT_LE(double(sounding - clip.samples.begin()) / kSynthRate, expected.soundsWithinSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EveryClip, ::testing::ValuesIn(kClipCases),
@@ -201,7 +201,7 @@ TEST(Whistle, TrillsFasterThanTwentyTimesASecond) {
     for (size_t i = 0; i + kStep <= sustained.size(); i += kStep) level.push_back(float(Rms(sustained.subspan(i, kStep))));
     const double mean = Rms(level);
     for (float& l : level) l -= float(mean);
-    const double envelopeRate = kRate / double(kStep);
+    const double envelopeRate = kSynthRate / double(kStep);
     double bestHz = 0.0, bestLevel = 0.0;
     for (double hz = 5.0; hz <= 150.0; hz += 1.0) {
         const double strength = ToneLevel(level, envelopeRate, hz);
@@ -249,11 +249,11 @@ TEST(Fanfare, NotesEnterOneAfterAnotherIntoACMajorChord) {
     const eng::AudioClip& win = Clip("win");
     const Span opening = Window(win, 0.02, 0.12);
     const Span chord = Window(win, 0.9, 1.5);
-    const double root = ToneLevel(chord, kRate, 261.63);
+    const double root = ToneLevel(chord, kSynthRate, 261.63);
     // E4, G4 and the low C3 (the top C5 would hide under middle C's second harmonic).
     for (double hz : {329.63, 392.0, 130.81}) {
-        EXPECT_LT(ToneLevel(opening, kRate, hz), 0.3 * ToneLevel(opening, kRate, 261.63)) << hz << " Hz enters too early";
-        EXPECT_GT(ToneLevel(chord, kRate, hz), 0.3 * root) << hz << " Hz missing from the chord";
+        EXPECT_LT(ToneLevel(opening, kSynthRate, hz), 0.3 * ToneLevel(opening, kSynthRate, 261.63)) << hz << " Hz enters too early";
+        EXPECT_GT(ToneLevel(chord, kSynthRate, hz), 0.3 * root) << hz << " Hz missing from the chord";
     }
 }
 

@@ -38,7 +38,7 @@ Counts CountAll(const std::vector<Moment>& moments, Counts counts = {}) {
     return counts;
 }
 
-struct Case {
+struct StatsCase {
     std::string name;
     std::vector<Moment> moments;
     Counts expected;
@@ -49,10 +49,10 @@ Moment With(Moment m, auto field, auto value) {
     return m;
 }
 
-std::vector<Case> Cases() {
+std::vector<StatsCase> StatsCases() {
     const Moment attack = At(Phase::BallInHand, Side::User);
     const Moment defence = At(Phase::Defending, Side::Opponent);
-    std::vector<Case> cases;
+    std::vector<StatsCase> cases;
     {
         Moment conversion = At(Phase::Conversion, Side::User);
         conversion.score = 5;
@@ -106,7 +106,7 @@ std::vector<Case> Cases() {
 }
 
 TEST(MatchStats, CountsWhatHappensBetweenFrames) {
-    for (const Case& c : Cases()) EXPECT_EQ(CountAll(c.moments), c.expected) << c.name;
+    for (const StatsCase& c : StatsCases()) EXPECT_EQ(CountAll(c.moments), c.expected) << c.name;
 }
 
 TEST(MatchStats, ANewMatchOpensAFreshAccount) {

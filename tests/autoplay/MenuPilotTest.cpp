@@ -56,7 +56,7 @@ void RugbyChampionshipGrid(MenuHarness& m) {
 
 }  // namespace screens
 
-struct Case {
+struct PilotCase {
     const char* screen;
     Reach reach;
     const char* mode;
@@ -66,7 +66,7 @@ struct Case {
 
 constexpr size_t kAll = 99;  // the whole launch: the bot has kicked off once
 
-const Case kCases[] = {
+const PilotCase kCases[] = {
     // Pop-ups first, wherever they show.
     {"first visit's pop-up", menu_screens::ReachTutorialOffer, "quick", 0, "Click_CloseObject(pop-up)"},
     {"consent question", screens::ConsentQuestion, "quick", 1, "Click_GDPR(0)"},
@@ -105,7 +105,7 @@ const Case kCases[] = {
 };
 
 TEST(MenuPilot, LeadsOnFromEveryScreenTheTapsCanLeaveItOn) {
-    for (const Case& c : kCases) {
+    for (const PilotCase& c : kCases) {
         SCOPED_TRACE(std::string(c.screen) + ", " + c.mode + " plan");
         eng::Log::Clear();
         eng::HeadlessPlatform platform(540, 960);

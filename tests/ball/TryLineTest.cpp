@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr float kRunSpeed = 6;
+constexpr float kRunnerSpeed = 6;
 
 class TryLineTest : public BallScene {
 protected:
     // Runs a runner along y under physics for `frames` frames.
     void Run(eng::GameObject& runner, float direction, int frames) {
-        runner.GetComponent<eng::RigidBody>()->SetVelocity({0, direction * kRunSpeed});
+        runner.GetComponent<eng::RigidBody>()->SetVelocity({0, direction * kRunnerSpeed});
         Frames(frames);
         runner.GetComponent<eng::RigidBody>()->SetVelocity({0, 0});
     }

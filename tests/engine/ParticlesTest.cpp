@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kOrder = 77;  // no other shape in these scenes uses it
-constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
+constexpr int kParticleOrder = 77;  // no other shape in these scenes uses it
+constexpr float kParticleFrame = eng::HeadlessPlatform::kFrameSeconds;
 
 class ParticlesTest : public testing::Test {
 protected:
@@ -21,10 +21,10 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             platform.PumpEvents(engine);
-            engine.Step(kFrame);
+            engine.Step(kParticleFrame);
         }
     }
-    std::vector<eng::ShapeCmd> Particles(int order = kOrder) const {
+    std::vector<eng::ShapeCmd> Particles(int order = kParticleOrder) const {
         std::vector<eng::ShapeCmd> shapes;
         for (const auto& item : engine.Frame().world)
             if (item.order == order) shapes.push_back(item.shape);
@@ -34,7 +34,7 @@ protected:
 
     eng::ParticleBurst burst{.name = "puff", .count = 12, .startLifetime = 1, .startSpeed = {1, 2},
                              .startSize = {0.2f, 0.5f}, .colorA = {0.4f, 0.3f, 0.2f, 0.8f},
-                             .colorB = {0.6f, 0.6f, 0.6f, 0.6f}, .fadeOut = false, .sortingOrder = kOrder};
+                             .colorB = {0.6f, 0.6f, 0.6f, 0.6f}, .fadeOut = false, .sortingOrder = kParticleOrder};
     eng::HeadlessPlatform platform;
     eng::Engine engine{platform};
 };
@@ -54,7 +54,7 @@ TEST_F(ParticlesTest, ACopyStandsWhereItWasMadeWithTheTemplatesRotationAndDrawsE
 TEST_F(ParticlesTest, EachParticleTakesItsSizeColourAndSpeedFromTheRanges) {
     Spawn({5, 5, 0});
     Frames(1);
-    const float age = kFrame;  // the burst moved for one frame before it was drawn
+    const float age = kParticleFrame;  // the burst moved for one frame before it was drawn
     for (const eng::ShapeCmd& shape : Particles()) {
         EXPECT_GE(shape.size.x, 0.2f);
         EXPECT_LE(shape.size.x, 0.5f);
@@ -90,7 +90,7 @@ TEST_F(ParticlesTest, HalfwayThroughItsLifeAParticleIsHalfFadedAndHalfGrown) {
     burst.endSizeFactor = 3;
     burst.startSize = {0.4f, 0.4f};
     burst.colorA = burst.colorB = {1, 1, 1, 0.8f};
-    burst.startLifetime = 30 * kFrame;
+    burst.startLifetime = 30 * kParticleFrame;
     Spawn();
     Frames(15);
     for (const eng::ShapeCmd& shape : Particles()) {
@@ -104,13 +104,13 @@ TEST_F(ParticlesTest, DragSlowsTheParticles) {
     burst.startSpeed = {2, 2};
     Spawn();
     burst.drag = 2;
-    burst.sortingOrder = kOrder + 1;
+    burst.sortingOrder = kParticleOrder + 1;
     Spawn();
     Frames(30);
     ASSERT_EQ(Particles().size(), 1u);
-    ASSERT_EQ(Particles(kOrder + 1).size(), 1u);
+    ASSERT_EQ(Particles(kParticleOrder + 1).size(), 1u);
     const float free = eng::Distance(Particles()[0].center, {});
-    const float dragged = eng::Distance(Particles(kOrder + 1)[0].center, {});
+    const float dragged = eng::Distance(Particles(kParticleOrder + 1)[0].center, {});
     EXPECT_NEAR(free, 1.f, 1e-3f);
     EXPECT_LT(dragged, 0.8f * free);
 }

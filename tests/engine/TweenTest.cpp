@@ -9,12 +9,12 @@ using eng::Ease;
 using eng::Space;
 using eng::Vec3;
 
-constexpr float kEps = 1e-4f;
+constexpr float kTweenEps = 1e-4f;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kEps);
-    EXPECT_NEAR(actual.y, expected.y, kEps);
-    EXPECT_NEAR(actual.z, expected.z, kEps);
+void ExpectTweenNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTweenEps);
+    EXPECT_NEAR(actual.y, expected.y, kTweenEps);
+    EXPECT_NEAR(actual.z, expected.z, kTweenEps);
 }
 
 struct EaseCase {
@@ -46,13 +46,13 @@ TEST_F(Tweens, AStraightMoveIsAtItsEasedFractionHalfwayAndAtTheTargetAtTheEnd) {
         ball.localPosition = {2, 0, 0};
         const eng::TweenHandle move = engine.tweens.Move(ball, {4, -4, 0}, 1.f, c.ease);
         Frames(30);
-        ExpectNear(ball.Position(), Vec3{2, 0, 0} + Vec3{2, -4, 0} * c.atHalf);
+        ExpectTweenNear(ball.Position(), Vec3{2, 0, 0} + Vec3{2, -4, 0} * c.atHalf);
         EXPECT_FALSE(move.Done()) << c.name;
         Frames(30);
-        ExpectNear(ball.Position(), {4, -4, 0});
+        ExpectTweenNear(ball.Position(), {4, -4, 0});
         EXPECT_TRUE(move.Done()) << c.name;
         Frames(5);
-        ExpectNear(ball.Position(), {4, -4, 0});
+        ExpectTweenNear(ball.Position(), {4, -4, 0});
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(Tweens, ACurvedMoveFollowsTheQuadraticBezierThroughItsControlPoint) {
     for (const Case& c : cases) {
         Frames(c.frames - done);
         done = c.frames;
-        ExpectNear(ball.Position(), c.expected);
+        ExpectTweenNear(ball.Position(), c.expected);
     }
 }
 
@@ -80,12 +80,12 @@ TEST_F(Tweens, WorldAndLocalMovesUnderAScaledParent) {
     auto& ball = engine.CreateObject("ball", "Untagged", &runner);
     engine.tweens.Move(ball, {12, 4, 0}, 0.1f, Ease::Linear, Space::World);
     Frames(7);
-    ExpectNear(ball.Position(), {12, 4, 0});
-    ExpectNear(ball.localPosition, {1, 2, 0});
+    ExpectTweenNear(ball.Position(), {12, 4, 0});
+    ExpectTweenNear(ball.localPosition, {1, 2, 0});
     engine.tweens.Move(ball, {-1, 0, 0}, 0.1f, Ease::EaseOutCubic, Space::Local);
     Frames(7);
-    ExpectNear(ball.localPosition, {-1, 0, 0});
-    ExpectNear(ball.Position(), {8, 0, 0});
+    ExpectTweenNear(ball.localPosition, {-1, 0, 0});
+    ExpectTweenNear(ball.Position(), {8, 0, 0});
 }
 
 TEST_F(Tweens, AReplacedMoveEndsWhereItStandsAndItsAwaiterResumes) {
@@ -103,10 +103,10 @@ TEST_F(Tweens, AReplacedMoveEndsWhereItStandsAndItsAwaiterResumes) {
     EXPECT_EQ(journal, (Journal{"first ended at x=3.0 frame 30"}));
     EXPECT_EQ(engine.tweens.ActiveCount(), 1);
     Frames(15);
-    ExpectNear(ball.Position(), {3, 1.5f, 0});
+    ExpectTweenNear(ball.Position(), {3, 1.5f, 0});
     Frames(15);
     EXPECT_TRUE(second.Done());
-    ExpectNear(ball.Position(), {3, 3, 0});
+    ExpectTweenNear(ball.Position(), {3, 3, 0});
 }
 
 TEST_F(Tweens, AMoveOfADestroyedObjectEndsAndReleasesItsAwaiter) {
@@ -128,7 +128,7 @@ TEST_F(Tweens, AZeroLengthMoveArrivesOnTheNextAdvance) {
     const eng::TweenHandle move = engine.tweens.Move(ball, {1, 1, 0}, 0, Ease::EaseOutQuart);
     Frames(1);
     EXPECT_TRUE(move.Done());
-    ExpectNear(ball.Position(), {1, 1, 0});
+    ExpectTweenNear(ball.Position(), {1, 1, 0});
 }
 
 TEST_F(Tweens, LongMovesEndOnTheFrameTheirTimeIsUp) {

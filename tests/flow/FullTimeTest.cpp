@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
+constexpr const char* kBreakNote = "\nWe'll be right back after\nthe short ad break!";
 
 class FullTimeTest : public testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
     }
     // The bookkeeping of a match that ended `score` to `scoreEnemy`, with the colours and the
     // note the match controller hands over.
-    static FullTime Play(int32_t score, int32_t scoreEnemy, std::string note = kAdBreakNote) {
+    static FullTime Play(int32_t score, int32_t scoreEnemy, std::string note = kBreakNote) {
         FullTime book;
         book.score = score;
         book.scoreEnemy = scoreEnemy;
@@ -67,7 +67,7 @@ TEST_F(FullTimeTest, AQuickMatchEndsAtTheMainMenuWithItsOwnNote) {
     EXPECT_STREQ(book.competition, "quick");
     EXPECT_TRUE(C().isMenu);
     EXPECT_FALSE(C().isMenu2);
-    EXPECT_EQ(book.fullTime, kAdBreakNote);
+    EXPECT_EQ(book.fullTime, kBreakNote);
     EXPECT_EQ(book.ftText2, "");
     EXPECT_EQ(C().matchNumber, 0);
 }
@@ -543,7 +543,7 @@ TEST_F(FullTimeTest, TheLionsTourIsBestOfThreeTests) {
         else if (c.lost)
             EXPECT_EQ(book.fullTime, std::string("\n<color=#E31979ff>You lost the tour\n") + c.lost + "</color>");
         else
-            EXPECT_EQ(book.fullTime, kAdBreakNote);
+            EXPECT_EQ(book.fullTime, kBreakNote);
     }
 }
 

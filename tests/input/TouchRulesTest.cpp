@@ -11,7 +11,7 @@ namespace {
 using Corner = TouchRules::Corner;
 using eng::Vec2;
 
-void ExpectNear(Vec2 actual, Vec2 expected) {
+void ExpectPointNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6f);
     EXPECT_NEAR(actual.y, expected.y, 1e-6f);
 }
@@ -116,14 +116,14 @@ TEST(Wind, SevenStrengthsScaledByTheKickRating) {
 }
 
 TEST(ConversionEnd, TheWindIsTakenOffTheReleasePoint) {
-    ExpectNear(TouchRules::ConversionEnd({1.0f, 11}, 2), {-1.0f, 11});
-    ExpectNear(TouchRules::ConversionEnd({-0.5f, 9}, -1.2f), {0.7f, 9});
-    ExpectNear(TouchRules::ConversionEnd({0.3f, 10}, 0), {0.3f, 10});
+    ExpectPointNear(TouchRules::ConversionEnd({1.0f, 11}, 2), {-1.0f, 11});
+    ExpectPointNear(TouchRules::ConversionEnd({-0.5f, 9}, -1.2f), {0.7f, 9});
+    ExpectPointNear(TouchRules::ConversionEnd({0.3f, 10}, 0), {0.3f, 10});
 }
 
 TEST(KickLandings, BesideTheReceiverTowardsTheKicker) {
-    ExpectNear(TouchRules::LandingAtOpponent({2.75f, 4}), {2.95f, 3.8f});
-    ExpectNear(TouchRules::LandingAtUser({-2.75f, -4}), {-2.55f, -3.8f});
+    ExpectPointNear(TouchRules::LandingAtOpponent({2.75f, 4}), {2.95f, 3.8f});
+    ExpectPointNear(TouchRules::LandingAtUser({-2.75f, -4}), {-2.55f, -3.8f});
 }
 
 }  // namespace

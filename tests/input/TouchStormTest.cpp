@@ -11,9 +11,9 @@ using eng::PointerAction;
 using eng::Vec2;
 using fixture::MatchScene;
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
-InputState& Inputs() { return PlayInput::inputState; }
+MatchState& StormMatch() { return GameManager::matchState; }
+BallState& StormBall() { return Ball::ballState; }
+InputState& StormInputs() { return PlayInput::inputState; }
 
 // Fingers landing, sliding, lifting and being cancelled anywhere on (and just off) the screen,
 // with the occasional event the system should never send.
@@ -63,7 +63,7 @@ private:
 void ShakeTheMatch(MatchScene& s, std::mt19937& rng) {
     auto pick = [&rng](int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(rng); };
     s.Phase(static_cast<MatchPhase>(pick(0, 8)));
-    BallState& ball = BallRecord();
+    BallState& ball = StormBall();
     const int slot = pick(0, fixture::kRunners);
     switch (pick(0, 3)) {
     case 0: ball.ballPlayer = &s.Runner(slot); break;
@@ -74,14 +74,14 @@ void ShakeTheMatch(MatchScene& s, std::mt19937& rng) {
     ball.ballPos = {static_cast<float>(pick(-8, 9)), static_cast<float>(pick(-12, 13))};
     ball.isPassCompleted = pick(0, 4) == 0;
     ball.isballReady = pick(0, 2) == 0;
-    Match().isTackle = pick(0, 4) == 0;
-    Match().isReadyGUIEnemy = pick(0, 2) == 0;
-    Match().isKickedGUI = pick(0, 3) == 0;
+    StormMatch().isTackle = pick(0, 4) == 0;
+    StormMatch().isReadyGUIEnemy = pick(0, 2) == 0;
+    StormMatch().isKickedGUI = pick(0, 3) == 0;
     s.controller->newKickReady = pick(0, 2) == 0;
     // Requests the absent ball would have consumed.
-    Inputs().isPass = false;
-    Inputs().isKick = false;
-    Inputs().isClearance = pick(0, 6) == 0;
+    StormInputs().isPass = false;
+    StormInputs().isKick = false;
+    StormInputs().isClearance = pick(0, 6) == 0;
     s.Mark(slot);
 }
 
@@ -95,22 +95,22 @@ TEST(TouchStorm, RandomTouchesNeverBreakThePhaseMachineOrLeaveSteeringStuck) {
             if (frame % 90 == 0) ShakeTheMatch(s, rng);
             storm.Frame();
             s.Frames(1);
-            const MatchState& match = Match();
-            const InputState& input = Inputs();
+            const MatchState& match = StormMatch();
+            const InputState& input = StormInputs();
             ASSERT_LE(match.PhaseFlagCount(), 1) << "seed " << seed << ", frame " << frame;
             ASSERT_FALSE(input.touchLeft && input.touchRight) << "seed " << seed << ", frame " << frame;
             if (match.isBallInHand && s.engine.input.TouchCount() == 0) {
                 ASSERT_EQ(input.playerDir, 0) << "seed " << seed << ", frame " << frame;
             }
             if (input.isPass) {
-                ASSERT_TRUE(BallRecord().ballPlayer) << "a pass always names its receiver";
+                ASSERT_TRUE(StormBall().ballPlayer) << "a pass always names its receiver";
             }
         }
         storm.LiftAll();
         s.Phase(MatchPhase::BallInHand);
         s.Frames(3);
-        EXPECT_EQ(Inputs().playerDir, 0);
-        EXPECT_FALSE(Inputs().touchLeft || Inputs().touchRight);
+        EXPECT_EQ(StormInputs().playerDir, 0);
+        EXPECT_FALSE(StormInputs().touchLeft || StormInputs().touchRight);
         EXPECT_EQ(eng::Log::ErrorCount(), 0);
     }
 }

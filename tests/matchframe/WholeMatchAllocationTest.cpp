@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint64_t kSeed = 5;
+constexpr uint64_t kMatchSeed = 5;
 
 TEST(WholeMatchFrames, NoFrameOfPlayInASeededMatchAllocates) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,8 +14,8 @@ TEST(WholeMatchFrames, NoFrameOfPlayInASeededMatchAllocates) {
 #endif
     // Coroutine frames come from one pool for the program that grows to the most routines ever
     // alive at once; a rehearsal of the same match brings it to the size the match needs.
-    matchbench::PlayWholeMatch(kSeed);
-    const matchbench::PlayedMatch played = matchbench::PlayWholeMatch(kSeed);
+    matchbench::PlayWholeMatch(kMatchSeed);
+    const matchbench::PlayedMatch played = matchbench::PlayWholeMatch(kMatchSeed);
     ASSERT_EQ(played.halvesEnded, 2);
     // The check means something only if the match had its events.
     EXPECT_GT(played.playFrames, 2 * 60 * 60);

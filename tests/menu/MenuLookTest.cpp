@@ -31,7 +31,7 @@ eng::Color32 ColourAt(const testsupport::PngImage& image, eng::Vec2 p) {
     return {static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]), 255};
 }
 
-bool Near(eng::Color32 a, eng::Color32 b, int tolerance = 14) {
+bool NearColour(eng::Color32 a, eng::Color32 b, int tolerance = 14) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
@@ -140,7 +140,7 @@ TEST_P(MenuLookTest, ScreenShowsItsButtonsAndShirtsInTheirColours) {
     ASSERT_TRUE(pixels.Loaded());
     for (const Probe& probe : probes) {
         const eng::Color32 seen = ColourAt(pixels, probe.at);
-        EXPECT_TRUE(Near(seen, probe.colour)) << look.screen << ": " << probe.what << " shows " << Describe(seen)
+        EXPECT_TRUE(NearColour(seen, probe.colour)) << look.screen << ": " << probe.what << " shows " << Describe(seen)
                                               << ", expected " << Describe(probe.colour);
     }
     if (!std::getenv("TRYVARO_MENU_SHOTS")) fs::remove(shot);
@@ -236,7 +236,7 @@ TEST_P(OutlineLook, EnglandsNameOnTheFixtureCardIsEdgedInTheDarkInk) {
     int edged = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
         for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-            edged += Near(ColourAt(pixels, {static_cast<float>(x), static_cast<float>(y)}), ink, 24);
+            edged += NearColour(ColourAt(pixels, {static_cast<float>(x), static_cast<float>(y)}), ink, 24);
     EXPECT_GT(edged, 200) << "ENG's label shows " << edged << " pixels of the outline";
     if (!std::getenv("TRYVARO_MENU_SHOTS")) fs::remove(shot);
 }

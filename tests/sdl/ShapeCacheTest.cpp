@@ -16,7 +16,7 @@ using plat::Mesh;
 using plat::ShapeCache;
 using plat::ViewMapping;
 
-constexpr Vec2 kScreen{540, 960};
+constexpr Vec2 kCacheScreen{540, 960};
 
 bool SameBits(const Mesh& a, const Mesh& b) {
     return a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
@@ -34,23 +34,23 @@ std::vector<ShapeCmd> Looks() {
 
 // Each look drawn at several places through one cache, against a new cache for every shape.
 TEST(ShapeCache, CopiesInPlaceWhatTessellatingAfreshGives) {
-    const ViewMapping view = ViewMapping::World({0, 0}, 17.1f, kScreen);
+    const ViewMapping view = ViewMapping::World({0, 0}, 17.1f, kCacheScreen);
     const Vec2 places[] = {{0, 0}, {9.15f, -12.3f}, {-9.37f, 13.01f}, {0.001f, 4.5f}};
     ShapeCache cache;
     Mesh cached, fresh;
     for (const Vec2 at : places)
         for (ShapeCmd shape : Looks()) {
             shape.center = at;
-            cache.Add(shape, {}, view, kScreen, cached);
+            cache.Add(shape, {}, view, kCacheScreen, cached);
             ShapeCache once;
-            once.Add(shape, {}, view, kScreen, fresh);
+            once.Add(shape, {}, view, kCacheScreen, fresh);
         }
     EXPECT_TRUE(SameBits(cached, fresh));
     EXPECT_EQ(cache.Hits(), static_cast<long>(Looks().size() * (std::size(places) - 1)));
 }
 
 TEST(ShapeCache, ADifferentLookIsNotTakenForAKeptOne) {
-    const ViewMapping view = ViewMapping::World({0, 0}, 17.1f, kScreen);
+    const ViewMapping view = ViewMapping::World({0, 0}, 17.1f, kCacheScreen);
     const ShapeCmd base = Looks()[0];
     ShapeCmd recoloured = base, resized = base, turned = base, outlined = base;
     recoloured.color.g = 0.21f;
@@ -60,9 +60,9 @@ TEST(ShapeCache, ADifferentLookIsNotTakenForAKeptOne) {
     for (const ShapeCmd& other : {recoloured, resized, turned, outlined}) {
         ShapeCache cache;
         Mesh first, cached, fresh;
-        cache.Add(base, {}, view, kScreen, first);
-        cache.Add(other, {}, view, kScreen, cached);
-        ShapeCache().Add(other, {}, view, kScreen, fresh);
+        cache.Add(base, {}, view, kCacheScreen, first);
+        cache.Add(other, {}, view, kCacheScreen, cached);
+        ShapeCache().Add(other, {}, view, kCacheScreen, fresh);
         EXPECT_EQ(cache.Hits(), 0);
         EXPECT_TRUE(SameBits(cached, fresh));
     }
@@ -74,10 +74,10 @@ TEST(ShapeCache, ForgetsWhatItKeptWhenTheCameraSizeOrTheScreenChanges) {
         float cameraSize;
         Vec2 screen;
     };
-    for (const View& next : {View{12, kScreen}, View{17.1f, {1080, 1920}}}) {
+    for (const View& next : {View{12, kCacheScreen}, View{17.1f, {1080, 1920}}}) {
         ShapeCache cache;
         Mesh before, cached, fresh;
-        cache.Add(fan, {}, ViewMapping::World({0, 0}, 17.1f, kScreen), kScreen, before);
+        cache.Add(fan, {}, ViewMapping::World({0, 0}, 17.1f, kCacheScreen), kCacheScreen, before);
         const ViewMapping changed = ViewMapping::World({0, 0}, next.cameraSize, next.screen);
         cache.Add(fan, {}, changed, next.screen, cached);
         ShapeCache().Add(fan, {}, changed, next.screen, fresh);

@@ -15,7 +15,7 @@ using eng::ShapeKind;
 using eng::Vec2;
 using plat::WorldBox;
 
-constexpr Vec2 kScreen{540, 960};
+constexpr Vec2 kReachScreen{540, 960};
 constexpr float kCameraSize = 4;  // 120 pixels a unit
 
 struct ReachCase {
@@ -46,7 +46,7 @@ std::vector<ReachCase> Cases() {
 }
 
 TEST(ShapeReach, HoldsEveryTriangleTheShapeIsDrawnWith) {
-    const plat::ViewMapping view = plat::ViewMapping::World({0, 0}, kCameraSize, kScreen);
+    const plat::ViewMapping view = plat::ViewMapping::World({0, 0}, kCameraSize, kReachScreen);
     for (const ReachCase& c : Cases()) {
         plat::ShapeTessellator tessellator;
         plat::Mesh mesh;
@@ -65,9 +65,9 @@ TEST(ShapeReach, HoldsEveryTriangleTheShapeIsDrawnWith) {
 
 TEST(ShapeReach, TheVisibleWorldIsWhatTheCameraPutsOnThePicture) {
     const Vec2 centre{2, -3};
-    const plat::ViewMapping view = plat::ViewMapping::World(centre, kCameraSize, kScreen);
+    const plat::ViewMapping view = plat::ViewMapping::World(centre, kCameraSize, kReachScreen);
     // A picture larger than the screen the camera was set for shows more to the right and below.
-    for (const Vec2 output : {kScreen, Vec2{kScreen.x + 40, kScreen.y + 10}}) {
+    for (const Vec2 output : {kReachScreen, Vec2{kReachScreen.x + 40, kReachScreen.y + 10}}) {
         const WorldBox box = plat::VisibleWorld(view, output);
         const Vec2 topLeft = view.ToPixels({box.low.x, box.high.y}), bottomRight = view.ToPixels({box.high.x, box.low.y});
         EXPECT_NEAR(topLeft.x, 0, 1e-3f);
