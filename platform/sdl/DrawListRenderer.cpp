@@ -24,8 +24,11 @@ eng::Color TintOf(const GlyphQuad& quad, const eng::TextCmd& cmd) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font)
-    : renderer_(renderer), layout_(font), atlas_(renderer, font) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes)
+    : renderer_(renderer),
+      layout_(font),
+      atlas_(renderer, font),
+      shapes_(worldShapes == WorldShapes::Sprites ? renderer : nullptr) {
     mesh_.vertices.reserve(65536);
     mesh_.indices.reserve(131072);
     quads_.reserve(512);
@@ -41,8 +44,9 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
-    Use(nullptr);
+    Use(shapes_.WorldTexture());
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
@@ -114,6 +118,8 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
+    // Sprites met so far are in the atlas before any quad of them is drawn.
+    shapes_.CommitSprites();
     if (!mesh_.Empty())
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));

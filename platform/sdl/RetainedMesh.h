@@ -1,8 +1,9 @@
 // The draw list's retained layer as triangles, tessellated once and moved with the camera. A
 // camera that pans shifts every pixel of the layer alike, so the layer is tessellated again only
-// when it changes or the camera's size or the screen's does; shapes wholly off the screen are
-// left out of the frame. Like every world shape, it is made by the shape cache for a camera at the
-// origin and shifted by the camera's pan, so kept and fresh triangles are the same to the bit.
+// when it changes, the camera's size or the screen's does, or the sprites its quads show are
+// forgotten; shapes wholly off the screen are left out of the frame. Like every world shape, it
+// is made by the shape cache for a camera at the origin and shifted by the camera's pan, so kept
+// and fresh triangles are the same to the bit.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,7 @@ private:
     Mesh mesh_;  // every item's triangles, in pixels for the camera they were tessellated at
     std::vector<Item> items_;
     uint64_t version_ = 0;
+    uint32_t spriteGeneration_ = 0;
     float cameraSize_ = 0;
     eng::Vec2 screenSize_;
     eng::Vec2 shift_;  // the prepared camera's pan
