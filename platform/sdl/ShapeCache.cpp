@@ -44,7 +44,7 @@ size_t ShapeCache::SlotOf(const Look& look) {
 }
 
 size_t ShapeCache::SlotOf(const SpriteLook& look) {
-    return SlotFor(look.kind, {look.size.x, look.size.y, look.thickness, look.corner, look.scale}, kSlots);
+    return SlotFor(look.kind, {float(look.width), float(look.height), float(look.thickness), float(look.corner)}, kSlots);
 }
 
 void ShapeCache::Forget() {
@@ -115,45 +115,83 @@ void ShapeCache::ResetSprites() {
 
 bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out) {
     if (!WorldTexture() || shape.color.a <= 0) return false;
-    const SpriteLook look{shape.kind, shape.size, shape.thickness, shape.corner, view.Scale()};
-    Sprite& slot = sprites_[SlotOf(look)];
-    if (!(slot.generation == atlas_->Generation() && slot.look == look) && !DrawSprite(slot, look, shape)) return false;
+    const SpriteLook look = SpriteLookOf(shape, view.Scale());
+    if (look.width == 0 || look.height == 0) return false;
+    Sprite* slot = FindSprite(look);
+    if (!slot) {
+        slot = &SpareSprite(look);
+        if (!DrawSprite(*slot, look, shape.kind)) return false;
+    }
     ++spriteQuads_;
-    // The cell's texel axes on the screen, for the shape turned counter-clockwise in the world.
+    // The cell's texel axes on the screen, for the shape turned counter-clockwise in the world,
+    // stretched from the sprite's size to the shape's own.
     const eng::Vec2 turn = ViewMapping::AxisX(shape.rotation);
-    const eng::Vec2 across{turn.x, -turn.y}, down{turn.y, turn.x};
+    const eng::Vec2 across = eng::Vec2{turn.x, -turn.y} * (Across(shape) * view.Scale() / (look.width * kSizeStep));
+    const eng::Vec2 down = eng::Vec2{turn.y, turn.x} * (Along(shape) * view.Scale() / (look.height * kSizeStep));
     const eng::Vec2 middle = view.ToPixels(shape.center);
     const SDL_Color color = ToSdlColor(shape.color);
     const float texel = 1.f / static_cast<float>(SpriteAtlas::kSize);
     constexpr eng::Vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     int corners[4];
     for (int i = 0; i < 4; ++i) {
-        const eng::Vec2 reach{kCorners[i].x * slot.half.x, kCorners[i].y * slot.half.y};
-        const eng::Vec2 uv = (slot.corner + slot.half + reach) * texel;
+        const eng::Vec2 reach{kCorners[i].x * slot->half.x, kCorners[i].y * slot->half.y};
+        const eng::Vec2 uv = (slot->corner + slot->half + reach) * texel;
         corners[i] = out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
     }
     out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
     return true;
 }
 
-bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, const eng::ShapeCmd& shape) {
+ShapeCache::SpriteLook ShapeCache::SpriteLookOf(const eng::ShapeCmd& shape, float scale) {
+    const auto steps = [scale](float length, float step) { return static_cast<int32_t>(std::lround(length * scale / step)); };
+    return {shape.kind, steps(Across(shape), kSizeStep), steps(Along(shape), kSizeStep),
+            steps(std::max(shape.thickness, 0.f), kThicknessStep), steps(std::max(shape.corner, 0.f), kSizeStep)};
+}
+
+float ShapeCache::Across(const eng::ShapeCmd& shape) { return std::abs(shape.size.x); }
+
+float ShapeCache::Along(const eng::ShapeCmd& shape) {
     const bool round = shape.kind == eng::ShapeKind::Circle || shape.kind == eng::ShapeKind::Ring;
-    const eng::Vec2 size{std::abs(shape.size.x), std::abs(round ? shape.size.x : shape.size.y)};
-    const eng::Vec2 half{std::ceil(size.x * look.scale * 0.5f * kCurveBulge + kSpriteMargin),
-                         std::ceil(size.y * look.scale * 0.5f * kCurveBulge + kSpriteMargin)};
+    return std::abs(round ? shape.size.x : shape.size.y);
+}
+
+ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look) {
+    const size_t first = SlotOf(look);
+    for (size_t i = 0; i < kSpriteWays; ++i) {
+        Sprite& slot = sprites_[(first + i) % kSlots];
+        if (slot.generation == atlas_->Generation() && slot.look == look) return &slot;
+    }
+    return nullptr;
+}
+
+ShapeCache::Sprite& ShapeCache::SpareSprite(const SpriteLook& look) {
+    const size_t first = SlotOf(look);
+    for (size_t i = 0; i < kSpriteWays; ++i) {
+        Sprite& slot = sprites_[(first + i) % kSlots];
+        if (slot.generation != atlas_->Generation()) return slot;
+    }
+    // Every way taken: the looks there take turns to give way.
+    return sprites_[(first + evictions_++ % kSpriteWays) % kSlots];
+}
+
+bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind) {
+    // The sprite in pixels, drawn at its look's steps.
+    const eng::ShapeCmd white{.kind = kind,
+                              .size = {look.width * kSizeStep, look.height * kSizeStep},
+                              .color = eng::Color::White(),
+                              .thickness = look.thickness * kThicknessStep,
+                              .corner = look.corner * kSizeStep};
+    const eng::Vec2 half{std::ceil(white.size.x * 0.5f * kCurveBulge + kSpriteMargin),
+                         std::ceil(white.size.y * 0.5f * kCurveBulge + kSpriteMargin)};
     if (2 * half.x > kLargestSprite || 2 * half.y > kLargestSprite) return false;
     const auto corner = atlas_->Place(static_cast<int>(2 * half.x), static_cast<int>(2 * half.y));
     if (!corner) return false;
     slot = {look, atlas_->Generation(), *corner, half};
-    eng::ShapeCmd white = shape;
-    white.center = {0, 0};
-    white.rotation = 0;
-    white.color = eng::Color::White();
-    // Made about the origin on a grid of 1/256 pixel and moved by whole texels, a look's texels
-    // are the same to the bit wherever its cell lies.
+    // Made about the origin and moved by whole texels, a look's texels are the same to the bit
+    // wherever its cell lies.
     Mesh& pending = atlas_->Pending();
     const size_t first = pending.vertices.size();
-    tessellator_.Add(white, {}, ViewMapping::WorldAbout({0, 0}, look.scale), pending);
+    tessellator_.Add(white, {}, ViewMapping::WorldAbout({0, 0}, 1), pending);
     const eng::Vec2 middle = *corner + half;
     for (size_t v = first; v < pending.vertices.size(); ++v) {
         SDL_FPoint& p = pending.vertices[v].position;

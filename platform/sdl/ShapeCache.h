@@ -65,33 +65,46 @@ private:
         uint32_t generation = 0;
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     };
-    // What a sprite's texels depend on: neither colour nor turn.
+    // What a sprite's texels depend on, in steps of pixels: neither colour, nor turn, nor the
+    // camera. Its quad is stretched to the shape's exact size: a shape that grows frame by
+    // frame meets a sprite of its own only every half pixel.
     struct SpriteLook {
         eng::ShapeKind kind = eng::ShapeKind::Circle;
-        eng::Vec2 size;
-        float thickness = 0, corner = 0, scale = 0;
+        int32_t width = 0, height = 0, thickness = 0, corner = 0;
         bool operator==(const SpriteLook&) const = default;
     };
+    static constexpr float kSizeStep = 0.5f, kThicknessStep = 0.25f;  // pixels
     struct Sprite {
         SpriteLook look;
         uint32_t generation = 0;
         eng::Vec2 corner, half;  // the cell's top-left texel, and half its size
     };
     static constexpr size_t kSlots = 1024;
+    // A sprite may sit in any of this many slots from its own, so two looks that share a slot
+    // do not put each other out of the atlas every frame.
+    static constexpr size_t kSpriteWays = 4;
     static size_t SlotOf(const Look& look);
     static size_t SlotOf(const SpriteLook& look);
     void Forget();
     void Keep(Kept& slot, const Look& look, const Mesh& out, size_t firstVertex, size_t firstIndex);
+    static SpriteLook SpriteLookOf(const eng::ShapeCmd& shape, float scale);
+    // The shape's full width and height in its own frame, in world units.
+    static float Across(const eng::ShapeCmd& shape);
+    static float Along(const eng::ShapeCmd& shape);
     // Queues the shape as a quad of the atlas; false when it is not one.
     bool AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out);
+    Sprite* FindSprite(const SpriteLook& look);
+    // A slot for a look not kept: a free one of its ways if there is one.
+    Sprite& SpareSprite(const SpriteLook& look);
     // Finds room for the look and queues its drawing; false when there is none.
-    bool DrawSprite(Sprite& slot, const SpriteLook& look, const eng::ShapeCmd& shape);
+    bool DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind);
 
     ShapeTessellator tessellator_;
     std::array<Kept, kSlots> slots_{};
     std::unique_ptr<SpriteAtlas> atlas_;
     std::array<Sprite, kSlots> sprites_{};
     long frame_ = 0, lastReset_ = 0;
+    size_t evictions_ = 0;
     long spriteQuads_ = 0;
     Mesh kept_;  // the kept triangles, each shape's indices counted from its first vertex
     uint32_t generation_ = 1;

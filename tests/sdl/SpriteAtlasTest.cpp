@@ -119,7 +119,7 @@ TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen)
     look.thickness = 0.001f;
     int looks = 0;
     while (Queue(look) == 6u) {
-        look.thickness += 0.0001f;
+        look.thickness += 0.01f;
         ASSERT_LT(++looks, 100000);
     }
     ASSERT_GT(looks, 100) << "an atlas holds a crowd's worth of looks";
