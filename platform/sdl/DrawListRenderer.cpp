@@ -46,22 +46,27 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
     shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
-    Use(shapes_.WorldTexture());
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
     const float fringe = 1 / world.Scale();
     // The retained layer's shapes go in among the frame's by drawing order, beneath at equal orders.
+    // Sprites go with the atlas, other shapes untextured.
+    SDL_Texture* const sprites = shapes_.WorldTexture();
+    const auto appendRetained = [&](size_t index) {
+        Use(retained_.IsSprite(index) ? sprites : nullptr);
+        retained_.Append(index, mesh_);
+    };
     size_t next = 0;
     for (const eng::WorldItem& item : list.world) {
-        for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next)
-            retained_.Append(next, mesh_);
+        for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
         if (!ReachOf(item.shape, list.points, fringe).Overlaps(view)) continue;
+        Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
         shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
         mesh_.Shift(first, pan);
     }
-    for (; next < list.retained.size(); ++next) retained_.Append(next, mesh_);
+    for (; next < list.retained.size(); ++next) appendRetained(next);
     const ViewMapping screen = ViewMapping::Screen();
     for (const eng::ScreenItem& item : list.screen) {
         if (item.kind == eng::ScreenItem::Kind::Text) {

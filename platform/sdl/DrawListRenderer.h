@@ -20,8 +20,8 @@ namespace plat {
 // which is for renderers with a GPU behind them (the software renderer samples textures coarsely).
 enum class WorldShapes { Triangles, Sprites };
 
-// Consecutive items that use the same texture (the world's, none for GUI shapes, an atlas page
-// for text) go to the GPU in one SDL_RenderGeometry call, in the list's order.
+// Consecutive items that use the same texture (the sprite atlas, none for other shapes, a page
+// of the text atlas) go to the GPU in one SDL_RenderGeometry call, in the list's order.
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);

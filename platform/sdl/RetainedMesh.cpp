@@ -25,7 +25,8 @@ void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     items_.clear();
     for (const eng::WorldItem& item : list.retained) {
         Item kept{.firstVertex = static_cast<uint32_t>(mesh_.vertices.size()),
-                  .firstIndex = static_cast<uint32_t>(mesh_.indices.size())};
+                  .firstIndex = static_cast<uint32_t>(mesh_.indices.size()),
+                  .sprite = shapes.IsSprite(item.shape, view.Scale())};
         shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_);
         kept.vertexCount = static_cast<uint32_t>(mesh_.vertices.size()) - kept.firstVertex;
         kept.indexCount = static_cast<uint32_t>(mesh_.indices.size()) - kept.firstIndex;

@@ -23,6 +23,8 @@ public:
     // Appends the triangles of list.retained[index], placed for the prepared camera, unless they
     // lie wholly off the screen.
     void Append(size_t index, Mesh& out) const;
+    // Whether list.retained[index] is a sprite's quad, to be drawn with the sprite atlas.
+    bool IsSprite(size_t index) const { return items_[index].sprite; }
     // How many times the layer has been tessellated.
     int Builds() const { return builds_; }
 
@@ -30,6 +32,7 @@ private:
     struct Item {
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         eng::Vec2 low, high;  // the triangles' bounds in pixels, as tessellated
+        bool sprite = false;
     };
     void Build(const eng::DrawList& list, ShapeCache& shapes);
 

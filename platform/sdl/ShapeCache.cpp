@@ -113,10 +113,24 @@ void ShapeCache::ResetSprites() {
     if (atlas_) atlas_->Reset();
 }
 
+std::optional<ShapeCache::SpriteLook> ShapeCache::SpriteFor(const eng::ShapeCmd& shape, float scale) const {
+    if (!WorldTexture() || !IsCurved(shape.kind) || shape.color.a <= 0) return std::nullopt;
+    const SpriteLook look = SpriteLookOf(shape, scale);
+    if (look.width == 0 || look.height == 0) return std::nullopt;
+    const eng::Vec2 half = CellHalf(look);
+    if (2 * half.x > kLargestSprite || 2 * half.y > kLargestSprite) return std::nullopt;
+    return look;
+}
+
+eng::Vec2 ShapeCache::CellHalf(const SpriteLook& look) {
+    return {std::ceil(look.width * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin),
+            std::ceil(look.height * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin)};
+}
+
 bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out) {
-    if (!WorldTexture() || shape.color.a <= 0) return false;
-    const SpriteLook look = SpriteLookOf(shape, view.Scale());
-    if (look.width == 0 || look.height == 0) return false;
+    const std::optional<SpriteLook> sprite = SpriteFor(shape, view.Scale());
+    if (!sprite) return false;
+    const SpriteLook& look = *sprite;
     Sprite* slot = FindSprite(look);
     if (!slot) {
         slot = &SpareSprite(look);
@@ -181,9 +195,7 @@ bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind
                               .color = eng::Color::White(),
                               .thickness = look.thickness * kThicknessStep,
                               .corner = look.corner * kSizeStep};
-    const eng::Vec2 half{std::ceil(white.size.x * 0.5f * kCurveBulge + kSpriteMargin),
-                         std::ceil(white.size.y * 0.5f * kCurveBulge + kSpriteMargin)};
-    if (2 * half.x > kLargestSprite || 2 * half.y > kLargestSprite) return false;
+    const eng::Vec2 half = CellHalf(look);
     const auto corner = atlas_->Place(static_cast<int>(2 * half.x), static_cast<int>(2 * half.y));
     if (!corner) return false;
     slot = {look, atlas_->Generation(), *corner, half};

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/DrawList.h"
@@ -39,7 +40,9 @@ public:
              eng::Vec2 screenSize, Mesh& out);
     // Before each frame: now and then a full atlas is emptied, so a new scene's shapes find room.
     void BeginFrame();
-    // The texture to draw the triangles Add gives with: the atlas, or none.
+    // Whether Add draws the shape as a sprite, whose quad goes with WorldTexture().
+    bool IsSprite(const eng::ShapeCmd& shape, float scale) const { return SpriteFor(shape, scale).has_value(); }
+    // The atlas, or none.
     SDL_Texture* WorldTexture() const { return atlas_ ? atlas_->Texture() : nullptr; }
     void CommitSprites();
     // The atlas's texels were lost (a renderer may drop its targets' contents): draw them anew.
@@ -88,6 +91,10 @@ private:
     void Forget();
     void Keep(Kept& slot, const Look& look, const Mesh& out, size_t firstVertex, size_t firstIndex);
     static SpriteLook SpriteLookOf(const eng::ShapeCmd& shape, float scale);
+    // The look of the sprite the shape is drawn as, if it is one.
+    std::optional<SpriteLook> SpriteFor(const eng::ShapeCmd& shape, float scale) const;
+    // Half the cell a look's sprite takes, its clear margin included.
+    static eng::Vec2 CellHalf(const SpriteLook& look);
     // The shape's full width and height in its own frame, in world units.
     static float Across(const eng::ShapeCmd& shape);
     static float Along(const eng::ShapeCmd& shape);
