@@ -7,8 +7,16 @@
 
 namespace {
 
-constexpr const char* kMateMarker = "hitOb";
-constexpr const char* kOpponentMarker = "hitObEn";
+// The runners' tap markers' names, held once: the pitch is read every frame.
+const eng::Name& MateMarker() {
+    static const eng::Name name("hitOb");
+    return name;
+}
+const eng::Name& OpponentMarker() {
+    static const eng::Name name("hitObEn");
+    return name;
+}
+
 // Where around a marker a tap may land, as shares of its radius: the centre first.
 constexpr std::array<float, 3> kTapRings{0, 0.45f, 0.75f};
 constexpr int kTapDirections = 8;
@@ -29,12 +37,13 @@ float MarkerRadius(const eng::GameObject& marker) {
 void PitchView::Read(const eng::Engine& engine) {
     engine_ = &engine;
     screen_ = {engine.input.ScreenWidth(), engine.input.ScreenHeight()};
-    ReadTeam("teamPlayer", kMateMarker, mates_);
-    ReadTeam("teamEnemy", kOpponentMarker, opponents_);
+    static const eng::Name kMates("teamPlayer"), kOpponents("teamEnemy");
+    ReadTeam(kMates, MateMarker(), mates_);
+    ReadTeam(kOpponents, OpponentMarker(), opponents_);
     ReadGoal();
 }
 
-void PitchView::ReadTeam(const char* tag, const char* markerName, std::vector<Runner>& into) {
+void PitchView::ReadTeam(eng::Name tag, eng::Name markerName, std::vector<Runner>& into) {
     into.clear();
     engine_->FindObjectsWithTag(tag, found_);
     for (eng::GameObject* body : found_) {
@@ -48,12 +57,13 @@ void PitchView::ReadTeam(const char* tag, const char* markerName, std::vector<Ru
 void PitchView::ReadGoal() {
     posts_.reset();
     tryLineY_.reset();
-    if (const auto posts = FarEndBox("posts"))
+    static const eng::Name kPosts("posts"), kTryZone("tryZone");
+    if (const auto posts = FarEndBox(kPosts))
         posts_ = Posts{posts->min.x, posts->max.x, (posts->min.y + posts->max.y) * 0.5f};
-    if (const auto zone = FarEndBox("tryZone")) tryLineY_ = zone->min.y;
+    if (const auto zone = FarEndBox(kTryZone)) tryLineY_ = zone->min.y;
 }
 
-std::optional<PitchView::Box> PitchView::FarEndBox(const char* tag) {
+std::optional<PitchView::Box> PitchView::FarEndBox(eng::Name tag) {
     engine_->FindObjectsWithTag(tag, found_);
     for (eng::GameObject* object : found_) {
         const auto* box = object->GetComponent<eng::BoxCollider>();
@@ -83,8 +93,8 @@ const eng::GameObject* PitchView::MarkerHitAt(eng::Vec2 world) const {
     const eng::Collider* hit = engine_->physics.Pick(world);
     if (!hit) return nullptr;
     const eng::GameObject& object = hit->gameObject();
-    if (object.name == kMateMarker || object.name == kOpponentMarker) return &object;
-    for (const char* name : {kMateMarker, kOpponentMarker})
+    if (object.name == MateMarker() || object.name == OpponentMarker()) return &object;
+    for (const eng::Name& name : {MateMarker(), OpponentMarker()})
         if (const eng::GameObject* marker = object.FindChild(name); marker && marker->ActiveInHierarchy())
             return marker;
     return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Name.h"
 
 namespace eng {
 class Engine;
@@ -47,13 +48,13 @@ public:
     eng::Vec2 Screen() const { return screen_; }
 
 private:
-    void ReadTeam(const char* tag, const char* markerName, std::vector<Runner>& into);
+    void ReadTeam(eng::Name tag, eng::Name markerName, std::vector<Runner>& into);
     void ReadGoal();
     // The world box of the collider on the object with this tag at the far end.
     struct Box {
         eng::Vec2 min, max;
     };
-    std::optional<Box> FarEndBox(const char* tag);
+    std::optional<Box> FarEndBox(eng::Name tag);
     const eng::GameObject* MarkerHitAt(eng::Vec2 world) const;
 
     const eng::Engine* engine_ = nullptr;

@@ -114,9 +114,13 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
 void Engine::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
     found.clear();
     const std::optional<eng::Name> wanted = eng::Name::Find(tag);
-    if (!wanted) return;  // no object was ever tagged so
+    if (wanted) FindObjectsWithTag(*wanted, found);  // else no object was ever tagged so
+}
+
+void Engine::FindObjectsWithTag(Name tag, std::vector<GameObject*>& found) const {
+    found.clear();
     for (const auto& object : objects_)
-        if (object->tag == *wanted && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
+        if (object->tag == tag && !object->IsDestroyed() && object->ActiveInHierarchy()) found.push_back(object.get());
 }
 
 GameObject* Engine::Find(std::string_view name) const {

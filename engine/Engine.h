@@ -56,6 +56,8 @@ public:
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
     // The same into a caller's list, which keeps its room: for lookups made every frame.
     void FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
+    // By a tag's name held by the caller, which needs no look-up of its text.
+    void FindObjectsWithTag(Name tag, std::vector<GameObject*>& found) const;
     GameObject* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType() const {

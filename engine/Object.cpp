@@ -90,6 +90,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     NotifyActiveChanged(wasActive);
 }
 
+GameObject* GameObject::FindChild(Name childName) const {
+    for (GameObject* child : children_)
+        if (child->name == childName) return child;
+    return nullptr;
+}
+
 GameObject* GameObject::FindChild(std::string_view childName) const {
     const auto slash = childName.find('/');
     const std::optional<Name> head = Name::Find(childName.substr(0, slash));

@@ -58,6 +58,8 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<GameObject*>& Children() const { return children_; }
     GameObject* FindChild(std::string_view childName) const;
+    // The first child with this name, by a name held by the caller.
+    GameObject* FindChild(Name childName) const;
 
     bool ActiveSelf() const { return active_; }
     // Kept up to date by SetActive and SetParent, as the engine asks it of every component each frame.

@@ -24,8 +24,11 @@ eng::Color TintOf(const GlyphQuad& quad, const eng::TextCmd& cmd) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font)
-    : renderer_(renderer), layout_(font), atlas_(renderer, font) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes)
+    : renderer_(renderer),
+      layout_(font),
+      atlas_(renderer, font),
+      shapes_(worldShapes == WorldShapes::Sprites ? renderer : nullptr) {
     mesh_.vertices.reserve(65536);
     mesh_.indices.reserve(131072);
     quads_.reserve(512);
@@ -41,23 +44,29 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
-    Use(nullptr);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
     const float fringe = 1 / world.Scale();
     // The retained layer's shapes go in among the frame's by drawing order, beneath at equal orders.
+    // Sprites go with the atlas, other shapes untextured.
+    SDL_Texture* const sprites = shapes_.WorldTexture();
+    const auto appendRetained = [&](size_t index) {
+        Use(retained_.IsSprite(index) ? sprites : nullptr);
+        retained_.Append(index, mesh_);
+    };
     size_t next = 0;
     for (const eng::WorldItem& item : list.world) {
-        for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next)
-            retained_.Append(next, mesh_);
+        for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
         if (!ReachOf(item.shape, list.points, fringe).Overlaps(view)) continue;
+        Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
         shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
         mesh_.Shift(first, pan);
     }
-    for (; next < list.retained.size(); ++next) retained_.Append(next, mesh_);
+    for (; next < list.retained.size(); ++next) appendRetained(next);
     const ViewMapping screen = ViewMapping::Screen();
     for (const eng::ScreenItem& item : list.screen) {
         if (item.kind == eng::ScreenItem::Kind::Text) {
@@ -114,6 +123,8 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
+    // Sprites met so far are in the atlas before any quad of them is drawn.
+    shapes_.CommitSprites();
     if (!mesh_.Empty())
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));

@@ -16,17 +16,25 @@
 
 namespace plat {
 
-// Consecutive items that use the same texture (none for shapes, an atlas page for text) go to
-// the GPU in one SDL_RenderGeometry call, in the list's order.
+// How small curved world shapes are drawn: as their own triangles, or as quads of a sprite atlas,
+// which is for renderers with a GPU behind them (the software renderer samples textures coarsely).
+enum class WorldShapes { Triangles, Sprites };
+
+// Consecutive items that use the same texture (the sprite atlas, none for other shapes, a page
+// of the text atlas) go to the GPU in one SDL_RenderGeometry call, in the list's order.
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, Font& font);
+    DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);
 
     void Draw(const eng::DrawList& list);
     // How many times the list's retained layer has been tessellated.
     int RetainedBuilds() const { return retained_.Builds(); }
     // World shapes whose triangles were copied from ones made before.
     long CachedShapes() const { return shapes_.Hits(); }
+    // World shapes drawn as one quad of the sprite atlas.
+    long SpriteQuads() const { return shapes_.SpriteQuads(); }
+    // The renderer dropped what its target textures held.
+    void TargetsLost() { shapes_.ResetSprites(); }
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);

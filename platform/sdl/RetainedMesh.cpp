@@ -9,12 +9,14 @@ namespace plat {
 void RetainedMesh::Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeCache& shapes) {
     output_ = output;
     const bool sameView = list.cameraSize == cameraSize_ && list.screenSize == screenSize_;
-    if (builds_ == 0 || list.retainedVersion != version_ || !sameView) Build(list, shapes);
+    const bool sameSprites = shapes.SpriteGeneration() == spriteGeneration_;
+    if (builds_ == 0 || list.retainedVersion != version_ || !sameView || !sameSprites) Build(list, shapes);
     shift_ = ViewMapping::Pan(list.cameraCenter, cameraSize_, screenSize_);
 }
 
 void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     version_ = list.retainedVersion;
+    spriteGeneration_ = shapes.SpriteGeneration();
     cameraSize_ = list.cameraSize;
     screenSize_ = list.screenSize;
     // Made for a camera at the origin and shifted by the pan, as the frame's own shapes are.
@@ -23,7 +25,8 @@ void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     items_.clear();
     for (const eng::WorldItem& item : list.retained) {
         Item kept{.firstVertex = static_cast<uint32_t>(mesh_.vertices.size()),
-                  .firstIndex = static_cast<uint32_t>(mesh_.indices.size())};
+                  .firstIndex = static_cast<uint32_t>(mesh_.indices.size()),
+                  .sprite = shapes.IsSprite(item.shape, view.Scale())};
         shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_);
         kept.vertexCount = static_cast<uint32_t>(mesh_.vertices.size()) - kept.firstVertex;
         kept.indexCount = static_cast<uint32_t>(mesh_.indices.size()) - kept.firstIndex;

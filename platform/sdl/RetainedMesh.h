@@ -1,8 +1,9 @@
 // The draw list's retained layer as triangles, tessellated once and moved with the camera. A
 // camera that pans shifts every pixel of the layer alike, so the layer is tessellated again only
-// when it changes or the camera's size or the screen's does; shapes wholly off the screen are
-// left out of the frame. Like every world shape, it is made by the shape cache for a camera at the
-// origin and shifted by the camera's pan, so kept and fresh triangles are the same to the bit.
+// when it changes, the camera's size or the screen's does, or the sprites its quads show are
+// forgotten; shapes wholly off the screen are left out of the frame. Like every world shape, it
+// is made by the shape cache for a camera at the origin and shifted by the camera's pan, so kept
+// and fresh triangles are the same to the bit.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     // Appends the triangles of list.retained[index], placed for the prepared camera, unless they
     // lie wholly off the screen.
     void Append(size_t index, Mesh& out) const;
+    // Whether list.retained[index] is a sprite's quad, to be drawn with the sprite atlas.
+    bool IsSprite(size_t index) const { return items_[index].sprite; }
     // How many times the layer has been tessellated.
     int Builds() const { return builds_; }
 
@@ -29,12 +32,14 @@ private:
     struct Item {
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         eng::Vec2 low, high;  // the triangles' bounds in pixels, as tessellated
+        bool sprite = false;
     };
     void Build(const eng::DrawList& list, ShapeCache& shapes);
 
     Mesh mesh_;  // every item's triangles, in pixels for the camera they were tessellated at
     std::vector<Item> items_;
     uint64_t version_ = 0;
+    uint32_t spriteGeneration_ = 0;
     float cameraSize_ = 0;
     eng::Vec2 screenSize_;
     eng::Vec2 shift_;  // the prepared camera's pan

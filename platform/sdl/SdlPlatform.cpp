@@ -107,14 +107,16 @@ bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAsset
     font_->Prepare(Gui::kDefaultFontSize);
     const std::chrono::duration<double, std::milli> fontTime = std::chrono::steady_clock::now() - fontStart;
     if (!OpenWindow(width, height)) return false;
-    drawer_ = std::make_unique<plat::DrawListRenderer>(renderer_, *font_);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const bool gpu = info.flags & SDL_RENDERER_ACCELERATED;
+    drawer_ = std::make_unique<plat::DrawListRenderer>(
+        renderer_, *font_, gpu ? plat::WorldShapes::Sprites : plat::WorldShapes::Triangles);
     OpenAudio();
     SDL_DisableScreenSaver();
     ticksPerSecond_ = double(SDL_GetPerformanceFrequency());
     lastPresentTicks_ = SDL_GetPerformanceCounter();
     UpdateScreen();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
     char line[160];
     std::snprintf(line, sizeof line, "Window %dx%d, drawable %dx%d, renderer %s, font ready in %.1f ms",
                   int(windowSize_.x), int(windowSize_.y), int(drawable_.x), int(drawable_.y),
@@ -168,6 +170,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+    case SDL_RENDER_TARGETS_RESET: drawer_->TargetsLost(); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:

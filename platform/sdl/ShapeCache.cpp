@@ -1,33 +1,50 @@
 #include "platform/sdl/ShapeCache.h"
 
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace plat {
 
 namespace {
+
+// How far past half its size a curve's ink reaches: the tessellator pushes a coarse polygon's
+// corners out to the curve's area (at most 5.5%, at eight segments), then the edge fades over
+// half a pixel more; two texels of clear space keep filtering off the cell's edge.
+constexpr float kCurveBulge = 1.06f;
+constexpr float kSpriteMargin = 2.5f;
 
 // Room for the curved shapes of a few busy frames; when it runs out the cache starts afresh.
 constexpr size_t kKeptVertices = 1 << 16, kKeptIndices = 1 << 18;
 
 bool IsCurved(eng::ShapeKind kind) { return kind != eng::ShapeKind::Line && kind != eng::ShapeKind::Polygon; }
 
-}  // namespace
-
-ShapeCache::ShapeCache() {
-    kept_.vertices.reserve(kKeptVertices);
-    kept_.indices.reserve(kKeptIndices);
-}
-
-size_t ShapeCache::SlotOf(const Look& look) {
-    const float fields[] = {look.size.x,  look.size.y,  look.rotation, look.thickness, look.corner,
-                            look.color.r, look.color.g, look.color.b,  look.color.a};
-    uint64_t hash = static_cast<uint64_t>(look.kind) + 1;
+size_t SlotFor(eng::ShapeKind kind, std::initializer_list<float> fields, size_t slots) {
+    uint64_t hash = static_cast<uint64_t>(kind) + 1;
     for (const float field : fields) {
         uint32_t bits = 0;  // the browser's library has no std::bit_cast
         std::memcpy(&bits, &field, sizeof bits);
         hash = (hash ^ bits) * 0x100000001B3ULL;
     }
-    return static_cast<size_t>((hash ^ (hash >> 29)) % kSlots);
+    return static_cast<size_t>((hash ^ (hash >> 29)) % slots);
+}
+
+}  // namespace
+
+ShapeCache::ShapeCache(SDL_Renderer* spriteRenderer) {
+    kept_.vertices.reserve(kKeptVertices);
+    kept_.indices.reserve(kKeptIndices);
+    if (spriteRenderer) atlas_ = std::make_unique<SpriteAtlas>(spriteRenderer);
+}
+
+size_t ShapeCache::SlotOf(const Look& look) {
+    return SlotFor(look.kind, {look.size.x, look.size.y, look.rotation, look.thickness, look.corner, look.color.r,
+                               look.color.g, look.color.b, look.color.a},
+                   kSlots);
+}
+
+size_t ShapeCache::SlotOf(const SpriteLook& look) {
+    return SlotFor(look.kind, {float(look.width), float(look.height), float(look.thickness), float(look.corner)}, kSlots);
 }
 
 void ShapeCache::Forget() {
@@ -41,6 +58,7 @@ void ShapeCache::Add(const eng::ShapeCmd& shape, std::span<const eng::Vec2> poin
         tessellator_.Add(shape, points, view, out);
         return;
     }
+    if (AddSprite(shape, view, out)) return;
     if (view.Scale() != scale_ || !(screenSize == screenSize_)) {
         scale_ = view.Scale();
         screenSize_ = screenSize;
@@ -76,6 +94,122 @@ void ShapeCache::Keep(Kept& slot, const Look& look, const Mesh& out, size_t firs
                           out.vertices.end());
     const int base = static_cast<int>(firstVertex);
     for (size_t i = firstIndex; i < out.indices.size(); ++i) kept_.indices.push_back(out.indices[i] - base);
+}
+
+
+void ShapeCache::BeginFrame() {
+    ++frame_;
+    if (atlas_ && atlas_->Full() && frame_ - lastReset_ >= kFramesBetweenResets) {
+        atlas_->Reset();
+        lastReset_ = frame_;
+    }
+}
+
+void ShapeCache::CommitSprites() {
+    if (atlas_) atlas_->Commit();
+}
+
+void ShapeCache::ResetSprites() {
+    if (atlas_) atlas_->Reset();
+}
+
+std::optional<ShapeCache::SpriteLook> ShapeCache::SpriteFor(const eng::ShapeCmd& shape, float scale) const {
+    if (!WorldTexture() || !IsCurved(shape.kind) || shape.color.a <= 0) return std::nullopt;
+    const SpriteLook look = SpriteLookOf(shape, scale);
+    if (look.width == 0 || look.height == 0) return std::nullopt;
+    const eng::Vec2 half = CellHalf(look);
+    if (2 * half.x > kLargestSprite || 2 * half.y > kLargestSprite) return std::nullopt;
+    return look;
+}
+
+eng::Vec2 ShapeCache::CellHalf(const SpriteLook& look) {
+    return {std::ceil(look.width * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin),
+            std::ceil(look.height * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin)};
+}
+
+bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out) {
+    const std::optional<SpriteLook> sprite = SpriteFor(shape, view.Scale());
+    if (!sprite) return false;
+    const SpriteLook& look = *sprite;
+    Sprite* slot = FindSprite(look);
+    if (!slot) {
+        slot = &SpareSprite(look);
+        if (!DrawSprite(*slot, look, shape.kind)) return false;
+    }
+    ++spriteQuads_;
+    // The cell's texel axes on the screen, for the shape turned counter-clockwise in the world,
+    // stretched from the sprite's size to the shape's own.
+    const eng::Vec2 turn = ViewMapping::AxisX(shape.rotation);
+    const eng::Vec2 across = eng::Vec2{turn.x, -turn.y} * (Across(shape) * view.Scale() / (look.width * kSizeStep));
+    const eng::Vec2 down = eng::Vec2{turn.y, turn.x} * (Along(shape) * view.Scale() / (look.height * kSizeStep));
+    const eng::Vec2 middle = view.ToPixels(shape.center);
+    const SDL_Color color = ToSdlColor(shape.color);
+    const float texel = 1.f / static_cast<float>(SpriteAtlas::kSize);
+    constexpr eng::Vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    int corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const eng::Vec2 reach{kCorners[i].x * slot->half.x, kCorners[i].y * slot->half.y};
+        const eng::Vec2 uv = (slot->corner + slot->half + reach) * texel;
+        corners[i] = out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
+    }
+    out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    return true;
+}
+
+ShapeCache::SpriteLook ShapeCache::SpriteLookOf(const eng::ShapeCmd& shape, float scale) {
+    const auto steps = [scale](float length, float step) { return static_cast<int32_t>(std::lround(length * scale / step)); };
+    return {shape.kind, steps(Across(shape), kSizeStep), steps(Along(shape), kSizeStep),
+            steps(std::max(shape.thickness, 0.f), kThicknessStep), steps(std::max(shape.corner, 0.f), kSizeStep)};
+}
+
+float ShapeCache::Across(const eng::ShapeCmd& shape) { return std::abs(shape.size.x); }
+
+float ShapeCache::Along(const eng::ShapeCmd& shape) {
+    const bool round = shape.kind == eng::ShapeKind::Circle || shape.kind == eng::ShapeKind::Ring;
+    return std::abs(round ? shape.size.x : shape.size.y);
+}
+
+ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look) {
+    const size_t first = SlotOf(look);
+    for (size_t i = 0; i < kSpriteWays; ++i) {
+        Sprite& slot = sprites_[(first + i) % kSlots];
+        if (slot.generation == atlas_->Generation() && slot.look == look) return &slot;
+    }
+    return nullptr;
+}
+
+ShapeCache::Sprite& ShapeCache::SpareSprite(const SpriteLook& look) {
+    const size_t first = SlotOf(look);
+    for (size_t i = 0; i < kSpriteWays; ++i) {
+        Sprite& slot = sprites_[(first + i) % kSlots];
+        if (slot.generation != atlas_->Generation()) return slot;
+    }
+    // Every way taken: the looks there take turns to give way.
+    return sprites_[(first + evictions_++ % kSpriteWays) % kSlots];
+}
+
+bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind) {
+    // The sprite in pixels, drawn at its look's steps.
+    const eng::ShapeCmd white{.kind = kind,
+                              .size = {look.width * kSizeStep, look.height * kSizeStep},
+                              .color = eng::Color::White(),
+                              .thickness = look.thickness * kThicknessStep,
+                              .corner = look.corner * kSizeStep};
+    const eng::Vec2 half = CellHalf(look);
+    const auto corner = atlas_->Place(static_cast<int>(2 * half.x), static_cast<int>(2 * half.y));
+    if (!corner) return false;
+    slot = {look, atlas_->Generation(), *corner, half};
+    // Made about the origin and moved by whole texels, a look's texels are the same to the bit
+    // wherever its cell lies.
+    Mesh& pending = atlas_->Pending();
+    const size_t first = pending.vertices.size();
+    tessellator_.Add(white, {}, ViewMapping::WorldAbout({0, 0}, 1), pending);
+    const eng::Vec2 middle = *corner + half;
+    for (size_t v = first; v < pending.vertices.size(); ++v) {
+        SDL_FPoint& p = pending.vertices[v].position;
+        p = {std::round(p.x * 256) / 256 + middle.x, std::round(p.y * 256) / 256 + middle.y};
+    }
+    return true;
 }
 
 }  // namespace plat

@@ -12,6 +12,8 @@ public:
     // How far a camera at `cameraCenter` moves the world's pixels from where a camera of the same
     // size at the origin puts them: World() of the origin plus this shift is World() of the centre.
     static eng::Vec2 Pan(eng::Vec2 cameraCenter, float cameraSize, eng::Vec2 screenSize);
+    // World units with y up, `scale` pixels each, with the world's origin at `origin` pixels.
+    static ViewMapping WorldAbout(eng::Vec2 origin, float scale) { return ViewMapping(origin, scale, -1.f); }
     // GUI pixels are drawable pixels already.
     static ViewMapping Screen();
 

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "scenes/PitchArt.h"
+#include "tests/sdl/SoftwareCanvas.h"
 #include "tests/text/ShippedFont.h"
 
 namespace {
@@ -49,28 +50,11 @@ struct Stadium {
     eng::Camera* camera = nullptr;
 };
 
-// A software renderer on a surface that keeps one DrawListRenderer from frame to frame.
-class Canvas {
+// Kept and fresh pictures are compared with either way of drawing small curved shapes.
+class Canvas : public sdltest::SoftwareCanvas {
 public:
-    Canvas()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface),
-          renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer) {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-        drawer_ = std::make_unique<plat::DrawListRenderer>(renderer_.get(), *texttest::ShippedFont());
-    }
-    ~Canvas() { drawer_.reset(); }  // its textures go before the renderer
-    std::vector<uint8_t> Draw(const eng::DrawList& list) {
-        drawer_->Draw(list);
-        std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 3);
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), kWidth * 3);
-        return pixels;
-    }
-    int Builds() const { return drawer_->RetainedBuilds(); }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    std::unique_ptr<plat::DrawListRenderer> drawer_;
+    explicit Canvas(plat::WorldShapes shapes) : SoftwareCanvas(kWidth, kHeight, shapes) {}
+    int Builds() { return Drawer().RetainedBuilds(); }
 };
 
 int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -79,10 +63,12 @@ int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     return differing;
 }
 
-TEST(RetainedMesh, PansDrawTheStadiumAsDrawingItAfreshDoes) {
+class RetainedMesh : public ::testing::TestWithParam<plat::WorldShapes> {};
+
+TEST_P(RetainedMesh, PansDrawTheStadiumAsDrawingItAfreshDoes) {
     ASSERT_NE(texttest::ShippedFont(), nullptr);
     Stadium retained(true), immediate(false);
-    Canvas kept;
+    Canvas kept(GetParam());
     kept.Draw(retained.Frame());
     immediate.Frame();  // the crowd sways alike in both
     ASSERT_EQ(kept.Builds(), 1);
@@ -91,17 +77,17 @@ TEST(RetainedMesh, PansDrawTheStadiumAsDrawingItAfreshDoes) {
         retained.Pan(to);
         immediate.Pan(to);
         const std::vector<uint8_t> fromKept = kept.Draw(retained.Frame());
-        Canvas fresh;
+        Canvas fresh(GetParam());
         const std::vector<uint8_t> afresh = fresh.Draw(immediate.Frame());
         EXPECT_EQ(Differing(fromKept, afresh), 0) << "camera at " << to.x << ", " << to.y;
     }
     EXPECT_EQ(kept.Builds(), 1) << "panning moves the kept triangles";
 }
 
-TEST(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
+TEST_P(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
     ASSERT_NE(texttest::ShippedFont(), nullptr);
     Stadium retained(true), immediate(false);
-    Canvas kept;
+    Canvas kept(GetParam());
     kept.Draw(retained.Frame());
     immediate.Frame();
     struct Change {
@@ -118,10 +104,14 @@ TEST(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
         change.apply(retained);
         change.apply(immediate);
         const std::vector<uint8_t> fromKept = kept.Draw(retained.Frame());
-        Canvas fresh;
+        Canvas fresh(GetParam());
         EXPECT_EQ(kept.Builds(), ++builds) << change.what;
         EXPECT_EQ(Differing(fromKept, fresh.Draw(immediate.Frame())), 0) << change.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherWayOfDrawingSmallShapes, RetainedMesh,
+                         ::testing::Values(plat::WorldShapes::Triangles, plat::WorldShapes::Sprites),
+                         [](const auto& info) { return info.param == plat::WorldShapes::Sprites ? "Sprites" : "Triangles"; });
 
 }  // namespace

@@ -1,0 +1,184 @@
+// Small curved world shapes as quads of a sprite atlas: one sprite serves every colour and turn of
+// a look, larger shapes stay triangles, a full atlas makes room only now and then, and a match
+// frame drawn from sprites looks as it does from triangles.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "match/GameManager.h"
+#include "platform/sdl/ShapeCache.h"
+#include "scenes/Scenes.h"
+#include "tests/sdl/SoftwareCanvas.h"
+#include "tests/support/HeadlessRun.h"
+
+namespace {
+
+using eng::ShapeCmd;
+using eng::ShapeKind;
+using eng::Vec2;
+using plat::Mesh;
+using plat::ShapeCache;
+using plat::ViewMapping;
+
+constexpr Vec2 kScreen{540, 960};
+
+const ShapeCmd kFan{.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0.9f, 0.2f, 0.2f, 1}};
+
+// The atlas cell a queued quad shows: its texture coordinates' corners.
+std::pair<Vec2, Vec2> CellOf(const Mesh& mesh, size_t firstVertex) {
+    Vec2 low{1, 1}, high{0, 0};
+    for (size_t v = firstVertex; v < firstVertex + 4; ++v) {
+        const SDL_FPoint uv = mesh.vertices[v].tex_coord;
+        low = {std::min(low.x, uv.x), std::min(low.y, uv.y)};
+        high = {std::max(high.x, uv.x), std::max(high.y, uv.y)};
+    }
+    return {low, high};
+}
+
+class SpriteCache : public ::testing::Test {
+protected:
+    SpriteCache() : canvas(64, 64), cache(canvas.Renderer()) {}
+    // The indices one shape queues.
+    size_t Queue(const ShapeCmd& shape) {
+        const size_t before = out.indices.size();
+        cache.Add(shape, {}, view, kScreen, out);
+        return out.indices.size() - before;
+    }
+
+    sdltest::SoftwareCanvas canvas;
+    ShapeCache cache;
+    ViewMapping view = ViewMapping::World({0, 0}, 17.1f, kScreen);
+    Mesh out;
+};
+
+TEST_F(SpriteCache, OneSpriteServesEveryColourAndTurnOfALook) {
+    ASSERT_NE(cache.WorldTexture(), nullptr);
+    std::set<std::pair<float, float>> cells;
+    ShapeCmd fan = kFan;
+    for (const float turn : {0.f, 33.f, 90.f, 211.f}) {
+        fan.rotation = turn;
+        fan.color.g = turn / 360;
+        fan.center = {turn / 50, -turn / 70};
+        const size_t first = out.vertices.size();
+        EXPECT_EQ(Queue(fan), 6u) << "turned " << turn;
+        cells.insert({CellOf(out, first).first.x, CellOf(out, first).first.y});
+        // The quad is the cell's size on the screen, centred on the shape, whatever its turn.
+        Vec2 middle;
+        for (size_t v = first; v < first + 4; ++v) middle = middle + Vec2{out.vertices[v].position.x, out.vertices[v].position.y};
+        const Vec2 centre = view.ToPixels(fan.center);
+        EXPECT_NEAR(middle.x / 4, centre.x, 1e-3f);
+        EXPECT_NEAR(middle.y / 4, centre.y, 1e-3f);
+        EXPECT_EQ(out.vertices[first].color.g, plat::ToSdlColor(fan.color).g);
+        // The cell's top edge runs along the shape's own x axis, turned counter-clockwise.
+        const SDL_FPoint a = out.vertices[first].position, b = out.vertices[first + 1].position;
+        const Vec2 axis = ViewMapping::AxisX(turn), edge = Vec2{b.x - a.x, b.y - a.y} / Vec2{b.x - a.x, b.y - a.y}.Length();
+        EXPECT_NEAR(edge.x, axis.x, 1e-4f) << "turned " << turn;
+        EXPECT_NEAR(edge.y, -axis.y, 1e-4f) << "turned " << turn;  // the screen's y runs down
+    }
+    EXPECT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cache.SpriteQuads(), 4);
+    // A different size, outline or corner is a sprite of its own.
+    ShapeCmd wider = kFan, outlined = kFan;
+    wider.size.x = 0.4f;
+    outlined.thickness = 0.03f;
+    for (const ShapeCmd& other : {wider, outlined}) {
+        const size_t first = out.vertices.size();
+        EXPECT_EQ(Queue(other), 6u);
+        cells.insert({CellOf(out, first).first.x, CellOf(out, first).first.y});
+    }
+    EXPECT_EQ(cells.size(), 3u);
+}
+
+TEST_F(SpriteCache, LargeShapesAndShapesDrawnFromPointsStayTriangles) {
+    const ShapeCmd board{.kind = ShapeKind::RoundedRect, .size = {12, 0.8f}, .color = {1, 1, 1, 1}, .corner = 0.1f};
+    EXPECT_GT(Queue(board), 6u);
+    const std::vector<Vec2> points{{0, 0}, {1, 0.3f}};
+    ShapeCmd line{.kind = ShapeKind::Line, .color = {1, 1, 1, 1}, .thickness = 0.1f, .pointCount = 2};
+    const size_t before = out.indices.size();
+    cache.Add(line, points, view, kScreen, out);
+    EXPECT_GT(out.indices.size() - before, 6u);
+    EXPECT_EQ(cache.SpriteQuads(), 0);
+    // A clear shape queues nothing either way.
+    ShapeCmd clear = kFan;
+    clear.color.a = 0;
+    EXPECT_EQ(Queue(clear), 0u);
+}
+
+TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen) {
+    // Looks of ever new sizes, until the atlas has no room for one more.
+    ShapeCmd look = kFan;
+    look.thickness = 0.001f;
+    int looks = 0;
+    while (Queue(look) == 6u) {
+        look.thickness += 0.01f;
+        ASSERT_LT(++looks, 100000);
+    }
+    ASSERT_GT(looks, 100) << "an atlas holds a crowd's worth of looks";
+    const uint32_t generation = cache.SpriteGeneration();
+    for (int frame = 1; frame < ShapeCache::kFramesBetweenResets; ++frame) {
+        cache.BeginFrame();
+        EXPECT_GT(Queue(look), 6u) << "frame " << frame;
+    }
+    EXPECT_EQ(cache.SpriteGeneration(), generation);
+    cache.BeginFrame();
+    EXPECT_NE(cache.SpriteGeneration(), generation);
+    EXPECT_EQ(Queue(look), 6u);
+}
+
+// Each RGB channel averaged over the 3 × 3 pixels round it (edges left out), so an edge drawn
+// half a pixel aside barely counts while a shape in the wrong place, colour or turn still does.
+std::vector<int> Softened(const std::vector<uint8_t>& rgb, int width, int height) {
+    std::vector<int> out(rgb.size(), 0);
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) sum += rgb[(size_t((y + dy) * width + x + dx)) * 3 + c];
+                out[size_t(y * width + x) * 3 + c] = sum / 9;
+            }
+    return out;
+}
+
+// The share of colour channels that differ by more than `tolerance`.
+double ShareApart(const std::vector<int>& a, const std::vector<int>& b, int tolerance) {
+    size_t apart = 0;
+    for (size_t i = 0; i < a.size(); ++i) apart += std::abs(a[i] - b[i]) > tolerance;
+    return double(apart) / double(a.size());
+}
+
+// A frame of the real match scene at kick-off, drawn both ways on the software renderer.
+TEST(SpriteDrawing, AMatchFrameFromSpritesLooksAsItDoesFromTriangles) {
+    ASSERT_NE(texttest::ShippedFont(), nullptr);
+    constexpr int kWidth = 270, kHeight = 480;
+    testsupport::HeadlessRun run(kWidth, kHeight);
+    tryvaro::ResetRecords();
+    eng::Random::Shared().Seed(3);
+    tryvaro::RegisterScenes(run.engine);
+    tryvaro::StartRun(run.engine, {});
+    run.engine.LoadSceneNow("level");
+    run.Seconds(1);
+    sdltest::SoftwareCanvas sprites(kWidth, kHeight, plat::WorldShapes::Sprites), triangles(kWidth, kHeight);
+    const std::vector<uint8_t> fromSprites = sprites.Draw(run.engine.Frame());
+    const std::vector<uint8_t> fromTriangles = triangles.Draw(run.engine.Frame());
+    EXPECT_GT(sprites.Drawer().SpriteQuads(), 300) << "the crowd and the runners are sprites";
+    EXPECT_EQ(triangles.Drawer().SpriteQuads(), 0);
+    // This renderer samples the atlas unfiltered, so edges may move by up to half a pixel.
+    const std::vector<int> a = Softened(fromSprites, kWidth, kHeight), b = Softened(fromTriangles, kWidth, kHeight);
+    // Drawn right, about 0.5% and 3% of channels are this far apart; sprites in white, or read
+    // from cells 5% off, give 4-12% and 10-18%.
+    EXPECT_LT(ShareApart(a, b, 48), 0.012);
+    EXPECT_LT(ShareApart(a, b, 24), 0.06);
+    tryvaro::ResetRecords();
+}
+
+}  // namespace
