@@ -16,7 +16,7 @@ using eng::Vec2;
 using plat::PointerKey;
 using plat::PointerMapper;
 
-constexpr Vec2 kScreen{400, 800};
+constexpr Vec2 kMapperScreen{400, 800};
 
 struct Expected {
     int id;
@@ -26,7 +26,7 @@ struct Expected {
 
 class PointerMapperTest : public testing::Test {
 protected:
-    void SetUp() override { mapper.SetScreen(kScreen); }
+    void SetUp() override { mapper.SetScreen(kMapperScreen); }
 
     // The events since the last call.
     std::vector<PointerEvent> Take() {
@@ -191,13 +191,13 @@ TEST_F(PointerMapperTest, AQuickKeyPressIsATapTheGameSees) {
 TEST_F(PointerMapperTest, BackSpotCountsOnlyVisibleControlsThere) {
     const Vec2 spot = mapper.KeySpots(PointerKey::Back).front();
     eng::DrawList frame;
-    frame.screenSize = kScreen;
+    frame.screenSize = kMapperScreen;
     EXPECT_FALSE(mapper.BackSpotInUse(frame));
 
     eng::ShapeCmd fade;
     fade.kind = eng::ShapeKind::RoundedRect;
-    fade.center = kScreen * 0.5f;
-    fade.size = kScreen;
+    fade.center = kMapperScreen * 0.5f;
+    fade.size = kMapperScreen;
     frame.AddScreenShape(0, fade);
     EXPECT_FALSE(mapper.BackSpotInUse(frame)) << "a full-screen veil is no button";
 
