@@ -35,9 +35,6 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShap
 }
 
 void DrawListRenderer::Draw(const eng::DrawList& list) {
-    const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
     // World shapes are made for a camera at the origin, then moved by the camera's pan.
     const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     const eng::Vec2 pan = ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize);
@@ -46,6 +43,12 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
     shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
+    // New sprites go into the atlas before anything of the frame is drawn: switching targets
+    // in the middle of a frame stalls many GPUs.
+    shapes_.CommitSprites();
+    const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
@@ -123,8 +126,6 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
-    // Sprites met so far are in the atlas before any quad of them is drawn.
-    shapes_.CommitSprites();
     if (!mesh_.Empty())
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));

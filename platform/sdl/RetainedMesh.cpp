@@ -27,7 +27,7 @@ void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
         Item kept{.firstVertex = static_cast<uint32_t>(mesh_.vertices.size()),
                   .firstIndex = static_cast<uint32_t>(mesh_.indices.size()),
                   .sprite = shapes.IsSprite(item.shape, view.Scale())};
-        shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_);
+        shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_, /*lasting=*/true);
         kept.vertexCount = static_cast<uint32_t>(mesh_.vertices.size()) - kept.firstVertex;
         kept.indexCount = static_cast<uint32_t>(mesh_.indices.size()) - kept.firstIndex;
         if (kept.vertexCount > 0) {

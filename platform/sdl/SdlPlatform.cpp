@@ -23,9 +23,11 @@ namespace eng {
 
 namespace {
 
-// This thread's processor time, so that the audio thread's mixing is not counted.
+// This thread's processor time, so that the audio thread's mixing is not counted. A browser keeps
+// no such clock (it reads as zero there); the page runs the frame on one thread, so the time
+// that passes from the frame's start to its hand-over is its cost.
 double ThreadCpuSeconds() {
-#ifdef CLOCK_THREAD_CPUTIME_ID
+#if defined(CLOCK_THREAD_CPUTIME_ID) && !defined(__EMSCRIPTEN__)
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;

@@ -35,6 +35,7 @@ ShapeCache::ShapeCache(SDL_Renderer* spriteRenderer) {
     kept_.vertices.reserve(kKeptVertices);
     kept_.indices.reserve(kKeptIndices);
     if (spriteRenderer) atlas_ = std::make_unique<SpriteAtlas>(spriteRenderer);
+    placed_.reserve(kSlots);
 }
 
 size_t ShapeCache::SlotOf(const Look& look) {
@@ -53,12 +54,12 @@ void ShapeCache::Forget() {
 }
 
 void ShapeCache::Add(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points, const ViewMapping& view,
-                     eng::Vec2 screenSize, Mesh& out) {
+                     eng::Vec2 screenSize, Mesh& out, bool lasting) {
     if (!IsCurved(shape.kind)) {
         tessellator_.Add(shape, points, view, out);
         return;
     }
-    if (AddSprite(shape, view, out)) return;
+    if (AddSprite(shape, view, out, lasting)) return;
     if (view.Scale() != scale_ || !(screenSize == screenSize_)) {
         scale_ = view.Scale();
         screenSize_ = screenSize;
@@ -100,17 +101,26 @@ void ShapeCache::Keep(Kept& slot, const Look& look, const Mesh& out, size_t firs
 void ShapeCache::BeginFrame() {
     ++frame_;
     if (atlas_ && atlas_->Full() && frame_ - lastReset_ >= kFramesBetweenResets) {
-        atlas_->Reset();
+        ResetSprites();
         lastReset_ = frame_;
     }
 }
 
 void ShapeCache::CommitSprites() {
-    if (atlas_) atlas_->Commit();
+    if (!atlas_ || placed_.empty() || (!lastingPlaced_ && frame_ - lastCommit_ < kFramesBetweenCommits)) return;
+    atlas_->Commit();
+    lastCommit_ = frame_;
+    lastingPlaced_ = false;
+    // A slot given to another look since keeps it unplaced until its own turn.
+    for (Sprite* sprite : placed_) sprite->drawn = sprite->placed;
+    placed_.clear();
 }
 
 void ShapeCache::ResetSprites() {
-    if (atlas_) atlas_->Reset();
+    if (!atlas_) return;
+    atlas_->Reset();
+    placed_.clear();
+    lastingPlaced_ = false;
 }
 
 std::optional<ShapeCache::SpriteLook> ShapeCache::SpriteFor(const eng::ShapeCmd& shape, float scale) const {
@@ -123,33 +133,33 @@ std::optional<ShapeCache::SpriteLook> ShapeCache::SpriteFor(const eng::ShapeCmd&
 }
 
 eng::Vec2 ShapeCache::CellHalf(const SpriteLook& look) {
-    return {std::ceil(look.width * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin),
-            std::ceil(look.height * kSizeStep * 0.5f * kCurveBulge + kSpriteMargin)};
+    return {std::ceil(PixelsOf(look.width, kSizeStep) * 0.5f * kCurveBulge + kSpriteMargin),
+            std::ceil(PixelsOf(look.height, kSizeStep) * 0.5f * kCurveBulge + kSpriteMargin)};
 }
 
-bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out) {
+bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out, bool lasting) {
     const std::optional<SpriteLook> sprite = SpriteFor(shape, view.Scale());
     if (!sprite) return false;
     const SpriteLook& look = *sprite;
-    Sprite* slot = FindSprite(look);
-    if (!slot) {
-        slot = &SpareSprite(look);
-        if (!DrawSprite(*slot, look, shape.kind)) return false;
-    }
+    Sprite& slot = Meet(look);
+    const bool settled = lasting || slot.framesSeen >= kFramesBeforeSprite;
+    if (!slot.placed && (!settled || !DrawSprite(slot, look, shape.kind, lasting))) return false;
+    // A lasting shape's quad is kept for frames to come, which the commit comes before.
+    if (!slot.drawn && !lasting) return false;
     ++spriteQuads_;
     // The cell's texel axes on the screen, for the shape turned counter-clockwise in the world,
     // stretched from the sprite's size to the shape's own.
     const eng::Vec2 turn = ViewMapping::AxisX(shape.rotation);
-    const eng::Vec2 across = eng::Vec2{turn.x, -turn.y} * (Across(shape) * view.Scale() / (look.width * kSizeStep));
-    const eng::Vec2 down = eng::Vec2{turn.y, turn.x} * (Along(shape) * view.Scale() / (look.height * kSizeStep));
+    const eng::Vec2 across = eng::Vec2{turn.x, -turn.y} * (Across(shape) * view.Scale() / PixelsOf(look.width, kSizeStep));
+    const eng::Vec2 down = eng::Vec2{turn.y, turn.x} * (Along(shape) * view.Scale() / PixelsOf(look.height, kSizeStep));
     const eng::Vec2 middle = view.ToPixels(shape.center);
     const SDL_Color color = ToSdlColor(shape.color);
     const float texel = 1.f / static_cast<float>(SpriteAtlas::kSize);
     constexpr eng::Vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     int corners[4];
     for (int i = 0; i < 4; ++i) {
-        const eng::Vec2 reach{kCorners[i].x * slot->half.x, kCorners[i].y * slot->half.y};
-        const eng::Vec2 uv = (slot->corner + slot->half + reach) * texel;
+        const eng::Vec2 reach{kCorners[i].x * slot.half.x, kCorners[i].y * slot.half.y};
+        const eng::Vec2 uv = (slot.corner + slot.half + reach) * texel;
         corners[i] = out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
     }
     out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
@@ -157,9 +167,22 @@ bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, 
 }
 
 ShapeCache::SpriteLook ShapeCache::SpriteLookOf(const eng::ShapeCmd& shape, float scale) {
-    const auto steps = [scale](float length, float step) { return static_cast<int32_t>(std::lround(length * scale / step)); };
+    const auto steps = [scale](float length, float fine) { return StepsOf(length * scale, fine); };
     return {shape.kind, steps(Across(shape), kSizeStep), steps(Along(shape), kSizeStep),
             steps(std::max(shape.thickness, 0.f), kThicknessStep), steps(std::max(shape.corner, 0.f), kSizeStep)};
+}
+
+// Fine steps while a step is more than 2% of the length, 2% steps beyond: a large shape that
+// pulses or grows meets no more sprites than a small one.
+int32_t ShapeCache::StepsOf(float pixels, float fine) {
+    const float coarse = fine * kFineSteps;
+    if (pixels <= coarse) return static_cast<int32_t>(std::lround(pixels / fine));
+    return kFineSteps + static_cast<int32_t>(std::lround(std::log(pixels / coarse) / std::log(kCoarseRatio)));
+}
+
+float ShapeCache::PixelsOf(int32_t steps, float fine) {
+    if (steps <= kFineSteps) return static_cast<float>(steps) * fine;
+    return fine * kFineSteps * std::pow(kCoarseRatio, static_cast<float>(steps - kFineSteps));
 }
 
 float ShapeCache::Across(const eng::ShapeCmd& shape) { return std::abs(shape.size.x); }
@@ -178,27 +201,46 @@ ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look) {
     return nullptr;
 }
 
+ShapeCache::Sprite& ShapeCache::Meet(const SpriteLook& look) {
+    if (Sprite* kept = FindSprite(look)) {
+        if (kept->lastSeen != frame_) ++kept->framesSeen;
+        kept->lastSeen = frame_;
+        return *kept;
+    }
+    Sprite& slot = SpareSprite(look);
+    slot = {.look = look, .generation = atlas_->Generation(), .lastSeen = frame_, .framesSeen = 1};
+    return slot;
+}
+
 ShapeCache::Sprite& ShapeCache::SpareSprite(const SpriteLook& look) {
     const size_t first = SlotOf(look);
     for (size_t i = 0; i < kSpriteWays; ++i) {
         Sprite& slot = sprites_[(first + i) % kSlots];
         if (slot.generation != atlas_->Generation()) return slot;
     }
+    for (size_t i = 0; i < kSpriteWays; ++i) {
+        Sprite& slot = sprites_[(first + i) % kSlots];
+        if (!slot.placed) return slot;
+    }
     // Every way taken: the looks there take turns to give way.
     return sprites_[(first + evictions_++ % kSpriteWays) % kSlots];
 }
 
-bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind) {
+bool ShapeCache::DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind, bool lasting) {
     // The sprite in pixels, drawn at its look's steps.
     const eng::ShapeCmd white{.kind = kind,
-                              .size = {look.width * kSizeStep, look.height * kSizeStep},
+                              .size = {PixelsOf(look.width, kSizeStep), PixelsOf(look.height, kSizeStep)},
                               .color = eng::Color::White(),
-                              .thickness = look.thickness * kThicknessStep,
-                              .corner = look.corner * kSizeStep};
+                              .thickness = PixelsOf(look.thickness, kThicknessStep),
+                              .corner = PixelsOf(look.corner, kSizeStep)};
     const eng::Vec2 half = CellHalf(look);
     const auto corner = atlas_->Place(static_cast<int>(2 * half.x), static_cast<int>(2 * half.y));
     if (!corner) return false;
-    slot = {look, atlas_->Generation(), *corner, half};
+    slot.placed = true;
+    slot.corner = *corner;
+    slot.half = half;
+    placed_.push_back(&slot);
+    lastingPlaced_ = lastingPlaced_ || lasting;
     // Made about the origin and moved by whole texels, a look's texels are the same to the bit
     // wherever its cell lies.
     Mesh& pending = atlas_->Pending();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "platform/sdl/Mesh.h"
@@ -32,18 +33,28 @@ public:
     // A full atlas is emptied at most this often, so a frame with more sprites than it holds
     // draws the rest as triangles rather than redrawing the atlas every frame.
     static constexpr int kFramesBetweenResets = 120;
+    // A look becomes a sprite once it has been met in this many frames: drawing into the atlas
+    // stalls some GPUs, so a shape that changes size every frame (a runner diving) stays
+    // triangles rather than drawing a new sprite each frame.
+    static constexpr int kFramesBeforeSprite = 3;
+    // Drawing into the atlas costs some GPUs a frame or two, so sprites settled in play wait
+    // and go in together, at most this often; the retained layer's go in at once.
+    static constexpr int kFramesBetweenCommits = 30;
 
     // With `spriteRenderer`, small curved shapes are sprites on it.
     explicit ShapeCache(SDL_Renderer* spriteRenderer = nullptr);
-    // Appends the shape's triangles for `view`, a camera at the origin, to `out`.
+    // Appends the shape's triangles for `view`, a camera at the origin, to `out`. A `lasting`
+    // shape (the retained layer's) is a sprite at once, if it is one at all.
     void Add(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points, const ViewMapping& view,
-             eng::Vec2 screenSize, Mesh& out);
+             eng::Vec2 screenSize, Mesh& out, bool lasting = false);
     // Before each frame: now and then a full atlas is emptied, so a new scene's shapes find room.
     void BeginFrame();
-    // Whether Add draws the shape as a sprite, whose quad goes with WorldTexture().
+    // Whether Add draws the shape as a sprite, whose quad goes with WorldTexture(); so may its
+    // triangles, while its look waits to become a sprite.
     bool IsSprite(const eng::ShapeCmd& shape, float scale) const { return SpriteFor(shape, scale).has_value(); }
     // The atlas, or none.
     SDL_Texture* WorldTexture() const { return atlas_ ? atlas_->Texture() : nullptr; }
+    // Before the frame draws anything; the quads of the sprites placed so far are good after it.
     void CommitSprites();
     // The atlas's texels were lost (a renderer may drop its targets' contents): draw them anew.
     void ResetSprites();
@@ -68,19 +79,27 @@ private:
         uint32_t generation = 0;
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     };
-    // What a sprite's texels depend on, in steps of pixels: neither colour, nor turn, nor the
-    // camera. Its quad is stretched to the shape's exact size: a shape that grows frame by
-    // frame meets a sprite of its own only every half pixel.
+    // What a sprite's texels depend on, in steps of pixels (StepsOf): neither colour, nor turn,
+    // nor the camera. Its quad is stretched to the shape's exact size, so a shape that grows
+    // frame by frame meets a sprite of its own only every step.
     struct SpriteLook {
         eng::ShapeKind kind = eng::ShapeKind::Circle;
         int32_t width = 0, height = 0, thickness = 0, corner = 0;
         bool operator==(const SpriteLook&) const = default;
     };
-    static constexpr float kSizeStep = 0.5f, kThicknessStep = 0.25f;  // pixels
+    static constexpr float kSizeStep = 0.5f, kThicknessStep = 0.25f;  // pixels, while fine
+    static constexpr int32_t kFineSteps = 50;
+    static constexpr float kCoarseRatio = 1.02f;
+    static int32_t StepsOf(float pixels, float fine);
+    static float PixelsOf(int32_t steps, float fine);
     struct Sprite {
         SpriteLook look;
         uint32_t generation = 0;
+        long lastSeen = 0;  // the frame the look was last met in
+        int framesSeen = 0;
+        bool placed = false;     // given a cell: then
         eng::Vec2 corner, half;  // the cell's top-left texel, and half its size
+        bool drawn = false;      // its texels committed
     };
     static constexpr size_t kSlots = 1024;
     // A sprite may sit in any of this many slots from its own, so two looks that share a slot
@@ -99,17 +118,22 @@ private:
     static float Across(const eng::ShapeCmd& shape);
     static float Along(const eng::ShapeCmd& shape);
     // Queues the shape as a quad of the atlas; false when it is not one.
-    bool AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out);
+    bool AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out, bool lasting);
+    // The look's slot, met once more this frame; a new one if it was not kept.
+    Sprite& Meet(const SpriteLook& look);
     Sprite* FindSprite(const SpriteLook& look);
-    // A slot for a look not kept: a free one of its ways if there is one.
+    // A slot for a look not kept: a free one of its ways if there is one, else one not placed.
     Sprite& SpareSprite(const SpriteLook& look);
     // Finds room for the look and queues its drawing; false when there is none.
-    bool DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind);
+    bool DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind, bool lasting);
 
     ShapeTessellator tessellator_;
     std::array<Kept, kSlots> slots_{};
     std::unique_ptr<SpriteAtlas> atlas_;
     std::array<Sprite, kSlots> sprites_{};
+    std::vector<Sprite*> placed_;  // placed since the last commit
+    bool lastingPlaced_ = false;   // among them a lasting shape's, whose quad is kept already
+    long lastCommit_ = -kFramesBetweenCommits;
     long frame_ = 0, lastReset_ = 0;
     size_t evictions_ = 0;
     long spriteQuads_ = 0;

@@ -69,7 +69,7 @@ TEST_P(RetainedMesh, PansDrawTheStadiumAsDrawingItAfreshDoes) {
     ASSERT_NE(texttest::ShippedFont(), nullptr);
     Stadium retained(true), immediate(false);
     Canvas kept(GetParam());
-    kept.Draw(retained.Frame());
+    kept.DrawSettled(retained.Frame());
     immediate.Frame();  // the crowd sways alike in both
     ASSERT_EQ(kept.Builds(), 1);
     // Fractions of a pixel and whole screens, to either end of the ground.
@@ -78,7 +78,7 @@ TEST_P(RetainedMesh, PansDrawTheStadiumAsDrawingItAfreshDoes) {
         immediate.Pan(to);
         const std::vector<uint8_t> fromKept = kept.Draw(retained.Frame());
         Canvas fresh(GetParam());
-        const std::vector<uint8_t> afresh = fresh.Draw(immediate.Frame());
+        const std::vector<uint8_t> afresh = fresh.DrawSettled(immediate.Frame());
         EXPECT_EQ(Differing(fromKept, afresh), 0) << "camera at " << to.x << ", " << to.y;
     }
     EXPECT_EQ(kept.Builds(), 1) << "panning moves the kept triangles";
@@ -88,7 +88,7 @@ TEST_P(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
     ASSERT_NE(texttest::ShippedFont(), nullptr);
     Stadium retained(true), immediate(false);
     Canvas kept(GetParam());
-    kept.Draw(retained.Frame());
+    kept.DrawSettled(retained.Frame());
     immediate.Frame();
     struct Change {
         const char* what;
@@ -103,10 +103,10 @@ TEST_P(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
     for (const Change& change : changes) {
         change.apply(retained);
         change.apply(immediate);
-        const std::vector<uint8_t> fromKept = kept.Draw(retained.Frame());
+        const std::vector<uint8_t> fromKept = kept.DrawSettled(retained.Frame());
         Canvas fresh(GetParam());
         EXPECT_EQ(kept.Builds(), ++builds) << change.what;
-        EXPECT_EQ(Differing(fromKept, fresh.Draw(immediate.Frame())), 0) << change.what;
+        EXPECT_EQ(Differing(fromKept, fresh.DrawSettled(immediate.Frame())), 0) << change.what;
     }
 }
 

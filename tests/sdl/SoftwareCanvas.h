@@ -18,6 +18,7 @@ public:
     SoftwareCanvas(int width, int height, plat::WorldShapes shapes = plat::WorldShapes::Triangles)
         : width_(width),
           height_(height),
+          shapes_(shapes),
           surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface),
           renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer) {
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -32,11 +33,20 @@ public:
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width_ * 3);
         return pixels;
     }
+    // The list drawn as many frames running as a look takes to become a sprite and reach the
+    // atlas, so every small curved shape is one by the last.
+    std::vector<uint8_t> DrawSettled(const eng::DrawList& list) {
+        constexpr int kFrames = plat::ShapeCache::kFramesBeforeSprite + plat::ShapeCache::kFramesBetweenCommits;
+        if (shapes_ == plat::WorldShapes::Sprites)
+            for (int frame = 0; frame < kFrames; ++frame) drawer_->Draw(list);
+        return Draw(list);
+    }
     plat::DrawListRenderer& Drawer() { return *drawer_; }
     SDL_Renderer* Renderer() { return renderer_.get(); }
 
 private:
     int width_, height_;
+    plat::WorldShapes shapes_;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     std::unique_ptr<plat::DrawListRenderer> drawer_;

@@ -1,6 +1,7 @@
 // Small curved world shapes as quads of a sprite atlas: one sprite serves every colour and turn of
-// a look, larger shapes stay triangles, a full atlas makes room only now and then, and a match
-// frame drawn from sprites looks as it does from triangles.
+// a look, a look is a sprite only once it has lasted a few frames, larger shapes stay triangles,
+// a full atlas makes room only now and then, and a match frame drawn from sprites looks as it
+// does from triangles.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -47,10 +48,10 @@ std::pair<Vec2, Vec2> CellOf(const Mesh& mesh, size_t firstVertex) {
 class SpriteCache : public ::testing::Test {
 protected:
     SpriteCache() : canvas(64, 64), cache(canvas.Renderer()) {}
-    // The indices one shape queues.
-    size_t Queue(const ShapeCmd& shape) {
+    // The indices one shape queues; as the retained layer's, unless it is `fleeting`.
+    size_t Queue(const ShapeCmd& shape, bool fleeting = false) {
         const size_t before = out.indices.size();
-        cache.Add(shape, {}, view, kScreen, out);
+        cache.Add(shape, {}, view, kScreen, out, !fleeting);
         return out.indices.size() - before;
     }
 
@@ -98,6 +99,39 @@ TEST_F(SpriteCache, OneSpriteServesEveryColourAndTurnOfALook) {
     EXPECT_EQ(cells.size(), 3u);
 }
 
+TEST_F(SpriteCache, ALookBecomesASpriteOnceMetInAFewFramesAndCommitted) {
+    // It settles in the last of these frames, and is drawn into the atlas before the next.
+    for (int frame = 1; frame <= ShapeCache::kFramesBeforeSprite; ++frame) {
+        cache.BeginFrame();
+        EXPECT_GT(Queue(kFan, true), 6u) << "frame " << frame;
+        EXPECT_GT(Queue(kFan, true), 6u) << "met twice in frame " << frame;
+    }
+    cache.BeginFrame();
+    EXPECT_GT(Queue(kFan, true), 6u) << "not in the atlas yet";
+    cache.CommitSprites();
+    EXPECT_EQ(Queue(kFan, true), 6u);
+    // A sprite settled in play waits for the next commit due, a set number of frames after the last.
+    ShapeCmd another = kFan;
+    another.size.x *= 2;
+    for (int frame = 1; frame < ShapeCache::kFramesBetweenCommits; ++frame) {
+        cache.BeginFrame();
+        cache.CommitSprites();
+        EXPECT_GT(Queue(another, true), 6u) << "frame " << frame;
+    }
+    cache.BeginFrame();
+    cache.CommitSprites();
+    EXPECT_EQ(Queue(another, true), 6u);
+    // A shape that grows every frame never settles into a sprite of its own.
+    ShapeCmd growing = kFan;
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.BeginFrame();
+        cache.CommitSprites();
+        growing.size = growing.size * 1.05f;
+        EXPECT_GT(Queue(growing, true), 6u) << "frame " << frame;
+    }
+    EXPECT_EQ(cache.SpriteQuads(), 2);
+}
+
 TEST_F(SpriteCache, LargeShapesAndShapesDrawnFromPointsStayTriangles) {
     const ShapeCmd board{.kind = ShapeKind::RoundedRect, .size = {12, 0.8f}, .color = {1, 1, 1, 1}, .corner = 0.1f};
     EXPECT_GT(Queue(board), 6u);
@@ -114,14 +148,21 @@ TEST_F(SpriteCache, LargeShapesAndShapesDrawnFromPointsStayTriangles) {
 }
 
 TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen) {
-    // Looks of ever new sizes, until the atlas has no room for one more.
+    // Outlines of ever new widths and thicknesses, a pixel apart, until the atlas has no room for one more.
+    const float pixel = 1 / view.Scale();
     ShapeCmd look = kFan;
-    look.thickness = 0.001f;
     int looks = 0;
-    while (Queue(look) == 6u) {
-        look.thickness += 0.01f;
-        ASSERT_LT(++looks, 100000);
-    }
+    const auto fill = [&] {
+        for (float width = 60; width < ShapeCache::kLargestSprite - 10; width *= 1.05f)
+            for (int thickness = 1; thickness <= 12; ++thickness) {
+                look.size = {width * pixel, width * pixel};
+                look.thickness = static_cast<float>(thickness) * pixel;
+                if (Queue(look) != 6u) return true;
+                ++looks;
+            }
+        return false;
+    };
+    ASSERT_TRUE(fill());
     ASSERT_GT(looks, 100) << "an atlas holds a crowd's worth of looks";
     const uint32_t generation = cache.SpriteGeneration();
     for (int frame = 1; frame < ShapeCache::kFramesBetweenResets; ++frame) {
@@ -168,9 +209,11 @@ TEST(SpriteDrawing, AMatchFrameFromSpritesLooksAsItDoesFromTriangles) {
     run.engine.LoadSceneNow("level");
     run.Seconds(1);
     sdltest::SoftwareCanvas sprites(kWidth, kHeight, plat::WorldShapes::Sprites), triangles(kWidth, kHeight);
-    const std::vector<uint8_t> fromSprites = sprites.Draw(run.engine.Frame());
+    const std::vector<uint8_t> fromSprites = sprites.DrawSettled(run.engine.Frame());
     const std::vector<uint8_t> fromTriangles = triangles.Draw(run.engine.Frame());
-    EXPECT_GT(sprites.Drawer().SpriteQuads(), 300) << "the crowd and the runners are sprites";
+    const long lastFrameQuads = sprites.Drawer().SpriteQuads();
+    sprites.Draw(run.engine.Frame());
+    EXPECT_GT(sprites.Drawer().SpriteQuads() - lastFrameQuads, 300) << "the crowd and the runners are sprites";
     EXPECT_EQ(triangles.Drawer().SpriteQuads(), 0);
     // This renderer samples the atlas unfiltered, so edges may move by up to half a pixel.
     const std::vector<int> a = Softened(fromSprites, kWidth, kHeight), b = Softened(fromTriangles, kWidth, kHeight);
