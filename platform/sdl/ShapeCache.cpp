@@ -97,7 +97,6 @@ void ShapeCache::Keep(Kept& slot, const Look& look, const Mesh& out, size_t firs
     for (size_t i = firstIndex; i < out.indices.size(); ++i) kept_.indices.push_back(out.indices[i] - base);
 }
 
-
 void ShapeCache::BeginFrame() {
     ++frame_;
     if (atlas_ && atlas_->Full() && frame_ - lastReset_ >= kFramesBetweenResets) {
@@ -177,7 +176,8 @@ ShapeCache::SpriteLook ShapeCache::SpriteLookOf(const eng::ShapeCmd& shape, floa
 int32_t ShapeCache::StepsOf(float pixels, float fine) {
     const float coarse = fine * kFineSteps;
     if (pixels <= coarse) return static_cast<int32_t>(std::lround(pixels / fine));
-    return kFineSteps + static_cast<int32_t>(std::lround(std::log(pixels / coarse) / std::log(kCoarseRatio)));
+    static const float logRatio = std::log(kCoarseRatio);  // once, not for every shape of every frame
+    return kFineSteps + static_cast<int32_t>(std::lround(std::log(pixels / coarse) / logRatio));
 }
 
 float ShapeCache::PixelsOf(int32_t steps, float fine) {
@@ -192,8 +192,7 @@ float ShapeCache::Along(const eng::ShapeCmd& shape) {
     return std::abs(round ? shape.size.x : shape.size.y);
 }
 
-ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look) {
-    const size_t first = SlotOf(look);
+ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look, size_t first) {
     for (size_t i = 0; i < kSpriteWays; ++i) {
         Sprite& slot = sprites_[(first + i) % kSlots];
         if (slot.generation == atlas_->Generation() && slot.look == look) return &slot;
@@ -202,18 +201,18 @@ ShapeCache::Sprite* ShapeCache::FindSprite(const SpriteLook& look) {
 }
 
 ShapeCache::Sprite& ShapeCache::Meet(const SpriteLook& look) {
-    if (Sprite* kept = FindSprite(look)) {
+    const size_t first = SlotOf(look);
+    if (Sprite* kept = FindSprite(look, first)) {
         if (kept->lastSeen != frame_) ++kept->framesSeen;
         kept->lastSeen = frame_;
         return *kept;
     }
-    Sprite& slot = SpareSprite(look);
+    Sprite& slot = SpareSprite(first);
     slot = {.look = look, .generation = atlas_->Generation(), .lastSeen = frame_, .framesSeen = 1};
     return slot;
 }
 
-ShapeCache::Sprite& ShapeCache::SpareSprite(const SpriteLook& look) {
-    const size_t first = SlotOf(look);
+ShapeCache::Sprite& ShapeCache::SpareSprite(size_t first) {
     for (size_t i = 0; i < kSpriteWays; ++i) {
         Sprite& slot = sprites_[(first + i) % kSlots];
         if (slot.generation != atlas_->Generation()) return slot;

@@ -121,9 +121,11 @@ private:
     bool AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, Mesh& out, bool lasting);
     // The look's slot, met once more this frame; a new one if it was not kept.
     Sprite& Meet(const SpriteLook& look);
-    Sprite* FindSprite(const SpriteLook& look);
-    // A slot for a look not kept: a free one of its ways if there is one, else one not placed.
-    Sprite& SpareSprite(const SpriteLook& look);
+    // The look's slot among the ways from `first`, its own slot.
+    Sprite* FindSprite(const SpriteLook& look, size_t first);
+    // A slot for a look not kept, among the ways from `first`: a free one if there is one, else
+    // one not placed.
+    Sprite& SpareSprite(size_t first);
     // Finds room for the look and queues its drawing; false when there is none.
     bool DrawSprite(Sprite& slot, const SpriteLook& look, eng::ShapeKind kind, bool lasting);
 
