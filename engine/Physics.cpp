@@ -29,8 +29,10 @@ const GameObject& Attachment(const Collider& collider) {
 }  // namespace
 
 struct Physics::Body {
-    std::weak_ptr<GameObject> object;
-    const GameObject* key = nullptr;
+    // Held raw: its colliders and body take it out of here in their OnDestroy, before it goes.
+    // The weak pointer is only asked whether it has gone, which, unlike locking it, writes nothing.
+    GameObject* object = nullptr;
+    std::weak_ptr<GameObject> life;
     b2Body* body = nullptr;
     RigidBody* rigid = nullptr;
     std::vector<Collider*> colliders;
@@ -72,12 +74,14 @@ class Physics::Filter : public b2ContactFilter {
 public:
     explicit Filter(Physics& physics) : physics_(physics) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        // Box2D's own category test first: it is the cheapest, and it alone turns away every
+        // pair with a tap marker, which meets something new whenever its runner moves.
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
         const Collider* ca = ColliderOf(a);
         const Collider* cb = ColliderOf(b);
         if (ca && cb && physics_.IsIgnored(*ca, *cb)) return false;
         // A runner's own child colliders (its reach, its markers) are part of it, not things it meets.
-        if (ca && cb && &Attachment(*ca) == &Attachment(*cb)) return false;
-        return b2ContactFilter::ShouldCollide(a, b);
+        return !(ca && cb && &Attachment(*ca) == &Attachment(*cb));
     }
 
 private:
@@ -161,15 +165,15 @@ Physics::~Physics() {
 
 Physics::Body* Physics::Find(const GameObject& object) {
     for (auto& body : bodies_)
-        if (body->key == &object) return body.get();
+        if (body->object == &object) return body.get();
     return nullptr;
 }
 
 Physics::Body& Physics::Ensure(GameObject& object) {
     if (Body* found = Find(object)) return *found;
     auto body = std::make_unique<Body>();
-    body->object = object.weak_from_this();
-    body->key = &object;
+    body->object = &object;
+    body->life = object.weak_from_this();
     bodies_.push_back(std::move(body));
     return *bodies_.back();
 }
@@ -225,8 +229,8 @@ void Physics::Rebuild(Body& body) {
         std::erase_if(bodies_, [&](const auto& b) { return b.get() == &body; });
         return;
     }
-    auto object = body.object.lock();
-    if (!object) return;
+    if (body.life.expired()) return;
+    const GameObject* object = body.object;
     const bool allTriggers = std::all_of(body.colliders.begin(), body.colliders.end(),
                                          [](const Collider* c) { return c->isTrigger; });
     b2BodyDef def;
@@ -267,13 +271,14 @@ void Physics::Rebuild(Body& body) {
 }
 
 void Physics::SyncBeforeStep(Body& body) {
-    auto object = body.object.lock();
-    if (!object || !body.body) return;
-    const bool active = object->ActiveInHierarchy();
+    if (!body.body || body.life.expired()) return;
+    const GameObject& object = *body.object;
+    const bool active = object.ActiveInHierarchy();
     if (body.body->IsEnabled() != active) body.body->SetEnabled(active);
     if (!active) return;
-    const Vec3 scale = object->LossyScale();
-    if (!(scale == body.builtScale)) Rebuild(body);
+    // One walk up the parents for the scale, place and turn alike.
+    const GameObject::Placement placement = object.WorldPlacement();
+    if (!(placement.scale == body.builtScale)) Rebuild(body);
     if (body.rigid) {
         RigidBody& rigid = *body.rigid;
         body.body->SetLinearDamping(rigid.linearDamping);
@@ -281,8 +286,8 @@ void Physics::SyncBeforeStep(Body& body) {
             body.body->ApplyForceToCenter({rigid.pendingForce_.x, rigid.pendingForce_.y}, true);
         rigid.pendingForce_ = {};
     }
-    const Vec3 position = object->Position();
-    const float rotation = object->Rotation();
+    const Vec3 position = placement.position;
+    const float rotation = placement.rotation;
     if (!(position.xy() == body.writtenPosition.xy()) || rotation != body.writtenRotation) {
         body.body->SetTransform({position.x, position.y}, rotation * kDegToRad);
         body.writtenPosition = position;
@@ -292,9 +297,8 @@ void Physics::SyncBeforeStep(Body& body) {
 }
 
 void Physics::SyncAfterStep(Body& body) {
-    if (body.driven || !body.body || !body.body->IsEnabled()) return;
-    auto object = body.object.lock();
-    if (!object) return;
+    if (body.driven || !body.body || !body.body->IsEnabled() || body.life.expired()) return;
+    GameObject* object = body.object;
     const b2Vec2 p = body.body->GetPosition();
     object->SetPosition({p.x, p.y, object->Position().z});
     body.writtenPosition = object->Position();

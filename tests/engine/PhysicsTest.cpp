@@ -236,6 +236,109 @@ TEST_F(Physics, PickFindsTheNearestVisibleColliderUnderAScreenPoint) {
     EXPECT_EQ(pickAt({270, 480}), &ColliderOf(hidden));
 }
 
+// A tap marker as the scenes make one: a pick-only collider on a child of a scaled runner.
+struct PickOnlyCase {
+    const char* name;
+    Shape shape;
+    Vec3 runnerScale;
+    float size;  // circle diameter or box side, in the marker's own units
+    Vec2 offset;
+    Vec2 inside, outside;  // world points, from the runner's position
+};
+const PickOnlyCase kPickOnly[] = {
+    // Scale 0.5: a world radius of 1 about (1, 0) from the runner.
+    {"scaled circle", Shape::Circle, {0.5f, 0.5f, 1}, 4, {2, 0}, {1.9f, 0}, {-0.1f, 0}},
+    // A circle takes the larger of the two scales, as its fixture would.
+    {"circle, uneven scale", Shape::Circle, {0.25f, 0.5f, 1}, 4, {0, 0}, {0, 0.95f}, {0, 1.05f}},
+    // Sides of 2 about (0, 1): a corner lies inside, just past the top edge does not.
+    {"scaled box", Shape::Box, {0.5f, 0.5f, 1}, 4, {0, 2}, {0.95f, 1.95f}, {0.95f, 2.05f}},
+    {"box, uneven scale", Shape::Box, {0.25f, 0.5f, 1}, 4, {0, 0}, {0.45f, 0.95f}, {0.55f, 0}},
+};
+
+TEST_F(Physics, PickFindsAPickOnlyColliderWhereItsScaledShapeLiesAndFollowsItsRunner) {
+    for (const PickOnlyCase& c : kPickOnly) {
+        auto& runner = engine.CreateObject("runner", "Player");
+        runner.localPosition = {3, -2, 0};
+        runner.localScale = c.runnerScale;
+        auto& marker = engine.CreateObject("marker", "marker", &runner);
+        eng::Collider* collider = nullptr;
+        if (c.shape == Shape::Circle) {
+            auto& circle = marker.AddComponent<eng::CircleCollider>();
+            circle.radius = c.size * 0.5f;
+            collider = &circle;
+        } else {
+            auto& box = marker.AddComponent<eng::BoxCollider>();
+            box.size = {c.size, c.size};
+            collider = &box;
+        }
+        collider->offset = c.offset;
+        collider->pickOnly = true;
+        Frames(2);
+        for (const Vec2 from : {Vec2{3, -2}, Vec2{-4, 5}}) {
+            runner.SetPosition(Vec3(from));
+            Frames(2);  // a step or more: where a body would have followed it
+            EXPECT_EQ(engine.physics.Pick(from + c.inside), collider) << c.name << " at " << from.x;
+            EXPECT_EQ(engine.physics.Pick(from + c.outside), nullptr) << c.name << " at " << from.x;
+        }
+        engine.Destroy(runner);
+        Frames(1);
+        EXPECT_EQ(engine.physics.Pick(Vec2{-4, 5} + c.inside), nullptr) << c.name << ": gone with its runner";
+    }
+}
+
+TEST_F(Physics, PickChoosesTheNearestOfPickOnlyAndOrdinaryCollidersAndSkipsHiddenOrDisabledOnes) {
+    auto& front = Body("front", "Marker", {0, 0}, false, Shape::Circle, false, 2);
+    auto& back = Body("back", "Marker", {0.5f, 0}, false, Shape::Box, false, 2);
+    auto& post = Body("post", "Post", {-0.5f, 0}, false, Shape::Circle, false, 2);
+    ColliderOf(front).pickOnly = true;
+    ColliderOf(back).pickOnly = true;
+    struct Case {
+        const char* name;
+        float frontZ, backZ, postZ;
+        bool frontShown, frontEnabled;
+        eng::GameObject* expected;
+    };
+    const Case cases[] = {
+        {"pick-only in front", -2, -1, 1, true, true, &front},
+        {"the other pick-only in front", -1, -2, 1, true, true, &back},
+        {"ordinary collider in front", -1, 0, -2, true, true, &post},
+        {"hidden one skipped", -2, -1, 1, false, true, &back},
+        {"disabled one skipped", -2, -1, 1, true, false, &back},
+    };
+    for (const Case& c : cases) {
+        front.localPosition.z = c.frontZ;
+        back.localPosition.z = c.backZ;
+        post.localPosition.z = c.postZ;
+        front.SetActive(c.frontShown);
+        ColliderOf(front).SetEnabled(c.frontEnabled);
+        Frames(2);
+        const eng::Collider* hit = engine.physics.Pick({0.2f, 0});
+        ASSERT_NE(hit, nullptr) << c.name;
+        EXPECT_EQ(&hit->gameObject(), c.expected) << c.name;
+    }
+    engine.Destroy(back);
+    engine.Destroy(post);
+    front.SetActive(true);
+    ColliderOf(front).SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(engine.physics.Pick({1.2f, 0}), nullptr) << "the destroyed box";
+    EXPECT_EQ(engine.physics.Pick({0.2f, 0}), &ColliderOf(front));
+}
+
+TEST_F(Physics, APickOnlyColliderTouchesNothing) {
+    auto& runner = Body("runner", "Player", {0, 0}, true);
+    Rigid(runner).SetVelocity({5, 0});
+    Probe& runnerProbe = AddProbe(runner, "runner");
+    auto& marker = Body("marker", "Marker", {3, 0}, false, Shape::Box, false, 2);
+    ColliderOf(marker).pickOnly = true;
+    Probe& markerProbe = AddProbe(marker, "marker");
+    Body("zone", "Zone", {6, 0}, false, Shape::Box, true);
+    Seconds(2);
+    EXPECT_GT(runner.Position().x, 9) << "nothing stopped it";
+    EXPECT_EQ(runnerProbe.contacts, (std::vector<std::string>{"TriggerEnter zone/Zone", "TriggerExit zone/Zone"}));
+    EXPECT_TRUE(markerProbe.contacts.empty());
+}
+
 TEST_F(Physics, WritingAPositionMovesTheBodyAtTheNextStep) {
     auto& ball = Body("ball", "Ball", {0, 0}, true);
     Rigid(ball).SetVelocity({1, 0});
