@@ -79,6 +79,7 @@ struct ButtonItem {
 struct DrawOrderCache {
     std::vector<int> keys;         // in submission order
     std::vector<uint32_t> order;   // submission indices in drawing order
+    std::vector<uint32_t> slots;   // room for sorting a frame whose keys changed
 };
 
 // A new world item at the end of `items`, in submission order, its shape to be filled in place.
