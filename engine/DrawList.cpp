@@ -62,6 +62,8 @@ DrawList::DrawList() {
         cache->order.reserve(room);
         cache->slots.reserve(kCountedSpan);
     }
+    groupShifts.reserve(256);  // every group a byte can name
+    groupShifts.assign(1, Vec2{});
     buttons.reserve(64);
     points.reserve(1024);
     retainedPoints.reserve(1024);
