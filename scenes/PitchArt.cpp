@@ -223,6 +223,7 @@ void BuildCornerPoles(eng::Engine& engine) {
             pole.localPosition = {side * kHalfWidth, end * kTryLineY, 0};
             auto& art = pole.AddComponent<eng::ShapeRenderer>();
             art.sortingOrder = 35;
+            art.retained = true;  // the poles stand where they were built; their banners fly
             art.Add({.kind = ShapeKind::Circle, .offset = {0.06f, -0.06f}, .size = {0.26f, 0.26f}, .color = {0, 0, 0, 0.3f},
                      .order = -1, .tinted = false});
             art.Add({.kind = ShapeKind::Circle, .size = {0.24f, 0.24f}, .color = {0.98f, 0.98f, 0.95f, 1}, .tinted = false});
