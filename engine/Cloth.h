@@ -7,7 +7,9 @@
 
 #include "engine/CheapRandom.h"
 #include "engine/Component.h"
+#include "engine/Lanes.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace eng {
 
@@ -45,30 +47,52 @@ public:
     void FixedUpdate() override;
 
 private:
-    struct Spring {
-        int a, b;
-        float restSquared;  // of the length it pulls back to; never 0, as no two points start together
-        float shareA;  // of each correction, the part that moves point a
+    // The points column by column, each column's rows side by side in lanes padded to whole
+    // vectors (Lanes), so that the integration and the springs across the run, which share no
+    // point within a column, go a vector of rows at a time. Padding lanes stay at the origin.
+    struct Coordinates {
+        std::vector<float> x, y, z;
+        void Assign(size_t count);
+        Vec3 At(size_t i) const { return {x[i], y[i], z[i]}; }
+        void Set(size_t i, Vec3 p) { x[i] = p.x, y[i] = p.y, z[i] = p.z; }
+        // The vector of rows that starts at i.
+        Lanes3 Block(size_t i) const { return {Lanes::Load(&x[i]), Lanes::Load(&y[i]), Lanes::Load(&z[i])}; }
+        void Put(size_t i, const Lanes3& p) { p.x.Store(&x[i]), p.y.Store(&y[i]), p.z.Store(&z[i]); }
     };
-    int Index(int column, int row) const { return row * columns + column; }
-    bool Pinned(size_t index) const { return index % static_cast<size_t>(columns) == 0; }
-    bool InView() const;
+    // The pushes of one step, each the shift it makes in a step's time, in the cloth's frame.
+    struct Pushes {
+        Vec3 gravity;
+        Vec3 gust[3];  // along each axis of the random acceleration, scaled by its own draw
+        Vec3 across;   // the flap's, scaled by its wave
+        float keep;    // share of the speed kept
+    };
+    size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
+    bool InView(const GameObject::Placement& placement) const;
     void LayOut();
-    void AddSpring(int a, int b);
-    void Integrate(float seconds);
-    // Advances the flap's wave; returns its full push, across the gust, before the gust is turned.
+    Pushes PushesFor(const GameObject::Placement& placement, float seconds);
+    // Advances the flap's wave and sets each column's share of it; returns its full push, across
+    // the gust, before the gust is turned.
     Vec3 RippleAcross(float seconds);
+    void Integrate(const Pushes& push);
     void SatisfySprings();
+    // The springs from this column to the next, then those down the next.
+    void PullColumn(int column);
     void Show();
 
-    std::vector<Vec3> points_;
-    std::vector<Vec3> previous_;
-    std::vector<Spring> springs_;
-    std::vector<float> waves_;  // this step's flap, per column
+    size_t lanes_ = 0;  // per column: the rows, rounded up to whole vectors
+    Coordinates points_;
+    Coordinates previous_;
+    std::vector<float> inCloth_;  // per lane: 1 for a row, 0 for padding, which no push moves
+    // Per lane of a column: 1 where a spring down the column joins it to its partner lane in a
+    // vector, from an even row (lanes 0 and 1, 2 and 3) or from an odd one (lanes 1 and 2).
+    std::vector<float> evenPairs_, oddPairs_;
+    std::vector<float> waves_;    // this step's flap, per column
+    // Per spring set, 1 / (2 r²) for the rest length r: see Stretch in Cloth.cpp.
+    float acrossStiffness_ = 0, alongStiffness_ = 0;
     ShapeRenderer* renderer_ = nullptr;
     CheapRandom random_;
     float ripplePhase_ = 0;  // radians
-    float restCellArea_ = 1;
+    float inverseRestCellArea_ = 1;
 };
 
 }  // namespace eng
