@@ -21,8 +21,6 @@ constexpr float kRippleStep = 0.9f;
 // Enough to keep a small grid from stretching visibly under gusts.
 constexpr int kSpringPasses = 3;
 
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-
 // A turn within the view plane, by its cosine and sine.
 struct Turn {
     float c = 1, s = 0;
@@ -40,31 +38,21 @@ inline auto Squared(const V& v) {
     return v.x * v.x + v.y * v.y + v.z * v.z;
 }
 
-// The share of a spring's stretch to take out, from its length squared d² and 1 / (2 r²) for its
-// rest length r: (d² - r²) / (2 r²), which is (d - r) / d to first order about the rest length,
-// with neither a square root nor a division. Taken alone it would overshoot a spring stretched
-// past 1.6 times its length; at most half, it pulls any stretch back without overshooting, and
-// it never pushes a squeezed spring past its rest length.
+// A set of springs of rest length r, of which a point takes `pointShare` of each correction. A
+// spring d long is stretched by (d² - r²) / (2 r²): (d - r) / d to first order about the rest
+// length, with neither a square root nor a division. Taken alone it would overshoot a spring
+// stretched past 1.6 times its length; capped at a half, it pulls any stretch back without
+// overshooting, and it never pushes a squeezed spring past its rest length.
 template <class T>
-inline T Stretch(T squared, float stiffness) {
-    return Min(squared * stiffness + -0.5f, 0.5f);
+SpringShare<T> ShareOf(float rest, T pointShare) {
+    return {pointShare * (0.5f / (rest * rest)), pointShare * -0.5f, pointShare * 0.5f};
 }
 
-// Pulls two points, or two vectors of points, towards the spring's rest length between them;
-// `nearShare` of the correction moves the near one, the rest the far one.
-template <class V, class T>
-inline void Pull(V& near, V& far, float stiffness, float nearShare) {
-    const V delta = far - near;
-    const T stretch = Stretch(Squared(delta), stiffness);
-    near = near + delta * (stretch * nearShare);
-    far = far - delta * (stretch * (1 - nearShare));
-}
-
-// Pulls each lane towards its partner lane, each taking half the correction, where `pairs` is 1.
+// Pulls each lane towards its partner lane, as the springs down a column that `share` holds.
 template <Lanes (*partnerOf)(Lanes)>
-inline Lanes3 PullPairs(const Lanes3& p, Lanes pairs, float stiffness) {
+inline Lanes3 PullPartners(const Lanes3& p, const SpringShare<Lanes>& share) {
     const Lanes3 delta = Lanes3{partnerOf(p.x), partnerOf(p.y), partnerOf(p.z)} - p;
-    return p + delta * (Stretch(Squared(delta), stiffness) * 0.5f * pairs);
+    return p + delta * share.Of(Squared(delta));
 }
 
 }  // namespace
@@ -91,7 +79,8 @@ void Cloth::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
     renderer_->sortingOrder = sortingOrder;
-    random_.Seed(static_cast<uint32_t>(gameObject().Id()));  // each banner gusts in its own way
+    // Each banner gusts in its own way.
+    for (uint32_t axis = 0; axis < 3; ++axis) random_[axis].Seed(static_cast<uint32_t>(gameObject().Id()) * 3 + axis);
     LayOut();
     Show();
 }
@@ -110,19 +99,29 @@ void Cloth::LayOut() {
             inCloth_[Index(column, row)] = 1;
         }
     previous_ = points_;
-    evenPairs_.assign(lanes_, 0.f);
-    oddPairs_.assign(lanes_, 0.f);
-    for (size_t row = 0; row + 1 < static_cast<size_t>(rows); ++row) {
-        if (row % Lanes::kCount == Lanes::kCount - 1) continue;  // joins two vectors: pulled on its own
-        std::vector<float>& pairs = row % 2 ? oddPairs_ : evenPairs_;
-        pairs[row] = pairs[row + 1] = 1;
-    }
-    acrossStiffness_ = 0.5f / (cellLength * cellLength);
-    alongStiffness_ = 0.5f / (cellHeight * cellHeight);
+    pinnedAcross_ = ShareOf(cellLength, Lanes::All(1));
+    across_ = ShareOf(cellLength, Lanes::All(0.5f));
+    LayOutAlong(cellHeight);
     waves_.assign(static_cast<size_t>(columns), 0.f);
     inverseRestCellArea_ = 1 / (cellLength * cellHeight);
     const ShapePart cell{.kind = ShapeKind::Polygon, .tinted = false, .points = std::vector<Vec2>(4)};
     renderer_->parts.assign(static_cast<size_t>((columns - 1) * (rows - 1)), cell);
+}
+
+void Cloth::LayOutAlong(float cellHeight) {
+    std::vector<float> even(lanes_, 0.f), odd(lanes_, 0.f);
+    for (size_t row = 0; row + 1 < static_cast<size_t>(rows); ++row) {
+        if (row % Lanes::kCount == Lanes::kCount - 1) continue;  // joins two vectors
+        std::vector<float>& pairs = row % 2 ? odd : even;
+        pairs[row] = pairs[row + 1] = 0.5f;
+    }
+    evenAlong_.clear();
+    oddAlong_.clear();
+    for (size_t first = 0; first < lanes_; first += Lanes::kCount) {
+        evenAlong_.push_back(ShareOf(cellHeight, Lanes::Load(&even[first])));
+        oddAlong_.push_back(ShareOf(cellHeight, Lanes::Load(&odd[first])));
+    }
+    joiningAlong_ = ShareOf(cellHeight, 0.5f);
 }
 
 bool Cloth::InView(const GameObject::Placement& placement) const {
@@ -178,8 +177,9 @@ void Cloth::Integrate(const Pushes& push) {
     for (int column = 1; column < columns; ++column) {
         const Lanes3 steady = Lanes3::All(push.gravity + push.across * waves_[static_cast<size_t>(column)]);
         for (size_t i = Index(column, 0); i < Index(column + 1, 0); i += Lanes::kCount) {
-            const Lanes drawX = random_.Values(), drawY = random_.Values(), drawZ = random_.Values();
-            const Lanes3 gusts = Lanes3::All(push.gust[0]) * drawX + Lanes3::All(push.gust[1]) * drawY + Lanes3::All(push.gust[2]) * drawZ;
+            const Lanes3 gusts = Lanes3::All(push.gust[0]) * random_[0].Values() +
+                                 Lanes3::All(push.gust[1]) * random_[1].Values() +
+                                 Lanes3::All(push.gust[2]) * random_[2].Values();
             const Lanes3 shift = (steady + gusts) * Lanes::Load(&inCloth_[i]);
             const Lanes3 now = points_.Block(i), before = previous_.Block(i);
             previous_.Put(i, now);
@@ -202,25 +202,29 @@ void Cloth::SatisfySprings() {
 
 void Cloth::PullColumn(int column) {
     // A point on the pole stays; its partner takes the whole correction.
-    const float nearShare = column == 0 ? 0.f : 0.5f;
-    for (size_t block = 0; block < lanes_; block += Lanes::kCount) {
-        const size_t near = Index(column, 0) + block, far = near + lanes_;
-        Lanes3 a = points_.Block(near), b = points_.Block(far);
-        Pull<Lanes3, Lanes>(a, b, acrossStiffness_, nearShare);
+    const SpringShare<Lanes>& acrossShare = column == 0 ? pinnedAcross_ : across_;
+    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+        const size_t near = Index(column, 0) + block * Lanes::kCount, far = near + lanes_;
+        const Lanes3 a = points_.Block(near);
+        Lanes3 b = points_.Block(far);
+        const Lanes3 delta = b - a;
+        const Lanes move = acrossShare.Of(Squared(delta));
+        if (column > 0) points_.Put(near, a + delta * move);
+        b = b - delta * move;
         // Down the next column in two sets that share no point, from even rows, then from odd, so
-        // no correction in a set waits for another; the vector is worked where it stands, as
+        // that no correction in a set waits for another. The vector is worked where it stands, as
         // storing single rows and loading them back as a vector would stall the processor.
-        b = PullPairs<SwapPairs>(b, Lanes::Load(&evenPairs_[block]), alongStiffness_);
-        b = PullPairs<SwapMiddle>(b, Lanes::Load(&oddPairs_[block]), alongStiffness_);
-        points_.Put(near, a);
+        b = PullPartners<SwapPairs>(b, evenAlong_[block]);
+        b = PullPartners<SwapMiddle>(b, oddAlong_[block]);
         points_.Put(far, b);
     }
-    // The odd rows' springs that join one vector of rows to the next.
     for (int row = Lanes::kCount - 1; row + 1 < rows; row += Lanes::kCount) {
-        Vec3 a = points_.At(Index(column + 1, row)), b = points_.At(Index(column + 1, row + 1));
-        Pull<Vec3, float>(a, b, alongStiffness_, 0.5f);
-        points_.Set(Index(column + 1, row), a);
-        points_.Set(Index(column + 1, row + 1), b);
+        const size_t above = Index(column + 1, row);
+        const Vec3 a = points_.At(above), b = points_.At(above + 1);
+        const Vec3 delta = b - a;
+        const float move = joiningAlong_.Of(Squared(delta));
+        points_.Set(above, a + delta * move);
+        points_.Set(above + 1, b - delta * move);
     }
 }
 
@@ -228,12 +232,14 @@ void Cloth::Show() {
     size_t cell = 0;
     for (int row = 0; row + 1 < rows; ++row)
         for (int column = 0; column + 1 < columns; ++column) {
-            const Vec3 corners[4] = {Point(column, row), Point(column + 1, row), Point(column + 1, row + 1),
-                                     Point(column, row + 1)};
+            // Only the view plane's coordinates: the corners' own, and the shade's.
+            const size_t near = Index(column, row), far = Index(column + 1, row);
+            const Vec2 corners[4] = {points_.Seen(near), points_.Seen(far), points_.Seen(far + 1), points_.Seen(near + 1)};
             ShapePart& part = renderer_->parts[cell++];
-            for (size_t k = 0; k < 4; ++k) part.points[k] = corners[k].xy();
+            std::copy(std::begin(corners), std::end(corners), part.points.begin());
             // A slanted or folded cell shows less of its face, so it is drawn darker.
-            const float shown = std::abs(Cross(corners[2] - corners[0], corners[3] - corners[1]).z) * 0.5f;
+            const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
+            const float shown = std::abs(across.x * down.y - across.y * down.x) * 0.5f;
             const float shade = 0.6f + 0.4f * Clamp01(shown * inverseRestCellArea_);
             part.color = {color.r * shade, color.g * shade, color.b * shade, color.a};
         }

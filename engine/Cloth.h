@@ -15,6 +15,15 @@ namespace eng {
 
 class ShapeRenderer;
 
+// How a set of a cloth's springs moves its points: Of(d²), for a spring d long, is the share of
+// the spring's vector that one of its points moves by (see Cloth.cpp); per lane where T is
+// Lanes, so that a lane no spring of the set joins moves nowhere.
+template <class T>
+struct SpringShare {
+    T scale, offset, cap;
+    T Of(T squared) const { return Min(squared * scale + offset, cap); }
+};
+
 class Cloth : public Component {
 public:
     static constexpr Vec3 kGravity{0, -9.81f, 0};  // world units per second squared, down the screen
@@ -55,6 +64,7 @@ private:
         void Assign(size_t count);
         Vec3 At(size_t i) const { return {x[i], y[i], z[i]}; }
         void Set(size_t i, Vec3 p) { x[i] = p.x, y[i] = p.y, z[i] = p.z; }
+        Vec2 Seen(size_t i) const { return {x[i], y[i]}; }  // in the view plane
         // The vector of rows that starts at i.
         Lanes3 Block(size_t i) const { return {Lanes::Load(&x[i]), Lanes::Load(&y[i]), Lanes::Load(&z[i])}; }
         void Put(size_t i, const Lanes3& p) { p.x.Store(&x[i]), p.y.Store(&y[i]), p.z.Store(&z[i]); }
@@ -69,6 +79,7 @@ private:
     size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
     bool InView(const GameObject::Placement& placement) const;
     void LayOut();
+    void LayOutAlong(float cellHeight);
     Pushes PushesFor(const GameObject::Placement& placement, float seconds);
     // Advances the flap's wave and sets each column's share of it; returns its full push, across
     // the gust, before the gust is turned.
@@ -83,14 +94,16 @@ private:
     Coordinates points_;
     Coordinates previous_;
     std::vector<float> inCloth_;  // per lane: 1 for a row, 0 for padding, which no push moves
-    // Per lane of a column: 1 where a spring down the column joins it to its partner lane in a
-    // vector, from an even row (lanes 0 and 1, 2 and 3) or from an odd one (lanes 1 and 2).
-    std::vector<float> evenPairs_, oddPairs_;
     std::vector<float> waves_;    // this step's flap, per column
-    // Per spring set, 1 / (2 r²) for the rest length r: see Stretch in Cloth.cpp.
-    float acrossStiffness_ = 0, alongStiffness_ = 0;
+    // Across the run: from the pole's column the far point takes the whole correction, elsewhere
+    // each point half.
+    SpringShare<Lanes> pinnedAcross_{}, across_{};
+    // Down a column, per vector of its rows: the springs from even rows (lanes 0 and 1, 2 and 3),
+    // then from odd ones (lanes 1 and 2), and those that join one vector to the next.
+    std::vector<SpringShare<Lanes>> evenAlong_, oddAlong_;
+    SpringShare<float> joiningAlong_{};
     ShapeRenderer* renderer_ = nullptr;
-    CheapRandom random_;
+    CheapRandom random_[3];  // one stream per axis, so that no draw waits for another
     float ripplePhase_ = 0;  // radians
     float inverseRestCellArea_ = 1;
 };

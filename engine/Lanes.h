@@ -44,9 +44,7 @@ inline Lanes operator-(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](fl
 inline Lanes operator*(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return x * y; }); }
 inline Lanes operator+(Lanes a, float b) { return a + Lanes::All(b); }
 inline Lanes operator*(Lanes a, float b) { return a * Lanes::All(b); }
-inline Lanes Min(Lanes a, float b) {
-    return lanes_detail::Each(a, Lanes::All(b), [](float x, float y) { return std::min(x, y); });
-}
+inline Lanes Min(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return std::min(x, y); }); }
 inline float Min(float a, float b) { return std::min(a, b); }
 
 // Each lane's partner in the pairs (0, 1) and (2, 3).
