@@ -55,6 +55,14 @@ inline Lanes3 PullPartners(const Lanes3& p, const SpringShare<Lanes>& share) {
     return p + delta * share.Of(Squared(delta));
 }
 
+// The springs down a column within one vector of its rows, in two sets that share no point, from
+// even rows, then from odd, so that no correction in a set waits for another. The vector is
+// worked where it stands, as storing single rows and loading them back as a vector would stall
+// the processor.
+inline Lanes3 PullAlong(const Lanes3& rows, const SpringShare<Lanes>& even, const SpringShare<Lanes>& odd) {
+    return PullPartners<SwapMiddle>(PullPartners<SwapPairs>(rows, even), odd);
+}
+
 }  // namespace
 
 void Cloth::Coordinates::Assign(size_t count) {
@@ -203,23 +211,25 @@ void Cloth::SatisfySprings() {
 void Cloth::PullColumn(int column) {
     // A point on the pole stays; its partner takes the whole correction.
     const SpringShare<Lanes>& acrossShare = column == 0 ? pinnedAcross_ : across_;
+    const bool last = column + 2 == columns;
     for (size_t block = 0; block < evenAlong_.size(); ++block) {
         const size_t near = Index(column, 0) + block * Lanes::kCount, far = near + lanes_;
-        const Lanes3 a = points_.Block(near);
-        Lanes3 b = points_.Block(far);
+        const Lanes3 a = points_.Block(near), b = points_.Block(far);
         const Lanes3 delta = b - a;
         const Lanes move = acrossShare.Of(Squared(delta));
-        if (column > 0) points_.Put(near, a + delta * move);
-        b = b - delta * move;
-        // Down the next column in two sets that share no point, from even rows, then from odd, so
-        // that no correction in a set waits for another. The vector is worked where it stands, as
-        // storing single rows and loading them back as a vector would stall the processor.
-        b = PullPartners<SwapPairs>(b, evenAlong_[block]);
-        b = PullPartners<SwapMiddle>(b, oddAlong_[block]);
-        points_.Put(far, b);
+        // This column has met both its springs across, so its springs down are pulled now, aside
+        // from the next column's pulls across rather than in their way.
+        const SpringShare<Lanes>&even = evenAlong_[block], &odd = oddAlong_[block];
+        if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
+        points_.Put(far, last ? PullAlong(b - delta * move, even, odd) : b - delta * move);
     }
+    if (column > 0) JoinBlocks(column);
+    if (last) JoinBlocks(column + 1);
+}
+
+void Cloth::JoinBlocks(int column) {
     for (int row = Lanes::kCount - 1; row + 1 < rows; row += Lanes::kCount) {
-        const size_t above = Index(column + 1, row);
+        const size_t above = Index(column, row);
         const Vec3 a = points_.At(above), b = points_.At(above + 1);
         const Vec3 delta = b - a;
         const float move = joiningAlong_.Of(Squared(delta));

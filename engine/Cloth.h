@@ -86,8 +86,10 @@ private:
     Vec3 RippleAcross(float seconds);
     void Integrate(const Pushes& push);
     void SatisfySprings();
-    // The springs from this column to the next, then those down the next.
+    // The springs from this column to the next, then those down this one (and down the last).
     void PullColumn(int column);
+    // The springs down a column that join one vector of its rows to the next.
+    void JoinBlocks(int column);
     void Show();
 
     size_t lanes_ = 0;  // per column: the rows, rounded up to whole vectors
