@@ -21,16 +21,8 @@ constexpr float kRippleStep = 0.9f;
 // Enough to keep a small grid from stretching visibly under gusts.
 constexpr int kSpringPasses = 3;
 
-// A turn within the view plane, by its cosine and sine.
-struct Turn {
-    float c = 1, s = 0;
-    static Turn Radians(float radians) { return {std::cos(radians), std::sin(radians)}; }
-    static Turn Degrees(float degrees) { return Radians(degrees * std::numbers::pi_v<float> / 180.f); }
-    Vec3 operator()(Vec3 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
-    Turn Then(Turn next) const { return {c * next.c - s * next.s, s * next.c + c * next.s}; }
-};
-
-// From one column's wave to the next one's, further back in its cycle.
+// The flap's wave: how far it moves on in a step, and how far it lags from one column to the next.
+const Turn kRippleTick = Turn::Radians(Time::kFixedStep * kRippleRate);
 const Turn kRippleStepBack = Turn::Radians(-kRippleStep);
 
 template <class V>
@@ -132,46 +124,54 @@ void Cloth::LayOutAlong(float cellHeight) {
     joiningAlong_ = ShareOf(cellHeight, 0.5f);
 }
 
-bool Cloth::InView(const GameObject::Placement& placement) const {
+bool Cloth::InView() const {
     const Camera* camera = engine().MainCamera();
     if (!camera) return true;
+    const GameObject& object = gameObject();
+    const Vec3 scale = object.LossyScale();
     // However it blows, the banner stays within its own length and height of the pole.
-    const float reach = size.Length() * std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
-    return camera->Sees(placement.position.xy(), reach);
+    const float reach = size.Length() * std::max(std::abs(scale.x), std::abs(scale.y));
+    return camera->Sees(object.Position().xy(), reach);
 }
 
 void Cloth::FixedUpdate() {
     // Nobody sees it stream; it takes up where it was when it is seen again.
-    if (!engine().platform().ShowsFrames()) return;
-    const GameObject::Placement placement = gameObject().WorldPlacement();
-    if (!InView(placement)) return;
-    Integrate(PushesFor(placement, Time::kFixedStep));
+    if (!engine().platform().ShowsFrames() || !InView()) return;
+    Integrate(ThisStepsPushes());
     SatisfySprings();
     Show();
 }
 
-Cloth::Pushes Cloth::PushesFor(const GameObject::Placement& placement, float seconds) {
-    const Turn intoFrame{placement.cos, -placement.sin};
-    const Turn gustIntoFrame = Turn::Degrees(gustTurn - placement.rotation);
-    const float squared = seconds * seconds;
+const Cloth::FrameTurns& Cloth::TurnsInto(float rotation) {
+    if (rotation != turns_.rotation || gustTurn != turns_.gustTurn)
+        turns_ = {.rotation = rotation, .gustTurn = gustTurn, .world = Turn::Degrees(-rotation),
+                  .gust = Turn::Degrees(gustTurn - rotation)};
+    return turns_;
+}
+
+Cloth::Pushes Cloth::ThisStepsPushes() {
+    const FrameTurns& into = TurnsInto(gameObject().Rotation());
+    const float squared = Time::kFixedStep * Time::kFixedStep;
     return {
-        .gravity = intoFrame(useGravity ? kGravity : Vec3{}) * squared,
-        .gust = {gustIntoFrame({randomAcceleration.x, 0, 0}) * squared,
-                 gustIntoFrame({0, randomAcceleration.y, 0}) * squared,
-                 gustIntoFrame({0, 0, randomAcceleration.z}) * squared},
-        .across = gustIntoFrame(RippleAcross(seconds)) * squared,
-        .keep = std::max(0.f, 1 - damping * seconds),
+        .gravity = into.world(useGravity ? kGravity : Vec3{}) * squared,
+        .gust = {into.gust({randomAcceleration.x, 0, 0}) * squared, into.gust({0, randomAcceleration.y, 0}) * squared,
+                 into.gust({0, 0, randomAcceleration.z}) * squared},
+        .across = into.gust(RippleAcross()) * squared,
+        .keep = std::max(0.f, 1 - damping * Time::kFixedStep),
     };
 }
 
-Vec3 Cloth::RippleAcross(float seconds) {
+Vec3 Cloth::RippleAcross() {
     const float strength = Vec2{randomAcceleration.x, randomAcceleration.y}.Length();
     if (ripple <= 0 || strength <= 0) return {};
-    ripplePhase_ += seconds * kRippleRate;
-    if (ripplePhase_ > 2 * std::numbers::pi_v<float>) ripplePhase_ -= 2 * std::numbers::pi_v<float>;
-    // The wave is the same all down a column, and a step further back in its cycle at the next:
-    // one sine and cosine, turned on column by column.
-    Turn wave = Turn::Radians(ripplePhase_);
+    ripple_ = ripple_.Then(kRippleTick);
+    // Turning on step by step drifts the turn's length by rounding; one step of Newton's method
+    // for 1 / length brings it back to 1 without a square root.
+    const float lengthSquared = ripple_.c * ripple_.c + ripple_.s * ripple_.s;
+    const float back = 1.5f - 0.5f * lengthSquared;
+    ripple_ = {ripple_.c * back, ripple_.s * back};
+    // The wave is the same all down a column, and a step further back in its cycle at the next.
+    Turn wave = ripple_;
     for (float& share : waves_) {
         share = wave.s;
         wave = wave.Then(kRippleStepBack);

@@ -3,6 +3,9 @@
 // It is only a look: it moves only while the platform shows frames and the camera sees it.
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 #include "engine/CheapRandom.h"
@@ -18,6 +21,16 @@ class ShapeRenderer;
 // How a set of a cloth's springs moves its points: Of(d²), for a spring d long, is the share of
 // the spring's vector that one of its points moves by (see Cloth.cpp); per lane where T is
 // Lanes, so that a lane no spring of the set joins moves nowhere.
+// A turn within the view plane, by its cosine and sine: what a cloth keeps of its frame and its
+// flap from step to step, so as not to work out sines and cosines anew.
+struct Turn {
+    float c = 1, s = 0;
+    static Turn Radians(float radians) { return {std::cos(radians), std::sin(radians)}; }
+    static Turn Degrees(float degrees) { return Radians(degrees * (std::numbers::pi_v<float> / 180.f)); }
+    Vec3 operator()(Vec3 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+    Turn Then(Turn next) const { return {c * next.c - s * next.s, s * next.c + c * next.s}; }
+};
+
 template <class T>
 struct SpringShare {
     T scale, offset, cap;
@@ -77,13 +90,21 @@ private:
         float keep;    // share of the speed kept
     };
     size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
-    bool InView(const GameObject::Placement& placement) const;
+    // The turns from the world, and from the gust as stated, into the cloth's frame, with the
+    // rotation and gust turn they were worked out for: kept while those stay as they are, as in
+    // play they do.
+    struct FrameTurns {
+        float rotation = std::numeric_limits<float>::quiet_NaN(), gustTurn = 0;
+        Turn world, gust;
+    };
+    bool InView() const;
     void LayOut();
     void LayOutAlong(float cellHeight);
-    Pushes PushesFor(const GameObject::Placement& placement, float seconds);
-    // Advances the flap's wave and sets each column's share of it; returns its full push, across
-    // the gust, before the gust is turned.
-    Vec3 RippleAcross(float seconds);
+    const FrameTurns& TurnsInto(float rotation);
+    Pushes ThisStepsPushes();
+    // Advances the flap's wave by a step and sets each column's share of it; returns its full
+    // push, across the gust, before the gust is turned.
+    Vec3 RippleAcross();
     void Integrate(const Pushes& push);
     void SatisfySprings();
     // The springs from this column to the next, then those down this one (and down the last).
@@ -106,7 +127,8 @@ private:
     SpringShare<float> joiningAlong_{};
     ShapeRenderer* renderer_ = nullptr;
     CheapRandom random_[3];  // one stream per axis, so that no draw waits for another
-    float ripplePhase_ = 0;  // radians
+    FrameTurns turns_;
+    Turn ripple_;  // where the flap's wave stands in its cycle at the pole
     float inverseRestCellArea_ = 1;
 };
 
