@@ -223,6 +223,7 @@ void Cloth::PullColumn(int column) {
         if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
         points_.Put(far, last ? PullAlong(b - delta * move, even, odd) : b - delta * move);
     }
+    if (lanes_ == Lanes::kCount) return;  // no springs join one vector of rows to another
     if (column > 0) JoinBlocks(column);
     if (last) JoinBlocks(column + 1);
 }
