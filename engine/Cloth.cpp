@@ -32,9 +32,10 @@ inline auto Squared(const V& v) {
 
 // A set of springs of rest length r, of which a point takes `pointShare` of each correction. A
 // spring d long is stretched by (d² - r²) / (2 r²): (d - r) / d to first order about the rest
-// length, with neither a square root nor a division. Taken alone it would overshoot a spring
-// stretched past 1.6 times its length; capped at a half, it pulls any stretch back without
-// overshooting, and it never pushes a squeezed spring past its rest length.
+// length, where the banner's springs always are, with neither a square root nor a division.
+// Taken alone it would throw a spring stretched past 1.7 times its length through itself; capped
+// at a half, a pass at most halves a long spring, so that even a gale leaves the banner whole, and
+// a squeezed spring is never pushed past its rest length.
 template <class T>
 SpringShare<T> ShareOf(float rest, T pointShare) {
     return {pointShare * (0.5f / (rest * rest)), pointShare * -0.5f, pointShare * 0.5f};
@@ -199,7 +200,10 @@ void Cloth::Integrate(const Pushes& push) {
 void Cloth::SatisfySprings() {
     // No shear springs: the cells may slant, which lets the banner swing about its pole within
     // the view plane as a flag streams or hangs. Each pass sweeps out from the pole, so a pull
-    // travels the banner's whole length in one pass.
+    // travels the banner's whole length in one pass. A stage of a pass touches only its column
+    // and the next, so a pass can follow two columns behind the one before it with the same
+    // outcome as one pass after another; worked side by side, the passes' stages, each waiting
+    // on the one before it in its own pass, wait at the same time rather than in turn.
     const int stages = columns - 1;
     for (int t = 0; t < stages + 2 * (kSpringPasses - 1); ++t)
         for (int pass = 0; pass < kSpringPasses; ++pass) {
@@ -219,7 +223,8 @@ void Cloth::PullColumn(int column) {
         const Lanes move = acrossShare.Of(Squared(delta));
         // This column has met both its springs across, so its springs down are pulled now, aside
         // from the next column's pulls across rather than in their way.
-        const SpringShare<Lanes>&even = evenAlong_[block], &odd = oddAlong_[block];
+        const SpringShare<Lanes>& even = evenAlong_[block];
+        const SpringShare<Lanes>& odd = oddAlong_[block];
         if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
         points_.Put(far, last ? PullAlong(b - delta * move, even, odd) : b - delta * move);
     }

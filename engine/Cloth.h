@@ -18,9 +18,6 @@ namespace eng {
 
 class ShapeRenderer;
 
-// How a set of a cloth's springs moves its points: Of(d²), for a spring d long, is the share of
-// the spring's vector that one of its points moves by (see Cloth.cpp); per lane where T is
-// Lanes, so that a lane no spring of the set joins moves nowhere.
 // A turn within the view plane, by its cosine and sine: what a cloth keeps of its frame and its
 // flap from step to step, so as not to work out sines and cosines anew.
 struct Turn {
@@ -31,6 +28,9 @@ struct Turn {
     Turn Then(Turn next) const { return {c * next.c - s * next.s, s * next.c + c * next.s}; }
 };
 
+// How a set of a cloth's springs moves its points: Of(d²), for a spring d long, is the share of
+// the spring's vector that one of its points moves by (see ShareOf in Cloth.cpp); per lane where
+// T is Lanes, so that a lane no spring of the set joins moves nowhere.
 template <class T>
 struct SpringShare {
     T scale, offset, cap;

@@ -1,7 +1,8 @@
 // Four floats worked side by side: a loop of this fixed length, over values that are plainly
 // apart from each other, is what the compiler turns into one vector instruction at our usual
-// optimisation, with no run-time checks and no scalar tail. Both our targets' baseline vector
-// units (SSE2, WebAssembly's SIMD) hold four floats.
+// optimisation (-O2), with no run-time checks and no scalar tail. The desktop's baseline vector
+// unit (SSE2) holds four floats; a build without one (the browser's, as yet) runs the same loops
+// one float at a time.
 #pragma once
 
 #include <algorithm>
