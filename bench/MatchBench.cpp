@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <vector>
 
@@ -26,6 +28,19 @@ double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Reading that clock is a system call of about half a microsecond, and the time from one reading
+// to the next includes about one call's worth: the median gap between readings taken back to
+// back, taken off every frame's time.
+double ClockReadingSeconds() {
+    std::array<double, 1001> gaps{};
+    for (double& gap : gaps) {
+        const double first = ThreadCpuSeconds();
+        gap = ThreadCpuSeconds() - first;
+    }
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    return gaps[gaps.size() / 2];
 }
 
 // Plays the warm-up from the kick-off; every frame of it that begins outside open play is
@@ -64,6 +79,7 @@ void MatchFrame(benchmark::State& state) {
     play.platform.showsFrames = true;
     WarmUp(play);
     const MatchState& m = GameManager::matchState;
+    const double clockReading = ClockReadingSeconds();
     long allocations = 0, steadyAllocations = 0, steadyFrames = 0, tackles = 0;
     for (auto _ : state) {
         play.PlayUntilOpenPlay();
@@ -76,7 +92,7 @@ void MatchFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(play.engine.Frame().world.data());
         const double end = ThreadCpuSeconds();
         const long made = testsupport::AllocationCount() - before;
-        state.SetIterationTime(end - start);
+        state.SetIterationTime(std::max(0.0, end - start - clockReading));
         allocations += made;
         // A frame with a tackle (which raises a dust cloud) or a change of phase is an event;
         // the others are steady play.
@@ -94,6 +110,7 @@ void MatchFrame(benchmark::State& state) {
     state.counters["tackles_per_frame"] = static_cast<double>(tackles) / frames;
     state.counters["bodies"] = play.engine.physics.BodyCount();
     state.counters["stalls"] = play.stalls;
+    state.counters["clock_reading_ns"] = clockReading * 1e9;
     if (state.iterations() > kRehearsalFrames) state.SkipWithError("ran past the rehearsed stretch of the match");
 }
 BENCHMARK(MatchFrame)->UseManualTime()->Iterations(kMeasuredFrames);

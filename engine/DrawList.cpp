@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -8,6 +9,31 @@ namespace {
 
 // Room for a busy frame's items, so that drawing one allocates nothing.
 constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
+
+// Sorting orders span a few hundred values, so a counting sort puts a frame in order in two
+// passes; keys spread wider than this are sorted by comparison.
+constexpr int kCountedSpan = 1024;
+
+// cache.order = the submission indices ordered by cache.keys, ties in submission order.
+void OrderByKeys(DrawOrderCache& cache) {
+    const size_t count = cache.keys.size();
+    cache.order.resize(count);
+    const auto [lowest, highest] = std::minmax_element(cache.keys.begin(), cache.keys.end());
+    if (count == 0 || *highest - *lowest >= kCountedSpan) {
+        for (size_t i = 0; i < count; ++i) cache.order[i] = static_cast<uint32_t>(i);
+        std::sort(cache.order.begin(), cache.order.end(), [&](uint32_t a, uint32_t b) {
+            return cache.keys[a] != cache.keys[b] ? cache.keys[a] < cache.keys[b] : a < b;
+        });
+        return;
+    }
+    // firstSlot[k]: where the next item of key lowest + k goes.
+    std::vector<uint32_t>& firstSlot = cache.slots;
+    firstSlot.assign(static_cast<size_t>(*highest - *lowest) + 1, 0);
+    for (const int key : cache.keys) ++firstSlot[static_cast<size_t>(key - *lowest)];
+    uint32_t slot = 0;
+    for (uint32_t& first : firstSlot) first = std::exchange(slot, slot + first);
+    for (size_t i = 0; i < count; ++i) cache.order[firstSlot[static_cast<size_t>(cache.keys[i] - *lowest)]++] = static_cast<uint32_t>(i);
+}
 
 // Puts items (in submission order) in the order of their keys, ties in submission order.
 template <class Item, class KeyOf>
@@ -17,14 +43,8 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
     for (size_t i = 0; same && i < count; ++i) same = cache.keys[i] == keyOf(items[i]);
     if (!same) {
         cache.keys.resize(count);
-        cache.order.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            cache.keys[i] = keyOf(items[i]);
-            cache.order[i] = static_cast<uint32_t>(i);
-        }
-        std::sort(cache.order.begin(), cache.order.end(), [&](uint32_t a, uint32_t b) {
-            return cache.keys[a] != cache.keys[b] ? cache.keys[a] < cache.keys[b] : a < b;
-        });
+        for (size_t i = 0; i < count; ++i) cache.keys[i] = keyOf(items[i]);
+        OrderByKeys(cache);
     }
     scratch.clear();
     for (const uint32_t index : cache.order) scratch.push_back(items[index]);
@@ -40,7 +60,10 @@ DrawList::DrawList() {
         const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;
         cache->keys.reserve(room);
         cache->order.reserve(room);
+        cache->slots.reserve(kCountedSpan);
     }
+    groupShifts.reserve(256);  // every group a byte can name
+    groupShifts.assign(1, Vec2{});
     buttons.reserve(64);
     points.reserve(1024);
     retainedPoints.reserve(1024);

@@ -52,6 +52,8 @@ struct TextCmd {
 struct WorldItem {
     int order = 0;  // drawing order: higher is drawn later, on top
     uint32_t sequence = 0;
+    // Drawn moved by DrawList::groupShifts[shiftGroup]; group 0 never moves.
+    uint8_t shiftGroup = 0;
     ShapeCmd shape;
 };
 
@@ -79,6 +81,7 @@ struct ButtonItem {
 struct DrawOrderCache {
     std::vector<int> keys;         // in submission order
     std::vector<uint32_t> order;   // submission indices in drawing order
+    std::vector<uint32_t> slots;   // room for sorting a frame whose keys changed
 };
 
 // A new world item at the end of `items`, in submission order, its shape to be filled in place.
@@ -98,6 +101,9 @@ struct DrawList {
     std::vector<WorldItem> retained;
     std::vector<Vec2> retainedPoints;
     uint64_t retainedVersion = 0;
+    // How far each group of world items is moved in the world this frame, by group number:
+    // scenery that sways as a body moves without being placed anew, in the retained layer too.
+    std::vector<Vec2> groupShifts;
     std::vector<ScreenItem> screen;
     std::vector<ButtonItem> buttons;  // in drawing order
     std::vector<Vec2> points;

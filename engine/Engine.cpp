@@ -56,7 +56,7 @@ Engine::Engine(Platform& platform)
     pendingAwake_.reserve(256);
     pendingStart_.reserve(256);
     renderers_.reserve(256);
-    shownRetained_.reserve(16);
+    shownRetained_.reserve(RetainedLayer::kSpritesRoom);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
     settings.OnSaved([&platform] { platform.FilesWritten(); });
@@ -166,6 +166,7 @@ void Engine::LoadPending() {
         if (!object.Parent() && !object.persistent_ && !object.IsDestroyed()) DestroyNow(object);
     }
     Compact();
+    drawList_.groupShifts.assign(1, Vec2{});
     sceneName_ = name;
     ++sceneLoads_;
     for (const auto& [sceneName, build] : scenes_)
@@ -292,6 +293,12 @@ void Engine::PlaceSprites() const {
     }
     retainedLayer_.Update(shownRetained_, drawList_);
     drawList_.Sort();
+}
+
+void Engine::SetGroupShift(uint8_t group, Vec2 shift) {
+    if (group == 0) return;
+    if (drawList_.groupShifts.size() <= group) drawList_.groupShifts.resize(group + 1u);
+    drawList_.groupShifts[group] = shift;
 }
 
 const DrawList& Engine::Frame() const {

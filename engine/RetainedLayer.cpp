@@ -6,10 +6,6 @@
 
 namespace eng {
 
-namespace {
-constexpr size_t kSpritesRoom = 16;
-}
-
 RetainedLayer::RetainedLayer() {
     seen_.reserve(kSpritesRoom);
     now_.reserve(kSpritesRoom);
@@ -17,8 +13,8 @@ RetainedLayer::RetainedLayer() {
 
 RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
     const GameObject::Placement placement = renderer.gameObject().WorldPlacement();
-    return {&renderer,          renderer.gameObject().Id(), renderer.PartsVersion(), placement.position,
-            placement.scale,    placement.rotation,         renderer.Tint()};
+    return {&renderer,       renderer.gameObject().Id(), renderer.PartsVersion(), placement.position,
+            placement.scale, placement.rotation,         renderer.Tint(),        renderer.shiftGroup};
 }
 
 void RetainedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {

@@ -1,6 +1,6 @@
 // Keeps the draw list's retained layer: the shapes of the retained sprites on show, placed and
-// put in drawing order only when one of them comes or goes, moves, is tinted anew or has its
-// parts changed. The engine hands it the retained sprites it would draw each frame it is drawn.
+// put in drawing order only when one of them comes or goes, moves, is tinted anew, changes its
+// shift group or has its parts changed. A group's shift moves its shapes where they are drawn. The engine hands it the retained sprites it would draw each frame it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,10 @@ class ShapeRenderer;
 
 class RetainedLayer {
 public:
+    // Retained sprites on show at once: the stadium, its posts and the touchline crowd, with room
+    // to spare, so that keeping track of them allocates nothing.
+    static constexpr size_t kSpritesRoom = 256;
+
     RetainedLayer();
     // Brings list.retained up to date with `shown`, the retained sprites on show in submission order.
     void Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list);
@@ -29,6 +33,7 @@ private:
         Vec3 position, scale;
         float rotation = 0;
         Color tint;
+        uint8_t shiftGroup = 0;
         bool operator==(const Seen&) const = default;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);

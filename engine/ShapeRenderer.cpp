@@ -15,6 +15,7 @@ void ShapeRenderer::Emit(std::vector<WorldItem>& items, std::vector<Vec2>& point
     const Color tint = Tint();
     for (const ShapePart& part : parts) {
         ShapeCmd& cmd = NewWorldShape(items, sortingOrder + part.order);
+        items.back().shiftGroup = shiftGroup;
         cmd.kind = part.kind;
         cmd.center = placement.Apply(Vec3(part.offset)).xy();
         cmd.size = {part.size.x * std::abs(scale.x), part.size.y * std::abs(scale.y)};

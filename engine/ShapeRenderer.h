@@ -32,6 +32,9 @@ public:
     // from frame to frame instead of being placed anew each frame. Moving, tinting, showing or
     // hiding it is noticed; editing its parts is not, so call PartsChanged() after doing so.
     bool retained = false;
+    // A sprite in group k > 0 is drawn moved by the group's shift of the frame
+    // (Engine::SetGroupShift): scenery that sways as a body stays as built, retained too.
+    uint8_t shiftGroup = 0;
 
     ShapePart& Add(ShapePart part) { return parts.emplace_back(std::move(part)); }
     void PartsChanged() { ++partsVersion_; }

@@ -1,15 +1,11 @@
-// Keeps the touchline crowd alive: each fan (tagged "spec") sways gently on its own beat. Set on
-// any object of the match scene; it finds the fans before the first frame.
+// Keeps the touchline crowd alive: each fan sways gently on one of a few beats. Set on any object
+// of the match scene. The fans are built retained, each in the shift group of its beat
+// (GroupOf), and each frame moves the groups, not the fans, so the kept layer stays as built.
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
-
-namespace eng {
-class GameObject;
-}
 
 namespace tryvaro {
 
@@ -17,17 +13,15 @@ class CrowdBob : public eng::Component {
 public:
     static constexpr float kSway = 0.05f;  // world units
     static constexpr float kBeatsPerSecond = 1.3f;
+    // The beats fans are on: a group's beat is behind the first by its number less one steps.
+    static constexpr int kBeats = 11;
+    static constexpr float kBeatStep = 0.57f;  // radians
 
-    void Start() override;
+    // The shift group of the crowd's n-th fan: neighbours are spread over the beats, so no
+    // stretch of the crowd sways in step.
+    static uint8_t GroupOf(int fan) { return static_cast<uint8_t>(1 + (fan * 37) % kBeats); }
+
     void Update() override;
-
-private:
-    struct Fan {
-        eng::GameObject* object;
-        eng::Vec3 rest;
-        float cosPhase, sinPhase;  // of the fan's own beat
-    };
-    std::vector<Fan> fans_;
 };
 
 }  // namespace tryvaro

@@ -223,6 +223,7 @@ void BuildCornerPoles(eng::Engine& engine) {
             pole.localPosition = {side * kHalfWidth, end * kTryLineY, 0};
             auto& art = pole.AddComponent<eng::ShapeRenderer>();
             art.sortingOrder = 35;
+            art.retained = true;  // the poles stand where they were built; their banners fly
             art.Add({.kind = ShapeKind::Circle, .offset = {0.06f, -0.06f}, .size = {0.26f, 0.26f}, .color = {0, 0, 0, 0.3f},
                      .order = -1, .tinted = false});
             art.Add({.kind = ShapeKind::Circle, .size = {0.24f, 0.24f}, .color = {0.98f, 0.98f, 0.95f, 1}, .tinted = false});
@@ -246,9 +247,11 @@ void BuildCrowd(eng::Engine& engine) {
     for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));
 
     // Two rows of fans along each touchline, small people seen from above; each gets its shirt
-    // colour when the match starts, and they bob as a crowd does.
+    // colour when the match starts, and they bob as a crowd does: kept as built, moved by the
+    // shift of their beat's group.
     constexpr int kPerSide = 30;
     const float spacing = 2 * kDeadBallY / kPerSide;
+    int fans = 0;
     for (int side : {-1, 1})
         for (int i = 0; i < kPerSide; ++i) {
             auto& fan = engine.CreateObject("Spectator", "spec");
@@ -256,6 +259,8 @@ void BuildCrowd(eng::Engine& engine) {
             fan.localPosition = {side * (kCrowdX + stagger), -kDeadBallY + spacing * (i + 0.5f), 0};
             auto& body = fan.AddComponent<eng::ShapeRenderer>();
             body.sortingOrder = -50;
+            body.retained = true;
+            body.shiftGroup = CrowdBob::GroupOf(fans++);
             // The shirt's darker rim is a darker shirt beneath a smaller one: an outline's stroke
             // would cost twice the triangles of a fill, for sixty fans every frame.
             constexpr float kRim = 0.03f;

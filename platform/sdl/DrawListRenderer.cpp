@@ -35,9 +35,12 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShap
 }
 
 void DrawListRenderer::Draw(const eng::DrawList& list) {
-    // World shapes are made for a camera at the origin, then moved by the camera's pan.
+    // World shapes are made for a camera at the origin, then moved by the camera's pan; a group
+    // moved by d in the world is panned as if the camera had moved by -d.
     const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
-    const eng::Vec2 pan = ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize);
+    pans_.fill(ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize));
+    for (size_t group = 1; group < list.groupShifts.size(); ++group)
+        pans_[group] = ViewMapping::Pan(list.cameraCenter - list.groupShifts[group], list.cameraSize, list.screenSize);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
@@ -58,16 +61,17 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     SDL_Texture* const sprites = shapes_.WorldTexture();
     const auto appendRetained = [&](size_t index) {
         Use(retained_.IsSprite(index) ? sprites : nullptr);
-        retained_.Append(index, mesh_);
+        retained_.Append(index, pans_, mesh_);
     };
     size_t next = 0;
     for (const eng::WorldItem& item : list.world) {
         for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
-        if (!ReachOf(item.shape, list.points, fringe).Overlaps(view)) continue;
+        const eng::Vec2 move = item.shiftGroup < list.groupShifts.size() ? list.groupShifts[item.shiftGroup] : eng::Vec2{};
+        if (!ReachOf(item.shape, list.points, fringe).Moved(move).Overlaps(view)) continue;
         Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
         shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
-        mesh_.Shift(first, pan);
+        mesh_.Shift(first, pans_[item.shiftGroup]);
     }
     for (; next < list.retained.size(); ++next) appendRetained(next);
     const ViewMapping screen = ViewMapping::Screen();

@@ -57,6 +57,8 @@ private:
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
     std::vector<GlyphQuad> quads_;
+    // This frame's pan of each shift group, in pixels: for every group a byte can name.
+    std::array<eng::Vec2, 256> pans_{};
 };
 
 }  // namespace plat

@@ -11,7 +11,6 @@ void RetainedMesh::Prepare(const eng::DrawList& list, eng::Vec2 output, ShapeCac
     const bool sameView = list.cameraSize == cameraSize_ && list.screenSize == screenSize_;
     const bool sameSprites = shapes.SpriteGeneration() == spriteGeneration_;
     if (builds_ == 0 || list.retainedVersion != version_ || !sameView || !sameSprites) Build(list, shapes);
-    shift_ = ViewMapping::Pan(list.cameraCenter, cameraSize_, screenSize_);
 }
 
 void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
@@ -26,7 +25,8 @@ void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     for (const eng::WorldItem& item : list.retained) {
         Item kept{.firstVertex = static_cast<uint32_t>(mesh_.vertices.size()),
                   .firstIndex = static_cast<uint32_t>(mesh_.indices.size()),
-                  .sprite = shapes.IsSprite(item.shape, view.Scale())};
+                  .sprite = shapes.IsSprite(item.shape, view.Scale()),
+                  .group = item.shiftGroup};
         shapes.Add(item.shape, list.retainedPoints, view, screenSize_, mesh_, /*lasting=*/true);
         kept.vertexCount = static_cast<uint32_t>(mesh_.vertices.size()) - kept.firstVertex;
         kept.indexCount = static_cast<uint32_t>(mesh_.indices.size()) - kept.firstIndex;
@@ -44,17 +44,18 @@ void RetainedMesh::Build(const eng::DrawList& list, ShapeCache& shapes) {
     ++builds_;
 }
 
-void RetainedMesh::Append(size_t index, Mesh& out) const {
+void RetainedMesh::Append(size_t index, std::span<const eng::Vec2> pans, Mesh& out) const {
     const Item& item = items_[index];
     if (item.indexCount == 0) return;
+    const eng::Vec2 shift = pans[item.group];
     // A triangle whose corners all lie beyond one edge of the screen covers none of it.
-    const eng::Vec2 low = item.low + shift_, high = item.high + shift_;
+    const eng::Vec2 low = item.low + shift, high = item.high + shift;
     if (high.x < 0 || high.y < 0 || low.x > output_.x || low.y > output_.y) return;
     const size_t first = out.vertices.size();
     const int base = static_cast<int>(first) - static_cast<int>(item.firstVertex);
     const auto from = mesh_.vertices.begin() + item.firstVertex;
     out.vertices.insert(out.vertices.end(), from, from + item.vertexCount);
-    out.Shift(first, shift_);
+    out.Shift(first, shift);
     for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i)
         out.indices.push_back(mesh_.indices[i] + base);
 }

@@ -17,6 +17,7 @@ struct WorldBox {
     bool Overlaps(const WorldBox& other) const {
         return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
     }
+    WorldBox Moved(eng::Vec2 by) const { return {low + by, high + by}; }
 };
 
 // The world that `view` puts on a picture `output` pixels in size.

@@ -118,6 +118,10 @@ TEST_F(DrawOrder, WorldShapesSortBySortingOrderPlusPartOrderThenBySubmission) {
     sprite("flag", 1, {{0, 0.7f}});
     Frames(1);
     EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.7f, 0.5f, 0.6f, 0.4f})) << "a new sprite";
+    engine.Find("pitch")->GetComponent<eng::ShapeRenderer>()->sortingOrder = -5000;
+    engine.Find("flag")->GetComponent<eng::ShapeRenderer>()->sortingOrder = 5000;
+    Frames(1);
+    EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f, 0.4f, 0.7f})) << "orders spread far apart";
 }
 
 TEST_F(DrawOrder, AFrameShowsWhatWasThereAsItEndedAndWhatLeftAtItsEnd) {

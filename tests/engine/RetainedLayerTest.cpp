@@ -2,6 +2,7 @@
 // it changes, and drawn in the same order as if its sprites were placed every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -136,13 +137,22 @@ TEST(RetainedLayer, IsPlacedAnewOnlyWhenItsSpritesChange) {
     scene.engine.Frame();
     const int built = scene.engine.RetainedBuilds();
     const uint64_t version = scene.engine.Frame().retainedVersion;
+    scene.roof->shiftGroup = 1;
+    scene.Frames(1);
+    const auto& kept = scene.engine.Frame().retained;
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](const WorldItem& item) { return item.shiftGroup == 1; }), 1)
+        << "the kept shapes know their group";
+    const int grouped = scene.engine.RetainedBuilds();
+    EXPECT_EQ(grouped, built + 1) << "a sprite moved into a shift group";
     for (int i = 0; i < 10; ++i) {
         scene.engine.Find("runner")->localPosition = {0.1f * i, 0, 0};
+        scene.engine.SetGroupShift(1, {0.02f * i, 0.01f * i});
         scene.Frames(1);
         scene.engine.Frame();
     }
-    EXPECT_EQ(scene.engine.RetainedBuilds(), built) << "frames that change only other sprites";
-    EXPECT_EQ(scene.engine.Frame().retainedVersion, version);
+    EXPECT_EQ(scene.engine.RetainedBuilds(), grouped) << "frames that change only other sprites and a group's shift";
+    EXPECT_EQ(scene.engine.Frame().groupShifts[1], (Vec2{0.02f * 9, 0.01f * 9}));
+    EXPECT_EQ(scene.engine.Frame().retainedVersion, version + 1);
     struct Change {
         const char* what;
         void (*apply)(Scene&);

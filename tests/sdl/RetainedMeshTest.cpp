@@ -1,6 +1,7 @@
 // The window's drawing of the retained layer: the stadium drawn from triangles kept across
 // frames is the stadium drawn afresh, pixel for pixel, wherever the camera pans, and the kept
 // triangles are made again only when the layer, the camera's size or the screen's size changes.
+// A shift group's sprites, kept or not, are drawn where moving them outright would put them.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -108,6 +109,52 @@ TEST_P(RetainedMesh, IsMadeAgainWhenTheLayerTheCameraSizeOrTheScreenChanges) {
         EXPECT_EQ(kept.Builds(), ++builds) << change.what;
         EXPECT_EQ(Differing(fromKept, fresh.DrawSettled(immediate.Frame())), 0) << change.what;
     }
+}
+
+// Two sprites, one kept and one placed every frame, swaying in a shift group, or standing still
+// under a camera that sways the other way.
+struct Swaying {
+    explicit Swaying(bool grouped) : grouped(grouped) {
+        platform.SetScreen(kWidth, kHeight);
+        camera = &engine.CreateObject("Main Camera", "MainCamera");
+        camera->AddComponent<eng::Camera>().orthographicSize = 4;
+        for (const bool retained : {true, false}) {
+            auto& fan = engine.CreateObject(retained ? "kept" : "placed");
+            fan.localPosition = retained ? eng::Vec3{-1.2f, 0.7f, 0} : eng::Vec3{1.1f, -0.9f, 0};
+            auto& art = fan.AddComponent<eng::ShapeRenderer>();
+            art.retained = retained;
+            art.shiftGroup = grouped ? 3 : 0;
+            art.Add({.kind = eng::ShapeKind::Ellipse, .size = {0.9f, 0.6f}, .color = {0.2f, 0.4f, 0.9f, 1}});
+            art.Add({.kind = eng::ShapeKind::Circle, .offset = {0.2f, 0}, .size = {0.3f, 0.3f}, .color = {1, 0.8f, 0.1f, 1},
+                     .order = 1});
+        }
+    }
+    const eng::DrawList& Sway(eng::Vec2 by) {
+        const eng::Vec2 look = kLook - (grouped ? eng::Vec2{} : by);
+        camera->localPosition = {look.x, look.y, -20};
+        if (grouped) engine.SetGroupShift(3, by);
+        platform.PumpEvents(engine);
+        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        return engine.Frame();
+    }
+
+    static constexpr eng::Vec2 kLook{0.3f, -0.2f};
+    bool grouped;
+    eng::HeadlessPlatform platform;
+    eng::Engine engine{platform};
+    eng::GameObject* camera = nullptr;
+};
+
+TEST_P(RetainedMesh, AGroupsShiftDrawsItsSpritesKeptOrNotAsTheCameraMovedTheOtherWayWould) {
+    ASSERT_NE(texttest::ShippedFont(), nullptr);
+    Swaying grouped(true), still(false);
+    Canvas byGroup(GetParam()), byCamera(GetParam());
+    // Fractions of a pixel and more, either way.
+    for (const eng::Vec2 by : {eng::Vec2{0.05f, 0.1f}, {-0.013f, 0.031f}, {0.4f, -0.25f}}) {
+        const std::vector<uint8_t> swayed = byGroup.DrawSettled(grouped.Sway(by));
+        EXPECT_EQ(Differing(swayed, byCamera.DrawSettled(still.Sway(by))), 0) << "moved by " << by.x << ", " << by.y;
+    }
+    EXPECT_EQ(byGroup.Builds(), 1) << "a group's shift leaves the kept triangles as made";
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherWayOfDrawingSmallShapes, RetainedMesh,

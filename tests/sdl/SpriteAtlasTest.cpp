@@ -209,11 +209,13 @@ TEST(SpriteDrawing, AMatchFrameFromSpritesLooksAsItDoesFromTriangles) {
     run.engine.LoadSceneNow("level");
     run.Seconds(1);
     sdltest::SoftwareCanvas sprites(kWidth, kHeight, plat::WorldShapes::Sprites), triangles(kWidth, kHeight);
+    sprites.Draw(run.engine.Frame());
+    EXPECT_GT(sprites.Drawer().SpriteQuads(), 300) << "the kept layer's crowd and stands are sprites at once";
     const std::vector<uint8_t> fromSprites = sprites.DrawSettled(run.engine.Frame());
     const std::vector<uint8_t> fromTriangles = triangles.Draw(run.engine.Frame());
     const long lastFrameQuads = sprites.Drawer().SpriteQuads();
     sprites.Draw(run.engine.Frame());
-    EXPECT_GT(sprites.Drawer().SpriteQuads() - lastFrameQuads, 300) << "the crowd and the runners are sprites";
+    EXPECT_GT(sprites.Drawer().SpriteQuads() - lastFrameQuads, 150) << "the runners are sprites in every frame";
     EXPECT_EQ(triangles.Drawer().SpriteQuads(), 0);
     // This renderer samples the atlas unfiltered, so edges may move by up to half a pixel.
     const std::vector<int> a = Softened(fromSprites, kWidth, kHeight), b = Softened(fromTriangles, kWidth, kHeight);
