@@ -215,7 +215,6 @@ void Cloth::SatisfySprings() {
 void Cloth::PullColumn(int column) {
     // A point on the pole stays; its partner takes the whole correction.
     const SpringShare<Lanes>& acrossShare = column == 0 ? pinnedAcross_ : across_;
-    const bool last = column + 2 == columns;
     for (size_t block = 0; block < evenAlong_.size(); ++block) {
         const size_t near = Index(column, 0) + block * Lanes::kCount, far = near + lanes_;
         const Lanes3 a = points_.Block(near), b = points_.Block(far);
@@ -226,11 +225,19 @@ void Cloth::PullColumn(int column) {
         const SpringShare<Lanes>& even = evenAlong_[block];
         const SpringShare<Lanes>& odd = oddAlong_[block];
         if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
-        points_.Put(far, last ? PullAlong(b - delta * move, even, odd) : b - delta * move);
+        points_.Put(far, b - delta * move);
     }
-    if (lanes_ == Lanes::kCount) return;  // no springs join one vector of rows to another
-    if (column > 0) JoinBlocks(column);
-    if (last) JoinBlocks(column + 1);
+    if (lanes_ > Lanes::kCount && column > 0) JoinBlocks(column);
+    if (column + 2 == columns) PullLastColumn();
+}
+
+void Cloth::PullLastColumn() {
+    const int column = columns - 1;
+    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+        const size_t first = Index(column, 0) + block * Lanes::kCount;
+        points_.Put(first, PullAlong(points_.Block(first), evenAlong_[block], oddAlong_[block]));
+    }
+    if (lanes_ > Lanes::kCount) JoinBlocks(column);
 }
 
 void Cloth::JoinBlocks(int column) {
@@ -245,19 +252,23 @@ void Cloth::JoinBlocks(int column) {
 }
 
 void Cloth::Show() {
-    size_t cell = 0;
+    // Held in locals: the stores into the parts could, for all the compiler knows, change the
+    // cloth's own fields, which it would otherwise load again for every cell.
+    const Coordinates& at = points_;
+    const Color tint = color;
+    const float inverseRestArea = inverseRestCellArea_;
+    ShapePart* part = renderer_->parts.data();
     for (int row = 0; row + 1 < rows; ++row)
-        for (int column = 0; column + 1 < columns; ++column) {
+        for (int column = 0; column + 1 < columns; ++column, ++part) {
             // Only the view plane's coordinates: the corners' own, and the shade's.
             const size_t near = Index(column, row), far = Index(column + 1, row);
-            const Vec2 corners[4] = {points_.Seen(near), points_.Seen(far), points_.Seen(far + 1), points_.Seen(near + 1)};
-            ShapePart& part = renderer_->parts[cell++];
-            std::copy(std::begin(corners), std::end(corners), part.points.begin());
+            const Vec2 corners[4] = {at.Seen(near), at.Seen(far), at.Seen(far + 1), at.Seen(near + 1)};
+            std::copy(std::begin(corners), std::end(corners), part->points.begin());
             // A slanted or folded cell shows less of its face, so it is drawn darker.
             const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
             const float shown = std::abs(across.x * down.y - across.y * down.x) * 0.5f;
-            const float shade = 0.6f + 0.4f * Clamp01(shown * inverseRestCellArea_);
-            part.color = {color.r * shade, color.g * shade, color.b * shade, color.a};
+            const float shade = 0.6f + 0.4f * std::min(shown * inverseRestArea, 1.f);
+            part->color = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
         }
 }
 

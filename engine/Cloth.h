@@ -109,6 +109,8 @@ private:
     void SatisfySprings();
     // The springs from this column to the next, then those down this one (and down the last).
     void PullColumn(int column);
+    // The springs down the last column, which only its springs across from the one before touch.
+    void PullLastColumn();
     // The springs down a column that join one vector of its rows to the next.
     void JoinBlocks(int column);
     void Show();
