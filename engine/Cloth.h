@@ -3,15 +3,39 @@
 // It is only a look: it moves only while the platform shows frames and the camera sees it.
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 #include "engine/CheapRandom.h"
 #include "engine/Component.h"
+#include "engine/Lanes.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace eng {
 
 class ShapeRenderer;
+
+// A turn within the view plane, by its cosine and sine: what a cloth keeps of its frame and its
+// flap from step to step, so as not to work out sines and cosines anew.
+struct Turn {
+    float c = 1, s = 0;
+    static Turn Radians(float radians) { return {std::cos(radians), std::sin(radians)}; }
+    static Turn Degrees(float degrees) { return Radians(degrees * (std::numbers::pi_v<float> / 180.f)); }
+    Vec3 operator()(Vec3 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+    Turn Then(Turn next) const { return {c * next.c - s * next.s, s * next.c + c * next.s}; }
+};
+
+// How a set of a cloth's springs moves its points: Of(d²), for a spring d long, is the share of
+// the spring's vector that one of its points moves by (see ShareOf in Cloth.cpp); per lane where
+// T is Lanes, so that a lane no spring of the set joins moves nowhere.
+template <class T>
+struct SpringShare {
+    T scale, offset, cap;
+    T Of(T squared) const { return Min(squared * scale + offset, cap); }
+};
 
 class Cloth : public Component {
 public:
@@ -45,30 +69,69 @@ public:
     void FixedUpdate() override;
 
 private:
-    struct Spring {
-        int a, b;
-        float restSquared;  // of the length it pulls back to; never 0, as no two points start together
-        float shareA;  // of each correction, the part that moves point a
+    // The points column by column, each column's rows side by side in lanes padded to whole
+    // vectors (Lanes), so that the integration and the springs across the run, which share no
+    // point within a column, go a vector of rows at a time. Padding lanes stay at the origin.
+    struct Coordinates {
+        std::vector<float> x, y, z;
+        void Assign(size_t count);
+        Vec3 At(size_t i) const { return {x[i], y[i], z[i]}; }
+        void Set(size_t i, Vec3 p) { x[i] = p.x, y[i] = p.y, z[i] = p.z; }
+        Vec2 Seen(size_t i) const { return {x[i], y[i]}; }  // in the view plane
+        // The vector of rows that starts at i.
+        Lanes3 Block(size_t i) const { return {Lanes::Load(&x[i]), Lanes::Load(&y[i]), Lanes::Load(&z[i])}; }
+        void Put(size_t i, const Lanes3& p) { p.x.Store(&x[i]), p.y.Store(&y[i]), p.z.Store(&z[i]); }
     };
-    int Index(int column, int row) const { return row * columns + column; }
-    bool Pinned(size_t index) const { return index % static_cast<size_t>(columns) == 0; }
+    // The pushes of one step, each the shift it makes in a step's time, in the cloth's frame.
+    struct Pushes {
+        Vec3 gravity;
+        Vec3 gust[3];  // along each axis of the random acceleration, scaled by its own draw
+        Vec3 across;   // the flap's, scaled by its wave
+        float keep;    // share of the speed kept
+    };
+    size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
+    // The turns from the world, and from the gust as stated, into the cloth's frame, with the
+    // rotation and gust turn they were worked out for: kept while those stay as they are, as in
+    // play they do.
+    struct FrameTurns {
+        float rotation = std::numeric_limits<float>::quiet_NaN(), gustTurn = 0;
+        Turn world, gust;
+    };
     bool InView() const;
     void LayOut();
-    void AddSpring(int a, int b);
-    void Integrate(float seconds);
-    // Advances the flap's wave; returns its full push, across the gust, before the gust is turned.
-    Vec3 RippleAcross(float seconds);
+    void LayOutAlong(float cellHeight);
+    const FrameTurns& TurnsInto(float rotation);
+    Pushes ThisStepsPushes();
+    // Advances the flap's wave by a step and sets each column's share of it; returns its full
+    // push, across the gust, before the gust is turned.
+    Vec3 RippleAcross();
+    void Integrate(const Pushes& push);
     void SatisfySprings();
+    // The springs from this column to the next, then those down this one (and down the last).
+    void PullColumn(int column);
+    // The springs down the last column, which only its springs across from the one before touch.
+    void PullLastColumn();
+    // The springs down a column that join one vector of its rows to the next.
+    void JoinBlocks(int column);
     void Show();
 
-    std::vector<Vec3> points_;
-    std::vector<Vec3> previous_;
-    std::vector<Spring> springs_;
-    std::vector<float> waves_;  // this step's flap, per column
+    size_t lanes_ = 0;  // per column: the rows, rounded up to whole vectors
+    Coordinates points_;
+    Coordinates previous_;
+    std::vector<float> inCloth_;  // per lane: 1 for a row, 0 for padding, which no push moves
+    std::vector<float> waves_;    // this step's flap, per column
+    // Across the run: from the pole's column the far point takes the whole correction, elsewhere
+    // each point half.
+    SpringShare<Lanes> pinnedAcross_{}, across_{};
+    // Down a column, per vector of its rows: the springs from even rows (lanes 0 and 1, 2 and 3),
+    // then from odd ones (lanes 1 and 2), and those that join one vector to the next.
+    std::vector<SpringShare<Lanes>> evenAlong_, oddAlong_;
+    SpringShare<float> joiningAlong_{};
     ShapeRenderer* renderer_ = nullptr;
-    CheapRandom random_;
-    float ripplePhase_ = 0;  // radians
-    float restCellArea_ = 1;
+    CheapRandom random_[3];  // one stream per axis, so that no draw waits for another
+    FrameTurns turns_;
+    Turn ripple_;  // where the flap's wave stands in its cycle at the pole
+    float inverseRestCellArea_ = 1;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -109,6 +110,26 @@ TEST_F(ClothTest, TheSpringsKeepTheClothFromStretching) {
         }
 }
 
+TEST_F(ClothTest, AGaleFarBeyondAnyWindTheGameBlowsStretchesTheBannerOnlySoFar) {
+    // Each step's push alone stretches a cell many times over. The springs must pull it back
+    // without overshooting, or the banner tangles further from step to step until it is lost.
+    cloth.randomAcceleration = {3000, -3000, 1000};
+    const auto farthest = [&] {
+        float reach = 0;
+        for (int row = 0; row < cloth.rows; ++row)
+            for (int column = 0; column < cloth.columns; ++column) {
+                const eng::Vec3 point = cloth.Point(column, row);
+                EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
+                reach = std::max(reach, point.Length());
+            }
+        return reach;
+    };
+    Seconds(1);
+    const float settled = farthest();
+    Seconds(3);
+    EXPECT_LT(farthest(), 1.2f * settled);
+}
+
 TEST_F(ClothTest, GravityAndGustsActInTheWorldWhateverWayTheClothFaces) {
     object.localRotation = 180;  // the cloth's +x now points to the world's -x
     cloth.randomAcceleration = {0, 10, 0};
@@ -121,6 +142,19 @@ TEST_F(ClothTest, ATurnedGustBlowsAlongItsTurnedAxis) {
     object.localRotation = 180;  // laid out towards the world's -x, where the gust will carry it
     cloth.gustTurn = 90;  // a gust stated up the screen blows to the left
     cloth.randomAcceleration = {0, 10, 0};
+    Seconds(3);
+    const eng::Vec3 end = object.TransformPoint(cloth.FreeEndCentre());
+    EXPECT_LT(end.x, -0.6f);
+    EXPECT_NEAR(end.y, 0, 0.2f);
+}
+
+TEST_F(ClothTest, TurningTheClothOrItsGustInPlayTurnsWhereTheGustBlows) {
+    cloth.randomAcceleration = {0, 10, 0};
+    Seconds(3);
+    object.localRotation = 180;  // now laid out towards the world's -x; the gust still blows up
+    Seconds(3);
+    EXPECT_GT(object.TransformPoint(cloth.FreeEndCentre()).y, 0.5f);
+    cloth.gustTurn = 90;  // the same gust, stated up the screen, now blows to the left
     Seconds(3);
     const eng::Vec3 end = object.TransformPoint(cloth.FreeEndCentre());
     EXPECT_LT(end.x, -0.6f);
