@@ -1,6 +1,7 @@
 // Keeps the draw list's retained layer: the shapes of the retained sprites on show, placed and
 // put in drawing order only when one of them comes or goes, moves, is tinted anew, changes its
-// shift group or has its parts changed. A group's shift moves its shapes where they are drawn. The engine hands it the retained sprites it would draw each frame it is drawn.
+// shift group or has its parts changed; a group's shift moves its shapes only where they are
+// drawn. The engine hands it the retained sprites it would draw each frame it is drawn.
 #pragma once
 
 #include <cstdint>
