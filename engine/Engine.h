@@ -95,8 +95,8 @@ public:
     // The buttons the last frame's GUI pass drew (DrawList::buttons and their names), without
     // placing its sprites: for readers of the screen's buttons, which runs every frame headless.
     const DrawList& Buttons() const { return drawList_; }
-    // From this frame on, draws the retained sprites of `group` (ShapeRenderer::shiftGroup, > 0)
-    // moved by `shift` in the world.
+    // From this frame on, draws the sprites of `group` (ShapeRenderer::shiftGroup, > 0), kept or
+    // placed each frame, moved by `shift` in the world.
     void SetGroupShift(uint8_t group, Vec2 shift);
     // How many times the retained sprites' shapes have been placed anew.
     int RetainedBuilds() const { return retainedLayer_.Builds(); }

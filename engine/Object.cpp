@@ -100,12 +100,9 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     const auto slash = childName.find('/');
     const std::optional<Name> head = Name::Find(childName.substr(0, slash));
     if (!head) return nullptr;  // no object was ever called that
-    for (GameObject* child : children_) {
-        if (child->name != *head) continue;
-        if (slash == std::string_view::npos) return child;
-        return child->FindChild(childName.substr(slash + 1));
-    }
-    return nullptr;
+    GameObject* child = FindChild(*head);
+    if (!child || slash == std::string_view::npos) return child;
+    return child->FindChild(childName.substr(slash + 1));
 }
 
 void GameObject::SetActive(bool active) {

@@ -3,6 +3,7 @@
 // (GroupOf), and each frame moves the groups, not the fans, so the kept layer stays as built.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -21,7 +22,14 @@ public:
     // stretch of the crowd sways in step.
     static uint8_t GroupOf(int fan) { return static_cast<uint8_t>(1 + (fan * 37) % kBeats); }
 
+    void Awake() override;
     void Update() override;
+
+private:
+    struct Beat {
+        float cosPhase, sinPhase;  // of how far the group's beat is behind the first
+    };
+    std::array<Beat, kBeats> beats_{};
 };
 
 }  // namespace tryvaro
