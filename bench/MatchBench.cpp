@@ -118,12 +118,15 @@ BENCHMARK(MatchFrame)->UseManualTime()->Iterations(kMeasuredFrames);
 // A bare Box2D world with copies of every body and fixture of a physics world: same types,
 // places, shapes, sensors, filters, damping and masses, without the engine's contact filter and
 // listener. The runners (the damped dynamic bodies) are pushed about by a force each step, as in
-// play; the rest stand where they were, as the engine holds its placed bodies still.
+// play. A placed body on show that lies on a runner (its tap marker, the carried ball) is placed
+// with it before each step, at the same offset, as the engine places them; the rest stand where
+// they were.
 class BareCopy {
 public:
     explicit BareCopy(b2World& source) : world_(b2Vec2{0, 0}) {
         world_.SetAllowSleeping(source.GetAllowSleeping());
         for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+        for (b2Body* body : placed_) FollowRunnerUnder(*body);
     }
 
     // The fixed steps of one 60 Hz frame, counted as the engine counts them.
@@ -136,6 +139,7 @@ public:
     }
     int BodyCount() const { return world_.GetBodyCount(); }
     int PushedCount() const { return static_cast<int>(pushed_.size()); }
+    int FollowerCount() const { return static_cast<int>(followers_.size()); }
 
 private:
     void Copy(const b2Body& from) {
@@ -161,6 +165,16 @@ private:
         from.GetMassData(&mass);
         body->SetMassData(&mass);
         if (def.type == b2_dynamicBody && def.linearDamping > 0) pushed_.push_back(body);
+        if (def.type == b2_kinematicBody && def.enabled) placed_.push_back(body);
+    }
+    // The runner whose body covers this placed body's centre, if any, takes it along.
+    void FollowRunnerUnder(b2Body& body) {
+        for (b2Body* runner : pushed_) {
+            if (runner->GetFixtureList()->TestPoint(body.GetPosition())) {
+                followers_.push_back({&body, runner, body.GetPosition() - runner->GetPosition()});
+                return;
+            }
+        }
     }
     void Step() {
         for (size_t i = 0; i < pushed_.size(); ++i) {
@@ -168,11 +182,20 @@ private:
             const eng::Vec2 force = enginebench::Push(enginebench::BodyHeading(static_cast<int>(i)), {p.x, p.y});
             pushed_[i]->ApplyForceToCenter({force.x, force.y}, true);
         }
+        for (const Follower& f : followers_)
+            f.body->SetTransform(f.runner->GetPosition() + f.offset, f.body->GetAngle());
         world_.Step(eng::Time::kFixedStep, 8, 3);
     }
 
+    struct Follower {
+        b2Body* body;
+        const b2Body* runner;
+        b2Vec2 offset;
+    };
+
     b2World world_;
-    std::vector<b2Body*> pushed_;
+    std::vector<b2Body*> pushed_, placed_;
+    std::vector<Follower> followers_;
     double accumulator_ = 0;
 };
 
@@ -186,6 +209,7 @@ void Box2DFloorFrame(benchmark::State& state) {
     for (auto _ : state) bare.Frame();
     state.counters["bodies"] = bare.BodyCount();
     state.counters["runners"] = bare.PushedCount();
+    state.counters["followers"] = bare.FollowerCount();
 }
 BENCHMARK(Box2DFloorFrame);
 
