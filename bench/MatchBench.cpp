@@ -126,7 +126,8 @@ public:
     explicit BareCopy(b2World& source) : world_(b2Vec2{0, 0}) {
         world_.SetAllowSleeping(source.GetAllowSleeping());
         for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
-        for (b2Body* body : placed_) FollowRunnerUnder(*body);
+        for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+            if (body->GetType() == b2_kinematicBody && body->IsEnabled()) FollowRunnerUnder(*body);
     }
 
     // The fixed steps of one 60 Hz frame, counted as the engine counts them.
@@ -165,7 +166,6 @@ private:
         from.GetMassData(&mass);
         body->SetMassData(&mass);
         if (def.type == b2_dynamicBody && def.linearDamping > 0) pushed_.push_back(body);
-        if (def.type == b2_kinematicBody && def.enabled) placed_.push_back(body);
     }
     // The runner whose body covers this placed body's centre, if any, takes it along.
     void FollowRunnerUnder(b2Body& body) {
@@ -194,7 +194,7 @@ private:
     };
 
     b2World world_;
-    std::vector<b2Body*> pushed_, placed_;
+    std::vector<b2Body*> pushed_;
     std::vector<Follower> followers_;
     double accumulator_ = 0;
 };

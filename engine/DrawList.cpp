@@ -32,7 +32,8 @@ void OrderByKeys(DrawOrderCache& cache) {
     for (const int key : cache.keys) ++firstSlot[static_cast<size_t>(key - *lowest)];
     uint32_t slot = 0;
     for (uint32_t& first : firstSlot) first = std::exchange(slot, slot + first);
-    for (size_t i = 0; i < count; ++i) cache.order[firstSlot[static_cast<size_t>(cache.keys[i] - *lowest)]++] = static_cast<uint32_t>(i);
+    for (size_t i = 0; i < count; ++i)
+        cache.order[firstSlot[static_cast<size_t>(cache.keys[i] - *lowest)]++] = static_cast<uint32_t>(i);
 }
 
 // Puts items (in submission order) in the order of their keys, ties in submission order.
@@ -63,7 +64,7 @@ DrawList::DrawList() {
         cache->slots.reserve(kCountedSpan);
     }
     groupShifts.reserve(256);  // every group a byte can name
-    groupShifts.assign(1, Vec2{});
+    RestGroups();
     buttons.reserve(64);
     points.reserve(1024);
     retainedPoints.reserve(1024);

@@ -116,6 +116,8 @@ struct DrawList {
     DrawList();
     // Empties the frame's own items; the retained layer stays.
     void Clear();
+    // Every group at rest, with only group 0 named: as a new scene starts.
+    void RestGroups() { groupShifts.assign(1, Vec2{}); }
     void AddWorld(int order, const ShapeCmd& shape) { NewWorldShape(order) = shape; }
     // A new world item's shape, to be filled in place.
     ShapeCmd& NewWorldShape(int order) { return eng::NewWorldShape(world, order); }

@@ -166,7 +166,7 @@ void Engine::LoadPending() {
         if (!object.Parent() && !object.persistent_ && !object.IsDestroyed()) DestroyNow(object);
     }
     Compact();
-    drawList_.groupShifts.assign(1, Vec2{});
+    drawList_.RestGroups();
     sceneName_ = name;
     ++sceneLoads_;
     for (const auto& [sceneName, build] : scenes_)
