@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"
-#include "match/GameManager.h"
+#include "records/Records.h"
 
 void guiScript::Start() {
     if (!ads) return;
@@ -117,7 +117,7 @@ void guiScript::HandleOnAdClosed(eng::InterstitialAd&, const eng::AdEventArgs&) 
 void guiScript::HandleOnAdLeavingApplication(eng::InterstitialAd&, const eng::AdEventArgs&) {}
 
 void guiScript::AfterAd() {
-    MatchState& match = GameManager::matchState;
+    MatchState& match = Match();
     AutoFade* fader = AutoFade::inst.get();
     if (match.isHalfTime) {
         LoadPageAd(true);  // the next match's half-time ad

@@ -19,6 +19,7 @@
 #include "engine/Random.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
 #include "platform/sdl/AssetFolder.h"
@@ -138,7 +139,7 @@ std::string BotMode(const Options& o) {
 class PracticeVisit {
 public:
     bool IsLeft(const eng::Engine& engine) {
-        played_ = played_ || (engine.SceneName() == "level" && GameManager::matchState.isPractice);
+        played_ = played_ || (engine.SceneName() == "level" && Match().isPractice);
         return played_ && engine.SceneName() == "menu";
     }
 

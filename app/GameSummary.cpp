@@ -4,9 +4,8 @@
 
 #include "ads/guiScript.h"
 #include "match/GameManager.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
-#include "teams/Competitions.h"
-#include "teams/Teams.h"
 #include "tutorial/TutPlayer.h"
 
 namespace tryvaro {
@@ -45,22 +44,22 @@ void AddMatchCounts(const MatchStats::Counts& counts, SummaryLine& line) {
 }
 
 void AddGameSummary(SummaryLine& line) {
-    line.Add("score", GameManager::matchState.score);
-    line.Add("score_enemy", GameManager::matchState.scoreEnemy);
+    line.Add("score", Match().score);
+    line.Add("score_enemy", Match().scoreEnemy);
     AddMatchCounts(MatchStats::counts, line);
-    if (const HalfTimeScore& half = GameManager::halfTimeScore; half.isRecorded) {
+    if (const HalfTimeScore& half = HalfTimeRecord(); half.isRecorded) {
         line.Add("score_first_half", half.score);
         line.Add("score_enemy_first_half", half.scoreEnemy);
     }
-    const GameManager* match = GameManager::matchState.instance.get();
+    const GameManager* match = GameManager::Current();
     if (match) {
-        line.Add("team", Teams::teamSelection.teamName);
+        line.Add("team", Selection().teamName);
         line.Add("opponent", match->guiEnemyName);  // the record already names the next opponent at full time
     }
     if (const auto booked = FullTimeBooked()) {
         line.Add("competition", match->bookkeeping.competition);
         line.Add("competition_over", booked->competitionOver);
-        line.Add("match_number", Competitions::competitionState.matchNumber);
+        line.Add("match_number", Competition().matchNumber);
         line.Add("message", match->fullTime);
         line.Add("next_fixture", match->ftText2);
     }

@@ -2,15 +2,13 @@
 
 #include "autoplay/ConversionAim.h"
 #include "autoplay/ScreenButtons.h"
-#include "ball/Ball.h"
 #include "engine/Engine.h"
 #include "input/SteeringButtons.h"
-#include "input/PlayInput.h"
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "runners/Enemy.h"
-#include "teams/Teams.h"
 
 namespace {
 
@@ -38,9 +36,6 @@ constexpr float kMinWindJudgement = -1.0f, kMaxWindJudgement = 1.0f;
 // The kicker has stopped walking back when the ball moves less than this in a frame.
 constexpr float kSettledStep = 0.004f;
 
-MatchState& Match() { return GameManager::matchState; }
-const BallState& BallRecord() { return Ball::ballState; }
-const InputState& Inputs() { return PlayInput::inputState; }
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void Bot::PlayMatch() {
 
 // A new match scene: whatever the fingers were doing belonged to the last one.
 void Bot::FollowScene() {
-    const GameManager* controller = Match().instance.get();
+    const GameManager* controller = GameManager::Current();
     const uint64_t id = controller ? controller->gameObject().Id() : 0;
     if (id == sceneId_) return;
     sceneId_ = id;
@@ -175,7 +170,7 @@ const AttackPlan::Situation& Bot::ReadAttack(int carrier) {
     s.clearanceOpen = TouchRules::ClearanceAllowed(m, ball, lifted);
     s.tackleCount = m.tackleCount;
     const Enemy* opponent = view_.Opponents().empty() ? nullptr : view_.Opponents()[0].body->GetComponent<Enemy>();
-    s.safeContacts = Teams::teamSelection.teamTackle * static_cast<float>(opponent ? opponent->tackleLimit : 0);
+    s.safeContacts = Selection().teamTackle * static_cast<float>(opponent ? opponent->tackleLimit : 0);
     s.drillPasses = kPracticePasses - possessionPasses_;
     s.runSinceCatch = ball.ballPos.y - catchY_;
     return s;
@@ -252,7 +247,7 @@ bool Bot::TackleInReach() const {
 
 void Bot::Convert() {
     LiftIfPressing();
-    const GameManager* controller = Match().instance.get();
+    const GameManager* controller = GameManager::Current();
     const auto posts = view_.AttackedPosts();
     const bool settled = KickerSettled();
     const bool cue = controller && controller->newKickReady && !Match().isKickedGUI && settled && posts;

@@ -21,7 +21,7 @@
 #include "autoplay/TutorialPilot.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
-#include "match/PhaseEntry.h"
+#include "records/PhaseEntry.h"
 
 namespace eng {
 class Engine;

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "frontend/Menu.h"
-#include "teams/Competitions.h"
 #include "teams/Teams.h"
 
 namespace {

@@ -7,11 +7,9 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "input/PlayInput.h"
-#include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
-#include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 
 namespace {
@@ -65,11 +63,11 @@ int32_t NeighbourSlot(int32_t slot) {
 
 void Ball::Awake() {
     convOnce = kickConvOnce = isAnimating = false;
-    ballState.isPassCompleted = ballState.ballSwap = ballState.enemyPass = false;
-    ballState.isEnemyorPlayerScore = false;
-    ballState.isballReady = true;
-    ballState.pitchWidth = 16.5f;
-    ballState.ballPos = {0, 0};
+    BallRecord().isPassCompleted = BallRecord().ballSwap = BallRecord().enemyPass = false;
+    BallRecord().isEnemyorPlayerScore = false;
+    BallRecord().isballReady = true;
+    BallRecord().pitchWidth = 16.5f;
+    BallRecord().ballPos = {0, 0};
 }
 
 void Ball::Start() {
@@ -84,10 +82,10 @@ void Ball::Start() {
 }
 
 void Ball::Start_Postions() {
-    const float w = ballState.pitchWidth;
-    const float b = ballState.ballPos.y;
+    const float w = BallRecord().pitchWidth;
+    const float b = BallRecord().ballPos.y;
     for (const FormationLine& line : kFormations) {
-        std::vector<eng::Vec2>& list = ballState.*line.list;
+        std::vector<eng::Vec2>& list = BallRecord().*line.list;
         list.clear();
         for (size_t slot = 0; slot < line.along.size(); ++slot)
             list.push_back({w * line.acrossSixths[slot] / 6, (line.fromBall ? b : 0) + line.along[slot]});
@@ -96,8 +94,8 @@ void Ball::Start_Postions() {
 
 void Ball::FindRunners() {
     eng::Engine& scene = engine();
-    ballState.gamePlayers.clear();
-    for (eng::GameObject* runner : scene.FindObjectsWithTag("teamPlayer")) ballState.gamePlayers.emplace_back(runner);
+    BallRecord().gamePlayers.clear();
+    for (eng::GameObject* runner : scene.FindObjectsWithTag("teamPlayer")) BallRecord().gamePlayers.emplace_back(runner);
     gameEnemies.clear();
     for (eng::GameObject* runner : scene.FindObjectsWithTag("teamEnemy")) gameEnemies.emplace_back(runner);
     gameOnlookers.clear();
@@ -106,7 +104,7 @@ void Ball::FindRunners() {
     for (int i = 0; i < RunnerCount(Side::Opponent); ++i)
         if (eng::GameObject* runner = Runner(Side::Opponent, i)) runner->GetComponent<Enemy>()->enemyOrder = i;
     // Practice has no opponents: they stand frozen, still numbered and still elected.
-    if (GameManager::matchState.isPractice)
+    if (Match().isPractice)
         for (const auto& enemy : gameEnemies)
             if (enemy) enemy->SetActive(false);
     for (int i = 0; i < RunnerCount(Side::User); ++i)
@@ -126,7 +124,7 @@ void Ball::ColourSpectators() {
 // --- every frame ------------------------------------------------------------------------------
 
 void Ball::Update() {
-    ballState.ballPos = _thisTrans->Position().xy();
+    BallRecord().ballPos = _thisTrans->Position().xy();
     ElectClosestEnemy();
     ElectClosestPlayer();
     PlaceByPhase();
@@ -142,26 +140,26 @@ void Ball::ElectClosestEnemy() {
     if (winner < 0) return;
     const eng::GameObject& runner = *Runner(Side::Opponent, winner);
     const eng::Vec3 at = runner.Position();
-    ballState.closestEnemyX = at.x;
-    ballState.closestEnemyY = at.y;
-    ballState.closestEnemyOrder = runner.GetComponent<Enemy>()->enemyOrder;
+    BallRecord().closestEnemyX = at.x;
+    BallRecord().closestEnemyY = at.y;
+    BallRecord().closestEnemyOrder = runner.GetComponent<Enemy>()->enemyOrder;
 }
 
 void Ball::ElectClosestPlayer() {
     // In defence the would-be tackler is the one in the carrier's lane, however far up the pitch.
-    const bool defending = GameManager::matchState.isDefending;
+    const bool defending = Match().isDefending;
     const int winner = ElectClosest(Side::User, defending);
     if (winner < 0) return;
     eng::GameObject& runner = *Runner(Side::User, winner);
-    if (defending) ballState.defPlayer = &runner;
+    if (defending) BallRecord().defPlayer = &runner;
     const eng::Vec3 at = runner.Position();
-    ballState.closestPlayerX = at.x;
-    ballState.closestPlayerY = at.y;
-    ballState.closestPlayerOrder = runner.GetComponent<Player>()->playerOrder;
+    BallRecord().closestPlayerX = at.x;
+    BallRecord().closestPlayerY = at.y;
+    BallRecord().closestPlayerOrder = runner.GetComponent<Player>()->playerOrder;
 }
 
 int Ball::ElectClosest(Side side, bool acrossOnly) {
-    const eng::Vec2 ball = ballState.ballPos;
+    const eng::Vec2 ball = BallRecord().ballPos;
     auto distance = [&](const eng::GameObject& runner) {
         const eng::Vec2 at = runner.Position().xy();
         return acrossOnly ? std::abs(ball.x - at.x) : eng::Distance(ball, at);
@@ -184,7 +182,7 @@ int Ball::ElectClosest(Side side, bool acrossOnly) {
 }
 
 void Ball::PlaceByPhase() {
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     if (m.isBallInHand) {
         PullIntoHands(ballHold);
     } else if (m.isDefending) {
@@ -198,11 +196,11 @@ void Ball::PlaceByPhase() {
     } else if (m.isEnemyKickRePos) {
         if (!isAnimating) StartRoutine(Kick_EnRestart());
     } else if (m.isConversion) {
-        if (!ballState.kickPlayer) return;
-        ballState.isEnemyorPlayerScore = false;
+        if (!BallRecord().kickPlayer) return;
+        BallRecord().isEnemyorPlayerScore = false;
         HoldForConversion(ballHold);
     } else if (m.isEnemyConversion) {
-        if (ballState.kickPlayer) HoldForConversion(enemyHold);
+        if (BallRecord().kickPlayer) HoldForConversion(enemyHold);
     }
 }
 
@@ -210,8 +208,8 @@ void Ball::PullIntoHands(eng::Vec2 hold) {
     // A pass in the air or about to leave is not pulled back. One that waits at the try line stays
     // in the thrower's hands: were the ball left where it is, it might never come back inside the
     // line and the pass would wait for ever.
-    if (!ballState.ballPlayer || ballState.isPassCompleted) return;
-    if (PlayInput::inputState.isPass && PassMayLeave()) return;
+    if (!BallRecord().ballPlayer || BallRecord().isPassCompleted) return;
+    if (Inputs().isPass && PassMayLeave()) return;
     const eng::Vec2 pulled = eng::Lerp(_thisTrans->localPosition.xy(), hold, kHoldPull);
     _thisTrans->localPosition = eng::Vec3(pulled, 0);
 }
@@ -220,34 +218,34 @@ void Ball::WaitOnKickOffSpot(eng::Vec2 spot) {
     _thisTrans->SetPosition(eng::Vec3(spot, 0));
     SetShown(postBall, true);
     if (postBall) postBall->localPosition = {0, 0, 0};
-    ballState.isballReady = true;
+    BallRecord().isballReady = true;
     kickConvOnce = false;
-    GameManager::matchState.isTackle = false;
+    Match().isTackle = false;
 }
 
 void Ball::HoldForConversion(eng::Vec2 hold) {
     // Held again every frame, so the kicker carries it to the kicking spot.
-    AttachTo(*ballState.kickPlayer);
+    AttachTo(*BallRecord().kickPlayer);
     _thisTrans->localScale = kHeldScale;
     _thisTrans->localPosition = eng::Vec3(hold, 0);
     if (postHit) postHit->localPosition = {0, 0, 0};
 }
 
 void Ball::TriggerConversionKick() {
-    InputState& input = PlayInput::inputState;
+    InputState& input = Inputs();
     if (kickConvOnce || !input.isKick || isAnimating) return;
-    ballState.kickPlayer = nullptr;
+    BallRecord().kickPlayer = nullptr;
     StartRoutine(Kick_Conversion());
     kickConvOnce = true;
     input.isKick = false;
 }
 
 void Ball::TriggerPass() {
-    MatchState& m = GameManager::matchState;
-    InputState& input = PlayInput::inputState;
+    MatchState& m = Match();
+    InputState& input = Inputs();
     // Beyond the line the request waits until the ball is back inside it or the phase changes.
     if (!input.isPass || !PassMayLeave()) return;
-    ballState.isPassCompleted = true;
+    BallRecord().isPassCompleted = true;
     m.isTackle = false;
     if (!isAnimating) StartRoutine(Pass());
     m.isLastTackle = false;
@@ -255,21 +253,21 @@ void Ball::TriggerPass() {
 }
 
 bool Ball::PassMayLeave() const {
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     const float y = _thisTrans->Position().y;
     return (m.isDefending && y > -kPassLine) || (m.isBallInHand && y < kPassLine);
 }
 
 void Ball::HoldInTackle() {
     // While a pass waits to leave, the named receiver has not got the ball yet.
-    if (PlayInput::inputState.isPass) return;
-    if (GameManager::matchState.isTackle && ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
+    if (Inputs().isPass) return;
+    if (Match().isTackle && BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
 }
 
 void Ball::SwapCarrier() {
-    if (!ballState.ballSwap) return;
-    if (ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
-    ballState.ballSwap = false;
+    if (!BallRecord().ballSwap) return;
+    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
+    BallRecord().ballSwap = false;
 }
 
 // --- contacts ---------------------------------------------------------------------------------
@@ -288,12 +286,12 @@ void Ball::IgnoreRunner(const eng::Contact& contact) {
 }
 
 void Ball::AwardConversion(const eng::Contact& contact) {
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
     if (!(m.isConversion || m.isEnemyConversion) || convOnce || contact.Tag() != "posts") return;
     // Only the kick in the air counts: a try scored beside the posts carries the ball through
     // them just as the conversion begins.
     if (&contact.ownCollider.gameObject() != postHit) return;
-    (ballState.isEnemyorPlayerScore ? m.scoreEnemy : m.score) += 2;
+    (BallRecord().isEnemyorPlayerScore ? m.scoreEnemy : m.score) += 2;
     convOnce = true;
 }
 
@@ -305,11 +303,11 @@ bool Ball::Unloading() const { return _thisTrans->IsDestroyed(); }
 void Ball::AttachTo(eng::GameObject& runner) { _thisTrans->SetParent(&runner, true); }
 
 int Ball::RunnerCount(Side side) const {
-    return static_cast<int>(side == Side::User ? ballState.gamePlayers.size() : gameEnemies.size());
+    return static_cast<int>(side == Side::User ? BallRecord().gamePlayers.size() : gameEnemies.size());
 }
 
 eng::GameObject* Ball::Runner(Side side, int32_t index) const {
-    const auto& list = side == Side::User ? ballState.gamePlayers : gameEnemies;
+    const auto& list = side == Side::User ? BallRecord().gamePlayers : gameEnemies;
     if (!ListIndex::Valid(list, index)) return nullptr;
     eng::GameObject* runner = list[static_cast<size_t>(index)].get();
     if (!runner) return nullptr;
@@ -334,7 +332,7 @@ void Ball::FireAnimation(std::string_view trigger) {
 }
 
 void Ball::ClearSteering() {
-    InputState& input = PlayInput::inputState;
+    InputState& input = Inputs();
     input.playerDir = 0;
     input.touchLeft = input.touchRight = false;
 }
@@ -362,8 +360,8 @@ int32_t Ball::PassOrderAfterKick(int32_t receiver, int32_t closest) {
 }
 
 bool Ball::ConversionEndsPassage() {
-    const MatchState& m = GameManager::matchState;
-    return !(Competitions::competitionState.isTourn && m.isHalfTime && m.score == m.scoreEnemy);
+    const MatchState& m = Match();
+    return !(Competition().isTourn && m.isHalfTime && m.score == m.scoreEnemy);
 }
 
 // --- timed sequences --------------------------------------------------------------------------
@@ -372,16 +370,16 @@ eng::Routine Ball::Pass() {
     isAnimating = true;
     // The receiver is already named and isPassCompleted already set by the request.
     // A pass led ahead of a running receiver lands no further than the try line.
-    const eng::Vec2 aim{ballState.passPos.x, std::clamp(ballState.passPos.y, -kPassLine, kPassLine)};
+    const eng::Vec2 aim{BallRecord().passPos.x, std::clamp(BallRecord().passPos.y, -kPassLine, kPassLine)};
     co_await engine().tweens.Move(*_thisTrans, eng::Vec3(aim, 0), kPassSeconds, eng::Ease::Linear);
     if (Unloading()) co_return;
     // The ball goes to whoever is the receiver when it arrives.
-    if (eng::GameObject* receiver = ballState.ballPlayer.get()) {
+    if (eng::GameObject* receiver = BallRecord().ballPlayer.get()) {
         AttachTo(*receiver);
         _thisTrans->localScale = kHeldScale;
     }
-    ballState.passOrder = PassOrderAfterPass(ballState.closestEnemyOrder);
-    ballState.isPassCompleted = false;
+    BallRecord().passOrder = PassOrderAfterPass(BallRecord().closestEnemyOrder);
+    BallRecord().isPassCompleted = false;
     isAnimating = false;
 }
 
@@ -389,7 +387,7 @@ eng::TweenHandle Ball::KickToReceiver() {
     FireAnimation("kick");
     convOnce = false;  // the posts may award the next conversion
     ClearSteering();
-    return engine().tweens.Move(*_thisTrans, eng::Vec3(ballState.kickReciever, 0), kKickSeconds,
+    return engine().tweens.Move(*_thisTrans, eng::Vec3(BallRecord().kickReciever, 0), kKickSeconds,
                                 eng::Ease::EaseOutQuart);
 }
 
@@ -397,11 +395,11 @@ eng::Routine Ball::Kick_Restart() {
     isAnimating = true;
     co_await KickToReceiver();
     if (Unloading()) co_return;
-    ballState.ballPlayer = Runner(Side::User, ballState.kickRand);
-    if (ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
-    GameManager::matchState.tackleCount = 0;
-    GameManager::SwitchPhase(MatchPhase::BallInHand);
-    PlayInput::inputState.isClearance = false;
+    BallRecord().ballPlayer = Runner(Side::User, BallRecord().kickRand);
+    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
+    Match().tackleCount = 0;
+    SwitchPhase(MatchPhase::BallInHand);
+    Inputs().isClearance = false;
     isAnimating = false;
 }
 
@@ -409,18 +407,18 @@ eng::Routine Ball::Kick_EnRestart() {
     isAnimating = true;
     co_await KickToReceiver();
     if (Unloading()) co_return;
-    ballState.ballPlayer = Runner(Side::Opponent, ballState.kickRand);
-    if (ballState.ballPlayer) AttachTo(*ballState.ballPlayer);
-    ballState.passOrder = PassOrderAfterKick(ballState.kickRand, ballState.closestEnemyOrder);
-    PlayInput::inputState.isClearance = false;
-    GameManager::SwitchPhase(MatchPhase::Defending);
+    BallRecord().ballPlayer = Runner(Side::Opponent, BallRecord().kickRand);
+    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
+    BallRecord().passOrder = PassOrderAfterKick(BallRecord().kickRand, BallRecord().closestEnemyOrder);
+    Inputs().isClearance = false;
+    SwitchPhase(MatchPhase::Defending);
     isAnimating = false;
 }
 
 eng::Routine Ball::Kick_Conversion() {
     isAnimating = true;
-    InputState& input = PlayInput::inputState;
-    ballState.isballReady = false;
+    InputState& input = Inputs();
+    BallRecord().isballReady = false;
     _thisTrans->SetParent(nullptr, true);
     SetShown(postBall, false);
     SetShown(postHit, true);
@@ -429,10 +427,10 @@ eng::Routine Ball::Kick_Conversion() {
                                         eng::Vec3(input.kickPos2, kConversionEndDepth), kConversionSeconds,
                                         eng::Ease::EaseOutCubic);
     if (Unloading()) co_return;
-    if (ConversionEndsPassage()) GameManager::matchState.isLastTackle = true;
+    if (ConversionEndsPassage()) Match().isLastTackle = true;
     input.isKick = false;
     // After the opponent's conversion the user kicks off, after the user's the opponent does.
-    GameManager::SwitchPhase(ballState.isEnemyorPlayerScore ? MatchPhase::KickReStart : MatchPhase::Restart);
+    SwitchPhase(BallRecord().isEnemyorPlayerScore ? MatchPhase::KickReStart : MatchPhase::Restart);
     SetShown(postHit, false);
     isAnimating = false;
 }

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ball/BallState.h"
+#include "records/BallState.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
-#include "match/MatchState.h"
+#include "records/MatchState.h"
 
 namespace eng {
 class Animator;
@@ -25,7 +25,6 @@ class Animator;
 
 class Ball : public eng::Component {
 public:
-    static inline BallState ballState;
 
     void Awake() override;
     void Start() override;

@@ -6,8 +6,7 @@
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "input/PlayInput.h"
-#include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 
@@ -27,7 +26,7 @@ void Boundaries::Start() { ball_ = engine().FindObjectOfType<Ball>(); }
 
 void Boundaries::Update() {
     // Re-armed at every kick-off: after the user's conversion and at every user kick.
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     if (m.isRestart || m.isEnemyKickRePos) scoreOnce = false;
     std::erase_if(inside_, [](const eng::Ref<eng::GameObject>& runner) { return !runner; });
     for (size_t i = 0; i < inside_.size(); ++i)
@@ -46,8 +45,8 @@ void Boundaries::OnTriggerExit(const eng::Contact& contact) {
 }
 
 void Boundaries::TryToScore(eng::GameObject& runner) {
-    const MatchState& m = GameManager::matchState;
-    const BallState& ball = Ball::ballState;
+    const MatchState& m = Match();
+    const BallState& ball = BallRecord();
     if (scoreOnce || ball.isPassCompleted || !HoldsBall(runner)) return;
     // The ball's end of the pitch tells which line was crossed: the user scores only at +y.
     if (IsUserRunner(runner) && m.isBallInHand && ball.ballPos.y > 0)
@@ -69,20 +68,20 @@ bool Boundaries::IsEnemyRunner(const eng::GameObject& runner) {
 }
 
 void Boundaries::AwardTry(eng::GameObject& scorer, const TryAward& award) {
-    MatchState& m = GameManager::matchState;
-    GameManager* controller = m.instance.get();
+    MatchState& m = Match();
+    MatchController* controller = m.instance.get();
     m.*award.points += kTryPoints;
     MakeCheerSound();
     scoreOnce = true;
     m.isKickedGUI = true;
-    Ball::ballState.kickPlayer = &scorer;
+    BallRecord().kickPlayer = &scorer;
     m.guiOnce = false;  // the camera glides to the next kick-off once the conversion is over
-    GameManager::SwitchPhase(award.conversion);
+    SwitchPhase(award.conversion);
     m.isTackle = false;
-    Ball::ballState.isEnemyorPlayerScore = award.enemyScored;
+    BallRecord().isEnemyorPlayerScore = award.enemyScored;
     // The ball is grounded: a pass still waiting to leave or an opponent's call to pass is void.
-    PlayInput::inputState.isPass = false;
-    Ball::ballState.enemyPass = false;
+    Inputs().isPass = false;
+    BallRecord().enemyPass = false;
     // The user's kicker may take the conversion at once; the opponent's kicks on its own.
     if (controller && !award.enemyScored) controller->newKickReady = true;
 }

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "match/MatchState.h"
+#include "records/MatchState.h"
 
 namespace eng {
 class GameObject;

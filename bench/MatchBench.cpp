@@ -11,6 +11,7 @@
 #include "bench/BenchScene.h"
 #include "bench/MatchPlay.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -78,7 +79,7 @@ void MatchFrame(benchmark::State& state) {
     matchbench::MatchPlay play(kSeed);
     play.platform.showsFrames = true;
     WarmUp(play);
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     const double clockReading = ClockReadingSeconds();
     long allocations = 0, steadyAllocations = 0, steadyFrames = 0, tackles = 0;
     for (auto _ : state) {

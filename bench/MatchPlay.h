@@ -14,14 +14,15 @@
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "scenes/PitchGeometry.h"
+#include "records/PitchGeometry.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
 
 namespace matchbench {
 
 // Open play: the user's side carries the ball, or defends against the opponent's carrier.
 inline bool InOpenPlay() {
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     return m.isBallInHand || m.isDefending;
 }
 
@@ -51,7 +52,7 @@ public:
         platform.PumpEvents(engine);
         engine.Step(eng::HeadlessPlatform::kFrameSeconds);
         ++frame_;
-        const bool pastTryLine = std::abs(Ball::ballState.ballPos.y) > tryvaro::pitch::kTryLineY;
+        const bool pastTryLine = std::abs(BallRecord().ballPos.y) > tryvaro::pitch::kTryLineY;
         stalledFrames_ = InOpenPlay() && pastTryLine ? stalledFrames_ + 1 : 0;
     }
     void PlayFrame() {
@@ -62,7 +63,7 @@ public:
     bool PlayUntilOpenPlay() {
         for (int i = 0; i < kOpenPlayCap; ++i) {
             stalls += Stalled();
-            if (Match().isOkToEnd || Stalled())
+            if (Controller().isOkToEnd || Stalled())
                 NextHalf();
             else if (InOpenPlay())
                 return true;
@@ -73,17 +74,17 @@ public:
     // A carrier that reached the in-goal while a pass flew never scores, and a pass asked for
     // there waits for a ball that never comes back: the ball lies past a try line in open play.
     bool Stalled() const { return stalledFrames_ > kStallFrames; }
-    GameManager& Match() const { return *GameManager::matchState.instance.get(); }
+    GameManager& Controller() const { return *GameManager::Current(); }
 
     // The second half as the ad break hands it over, or after full time a new match as the
     // menu's play button starts one.
     void NextHalf() {
-        MatchState& m = GameManager::matchState;
-        if (Match().isGameEnd) {
+        MatchState& m = Match();
+        if (Controller().isGameEnd) {
             m.score = 0;
             m.scoreEnemy = 0;
         }
-        m.isHalfTime = !Match().isGameEnd;
+        m.isHalfTime = !Controller().isGameEnd;
         stalledFrames_ = 0;
         engine.LoadSceneNow("level");
     }
@@ -107,14 +108,14 @@ private:
     static constexpr int kStallFrames = 5 * 60;
 
     void Decide() {
-        const MatchState& m = GameManager::matchState;
-        const BallState& ball = Ball::ballState;
-        GameManager& match = Match();
+        const MatchState& m = Match();
+        const BallState& ball = BallRecord();
+        GameManager& match = Controller();
         if (m.isRestart && match.isReadyGUI)
             Tap(GuiPixel(match.centreButton));
         else if (m.isKickReStart && m.isReadyGUIEnemy && ball.isballReady)
             KickOffTo(random_.Range(0, 5));
-        else if (m.isConversion && !m.isKickedGUI && match.newKickReady && !PlayInput::inputState.isKick)
+        else if (m.isConversion && !m.isKickedGUI && match.newKickReady && !Inputs().isKick)
             Slide({engine.input.ScreenWidth() * 0.5f, engine.input.ScreenHeight() * 0.1f}, PostsPixel());
         else if (m.isDefending)
             Defend();
@@ -124,17 +125,17 @@ private:
     }
 
     void Defend() {
-        const eng::GameObject* tackler = Ball::ballState.defPlayer.get();
-        const eng::GameObject* carrier = Ball::ballState.ballPlayer.get();
-        if (!tackler || !carrier || !PlayInput::inputState.playerOkToTackle) return;
+        const eng::GameObject* tackler = BallRecord().defPlayer.get();
+        const eng::GameObject* carrier = BallRecord().ballPlayer.get();
+        if (!tackler || !carrier || !Inputs().playerOkToTackle) return;
         if (Distance(*tackler, *carrier) < kTackleReach)
             Tap({engine.input.ScreenWidth() * 0.5f, engine.input.ScreenHeight() * 0.6f});
     }
 
     void Attack() {
-        const BallState& ball = Ball::ballState;
+        const BallState& ball = BallRecord();
         const eng::GameObject* carrier = ball.ballPlayer.get();
-        if (!carrier || PlayInput::inputState.isPass || ball.isPassCompleted) return;
+        if (!carrier || Inputs().isPass || ball.isPassCompleted) return;
         if (const eng::GameObject* mate = PassTarget(*carrier)) {
             Tap(WorldPixel(mate->Position().xy()));
         } else if (ball.ballPos.y < 0 && OpponentWithin(*carrier, kPressure)) {
@@ -143,18 +144,18 @@ private:
             Hold({w * 0.3f, h * 0.7f}, 2, 0);
             Hold({w * 0.7f, h * 0.7f}, 2, 1);
         } else if (random_.Value() < kSteerChance) {
-            const eng::Rect& corner = random_.Value() < 0.5f ? Match().botLeftButton : Match().botRightButton;
+            const eng::Rect& corner = random_.Value() < 0.5f ? Controller().botLeftButton : Controller().botRightButton;
             Hold(GuiPixel(corner), random_.Range(10, 40));
         }
     }
 
     // Under pressure, the nearest team mate level with or behind the carrier and not too far across.
     const eng::GameObject* PassTarget(const eng::GameObject& carrier) const {
-        if (Ball::ballState.ballPos.y > kLastPassY || !OpponentWithin(carrier, kPressure)) return nullptr;
+        if (BallRecord().ballPos.y > kLastPassY || !OpponentWithin(carrier, kPressure)) return nullptr;
         const eng::Vec2 at = carrier.Position().xy();
         const eng::GameObject* best = nullptr;
         float bestDistance = 0;
-        for (const auto& ref : Ball::ballState.gamePlayers) {
+        for (const auto& ref : BallRecord().gamePlayers) {
             const eng::GameObject* mate = ref.get();
             if (!mate || mate == &carrier) continue;
             const eng::Vec2 to = mate->Position().xy() - at;

@@ -10,6 +10,7 @@
 #include "bench/MatchPlay.h"
 #include "engine/Log.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace matchbench {
@@ -30,10 +31,10 @@ inline PlayedMatch PlayWholeMatch(uint64_t seed) {
     play.platform.showsFrames = true;
     PlayedMatch played;
     played.allocating.reserve(256);
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     for (int half = 0; half < 2; ++half) {
         if (half == 1) play.NextHalf();
-        for (int frame = 0; frame < kHalfFrameCap && !play.Match().isOkToEnd; ++frame) {
+        for (int frame = 0; frame < kHalfFrameCap && !play.Controller().isOkToEnd; ++frame) {
             play.Touch();
             const int32_t tackles = m.tackleCount, score = m.score + m.scoreEnemy;
             const MatchPhase phase = m.Phase();
@@ -42,7 +43,7 @@ inline PlayedMatch PlayWholeMatch(uint64_t seed) {
             play.Frame();
             play.engine.Frame();
             const long made = testsupport::AllocationCount() - before;
-            const bool inPlay = frame > 0 && !play.Match().isOkToEnd && eng::Log::Lines().size() == logLines;
+            const bool inPlay = frame > 0 && !play.Controller().isOkToEnd && eng::Log::Lines().size() == logLines;
             if (!inPlay) continue;
             ++played.playFrames;
             if (made > 0) played.allocating.push_back({half, frame, made});
@@ -50,7 +51,7 @@ inline PlayedMatch PlayWholeMatch(uint64_t seed) {
             played.scores += m.score + m.scoreEnemy != score;
             played.phaseChanges += m.Phase() != phase;
         }
-        played.halvesEnded += play.Match().isOkToEnd;
+        played.halvesEnded += play.Controller().isOkToEnd;
     }
     return played;
 }

@@ -3,8 +3,7 @@
 #include "engine/Cloth.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "input/PlayInput.h"
-#include "match/GameManager.h"
+#include "records/Records.h"
 
 namespace {
 
@@ -70,14 +69,14 @@ void Flag::Start() {
 }
 
 void Flag::Update() {
-    const MatchState& match = GameManager::matchState;
+    const MatchState& match = Match();
     if (match.isRestart || match.isKickReStart) {
         gameObject().SetPosition(thisPos);
         gameObject().localRotation = thisRot;
         doOnce = false;
     }
     if (match.isConversion && !doOnce) {
-        ShowWind(PlayInput::inputState.windDir);
+        ShowWind(Inputs().windDir);
         doOnce = true;
     }
 }

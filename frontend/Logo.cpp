@@ -2,18 +2,17 @@
 
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
-#include "match/GameManager.h"
-#include "teams/Competitions.h"
+#include "records/Records.h"
 
 void Logo::Start() {
-    CompetitionState& c = Competitions::competitionState;
+    CompetitionState& c = Competition();
     c.isMenu = c.isMenu2 = c.isMenu3 = false;
     c.isTourn = c.is6Nat = c.isRC = c.isLions = false;
     c.matchNumber = 0;
-    GameManager::matchState.isPractice = false;
+    Match().isPractice = false;
     engine().SetKeepAwake(true);
     const eng::Input& input = engine().input;
-    if (input.ScreenHeight() > 0) screenMetrics.aspect = input.ScreenWidth() / input.ScreenHeight();
+    if (input.ScreenHeight() > 0) ScreenShape().aspect = input.ScreenWidth() / input.ScreenHeight();
 }
 
 void Logo::FixedUpdate() {

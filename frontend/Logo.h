@@ -3,13 +3,12 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "frontend/ScreenMetrics.h"
+#include "records/ScreenMetrics.h"
 
 class Logo : public eng::Component {
 public:
     static constexpr float kSplashSeconds = 5;
 
-    static inline ScreenMetrics screenMetrics;
 
     float secondsPassed = 0;
 

@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "frontend/Logo.h"
-#include "match/GameManager.h"
+#include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
@@ -80,7 +80,7 @@ void Menu::Start() {
     SetStoreLinks();
     tacCount = 0;
     isTeam = isEnemy = is6Team = isRCTeam = false;
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     teamNum = s.teamNumber;
     enemyNum = s.enemyNumber;
     SizeCamera();
@@ -89,7 +89,7 @@ void Menu::Start() {
     TeamColours();
     WriteConsentSwitch();
     OpenAtRecordedScreen();
-    if (competitionState.isLions) ShowLionsTour();
+    if (Competition().isLions) ShowLionsTour();
     ShowSwitches();
 }
 
@@ -104,7 +104,7 @@ void Menu::SetStoreLinks() {
 }
 
 void Menu::SizeCamera() {
-    float aspect = Logo::screenMetrics.aspect;
+    float aspect = ScreenShape().aspect;
     if (aspect <= 0) {
         // A run started at the menu has had no splash to measure the screen.
         const eng::Input& input = engine().input;
@@ -115,7 +115,7 @@ void Menu::SizeCamera() {
 }
 
 void Menu::OpenAtRecordedScreen() {
-    const CompetitionState& c = competitionState;
+    const CompetitionState& c = Competition();
     if (c.isMenu) {
         HideFirstVisitScreens();
         Put(kMainMenu, {});
@@ -139,7 +139,7 @@ void Menu::HideFirstVisitScreens() {
 }
 
 void Menu::ShowLionsTour() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     HideFirstVisitScreens();
     Put(kLionsTour, {});
     SetText(lionsWinText, std::to_string(s.lionsWins));
@@ -237,7 +237,7 @@ void Menu::TutClick() {
 
 void Menu::SkipClick() {
     MakeClick();
-    competitionState.isMenu = true;
+    Competition().isMenu = true;
     if (isAnimating) return;
     SlideLeft(kTutorialOffer);
     SlideIn(kMainMenu);
@@ -246,13 +246,13 @@ void Menu::SkipClick() {
 
 void Menu::QuickClick() {
     ApplyModeButton(ModeButton::QuickClick);
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     if (s.teamNumber == Competitions::kLionsNumber) {
         const bool hostsWereDefault =
             ListIndex::Valid(s.tournName, kQuickMatchDefaultTeam) && s.enemyName == s.tournName[kQuickMatchDefaultTeam];
         teamNum = hostsWereDefault ? kQuickMatchOtherTeam : kQuickMatchDefaultTeam;
         Teams::SelectTeam(teamNum);
-        scoreColorTeam = ColourCode::colorToHex(Teams::teamSelection.teamColour);
+        scoreColorTeam = ColourCode::colorToHex(Selection().teamColour);
         TeamColours();
     }
     if (isAnimating) return;
@@ -291,7 +291,7 @@ void Menu::LionsClick() {
 void Menu::LionsOpp(int oppNum) {
     MakeClick();
     Competitions::LionsOpp(oppNum, teamNum, enemyNum);
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     SetText(lionsWinText, std::to_string(s.lionsWins));
     SetText(lionsLossText, std::to_string(s.lionsLosses));
     scoreColorEnemy = ColourCode::colorToHex(s.enemyColour);
@@ -325,7 +325,7 @@ void Menu::BackClick(int screen) {
 
 void Menu::PlayClick() {
     MakeClick();
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
     m.score = 0;
     m.scoreEnemy = 0;
     m.isHalfTime = false;
@@ -335,7 +335,7 @@ void Menu::PlayClick() {
 
 void Menu::PracClick() {
     ApplyModeButton(ModeButton::PracClick);
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
     m.isPractice = true;
     m.isHalfTime = false;
     AutoFade::FadeTo(engine(), "level");
@@ -380,7 +380,7 @@ void Menu::TeamClick3(int team) {
     } else if (isEnemy) {
         enemyNum = team;
         returnScreen = kQuickMatch;
-    } else if (competitionState.isTourn) {
+    } else if (Competition().isTourn) {
         teamNum = team;
         isTeam = true;
         returnScreen = kCompetitionMatch;
@@ -395,7 +395,7 @@ void Menu::TeamClick3(int team) {
 
 void Menu::MenuBack() {
     MakeClick();
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     KeepQuickMatchSidesApart();
     if (isTeam || is6Team || isRCTeam) {
         Teams::SelectTeam(teamNum);
@@ -408,14 +408,14 @@ void Menu::MenuBack() {
     }
     TeamColours();
     isTeam = isEnemy = is6Team = isRCTeam = false;
-    competitionState.isMenu2 = true;
+    Competition().isMenu2 = true;
 }
 
 void Menu::KeepQuickMatchSidesApart() {
-    const CompetitionState& c = competitionState;
+    const CompetitionState& c = Competition();
     if (c.isTourn || c.is6Nat || c.isRC || c.isLions) return;
     // A side picked as the nation the other side has swaps the two sides.
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     const auto shown = std::find(s.tournName.begin(), s.tournName.end(), s.enemyName);
     if (isTeam && ListIndex::Valid(s.tournName, teamNum) && s.tournName[teamNum] == s.enemyName) {
         enemyNum = s.teamNumber;
@@ -428,7 +428,7 @@ void Menu::KeepQuickMatchSidesApart() {
 
 void Menu::TeamColours() {
     MakeClick();
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     const std::string team =
         ShirtLabel(scoreColorTeam, s.teamName, s.teamStrengthStat, s.teamSpeedStat, s.teamKickerStat);
     const std::string enemy =
@@ -445,7 +445,7 @@ void Menu::TeamColours() {
 }
 
 void Menu::PaintShirts() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     Paint(teamShirts, ShirtColour(s.teamColour));
     Paint(enemyShirts, ShirtColour(s.enemyColour));
     SetText(shirtLionsTeam,
@@ -454,7 +454,7 @@ void Menu::PaintShirts() {
 
 void Menu::WriteTeamGridTitle() {
     if (eng::UiText* title = teamGridTitle.get())
-        title->text = isEnemy ? "CHOOSE OPPONENT" : competitionState.isTourn ? "WORLD CUP" : "CHOOSE YOUR TEAM";
+        title->text = isEnemy ? "CHOOSE OPPONENT" : Competition().isTourn ? "WORLD CUP" : "CHOOSE YOUR TEAM";
 }
 
 // ---- Tips screen ----
@@ -463,8 +463,8 @@ void Menu::ReadyClick(int teamScreen) {
     MakeClick();
     teamBack = teamScreen;
     tacCount = eng::Random::Shared().Range(0, kHelpPages);
-    competitionState.isMenu2 = false;
-    competitionState.isMenu3 = false;
+    Competition().isMenu2 = false;
+    Competition().isMenu3 = false;
     // While panels slide the press only changes the flags: nothing moves, so no picture is
     // left standing behind a screen that stayed.
     if (isAnimating) return;
@@ -487,7 +487,7 @@ void Menu::CycleHelp() {
 
 void Menu::Back2Click() {
     MakeClick();
-    competitionState.isMenu2 = true;
+    Competition().isMenu2 = true;
     if (isAnimating) return;
     MovePicturesAway();
     SlideRight(kTips);

@@ -56,7 +56,6 @@ public:
     static constexpr eng::Vec3 kPictureHidden{-25, -4, 0};
 
     // The menu's record is the competitions' record, under the name the menu code uses.
-    static inline CompetitionState& competitionState = Competitions::competitionState;
 
     // Set by the scene.
     std::array<eng::Ref<eng::GameObject>, kScreenCount> guiScreens;

@@ -1,26 +1,22 @@
 #include "input/PlayInput.h"
 
-#include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "input/TouchRules.h"
-#include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "teams/ListIndex.h"
-#include "teams/Teams.h"
 
 namespace {
 
 constexpr int kKickSpots = 5;
 constexpr int kWindDraws = 7;
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
 
-GameManager* Controller() { return Match().instance.get(); }
+MatchController* Controller() { return Match().instance.get(); }
 
 bool Lifted(const eng::Touch& touch) {
     return touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
@@ -35,7 +31,7 @@ void KickSound() {
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void PlayInput::Awake() {
-    InputState& s = inputState;
+    InputState& s = Inputs();
     isFirstKick = false;
     s.isClearance = false;
     colourChangeOnce = false;
@@ -79,10 +75,10 @@ void PlayInput::Update() {
 }
 
 void PlayInput::DrawWind() {
-    if (inputState.windDirOnce) return;
+    if (Inputs().windDirOnce) return;
     const int draw = eng::Random::Shared().Range(0, kWindDraws);
-    inputState.windDir = TouchRules::Wind(draw, Teams::teamSelection.teamKick);
-    inputState.windDirOnce = true;
+    Inputs().windDir = TouchRules::Wind(draw, Selection().teamKick);
+    Inputs().windDirOnce = true;
 }
 
 void PlayInput::KickOffTap() {
@@ -101,7 +97,7 @@ void PlayInput::KickOffTap() {
     ball.kickRand = enemy->enemyOrder;
     ball.ballPlayer = nullptr;
     match.isReadyGUIEnemy = false;
-    GameManager::SwitchPhase(MatchPhase::EnemyKickRePos);
+    SwitchPhase(MatchPhase::EnemyKickRePos);
 }
 
 // --- attack -------------------------------------------------------------------------------------
@@ -125,15 +121,15 @@ void PlayInput::AttackStep() {
 
 void PlayInput::TryClearance() {
     BallState& ball = BallRecord();
-    if (!TouchRules::ClearanceAllowed(Match(), ball, inputState)) return;
+    if (!TouchRules::ClearanceAllowed(Match(), ball, Inputs())) return;
     const int spot = eng::Random::Shared().Range(0, kKickSpots);
     if (!ListIndex::Valid(ball.kickEnemyPos, spot)) return;
     ball.kickRand = spot;
     ball.kickReciever = TouchRules::LandingAtOpponent(ball.kickEnemyPos[static_cast<size_t>(spot)]);
     ball.ballPlayer = nullptr;
-    GameManager::SwitchPhase(MatchPhase::EnemyKickRePos);
+    SwitchPhase(MatchPhase::EnemyKickRePos);
     KickSound();
-    inputState.isClearance = true;
+    Inputs().isClearance = true;
     ParkCircle();
 }
 
@@ -160,7 +156,7 @@ void PlayInput::TryPass(eng::GameObject& marker) {
     passAdjust2 = TouchRules::PassLead(receiver->actSpeedX);
     ball.passPos = {at.x + passAdjust2, at.y + passAdjust};
     CircleUnder(*runner, false);
-    inputState.isPass = true;
+    Inputs().isPass = true;
 }
 
 void PlayInput::HoldCorner(eng::Vec2 touch) {
@@ -169,21 +165,21 @@ void PlayInput::HoldCorner(eng::Vec2 touch) {
                                                    static_cast<int>(input.ScreenHeight()));
     if (corner == TouchRules::Corner::None) return;
     const bool right = corner == TouchRules::Corner::Right;
-    inputState.playerDir = right ? TouchRules::kSteer : -TouchRules::kSteer;
-    inputState.touchRight = right;
-    inputState.touchLeft = !right;
+    Inputs().playerDir = right ? TouchRules::kSteer : -TouchRules::kSteer;
+    Inputs().touchRight = right;
+    Inputs().touchLeft = !right;
 }
 
 void PlayInput::ReleaseSteering() {
-    inputState.playerDir = 0;
-    inputState.touchLeft = false;
-    inputState.touchRight = false;
+    Inputs().playerDir = 0;
+    Inputs().touchLeft = false;
+    Inputs().touchRight = false;
 }
 
 // --- conversion ---------------------------------------------------------------------------------
 
 void PlayInput::ConversionStep() {
-    GameManager* controller = Controller();
+    MatchController* controller = Controller();
     const eng::Input& input = engine().input;
     if (!controller || !controller->newKickReady || input.TouchCount() < 1) return;
     const eng::Touch& touch = input.GetTouch(0);
@@ -193,14 +189,14 @@ void PlayInput::ConversionStep() {
     } else if (!ScreenToWorld(touch.position, world)) {
         return;
     } else if (touch.phase == eng::TouchPhase::Began) {
-        inputState.kickPos1 = world;
+        Inputs().kickPos1 = world;
         isFirstKick = true;
-    } else if (touch.phase == eng::TouchPhase::Ended && !inputState.isKick && isFirstKick) {
-        inputState.windDirOnce = false;
-        inputState.kickPos = world;
-        inputState.kickPos2 = TouchRules::ConversionEnd(world, inputState.windDir);
+    } else if (touch.phase == eng::TouchPhase::Ended && !Inputs().isKick && isFirstKick) {
+        Inputs().windDirOnce = false;
+        Inputs().kickPos = world;
+        Inputs().kickPos2 = TouchRules::ConversionEnd(world, Inputs().windDir);
         isFirstKick = false;
-        inputState.isKick = true;
+        Inputs().isKick = true;
         controller->newKickReady = false;
     }
 }
@@ -210,17 +206,17 @@ void PlayInput::ConversionStep() {
 void PlayInput::DefenceStep() {
     const MatchState& match = Match();
     const BallState& ball = BallRecord();
-    if (inputState.isClearance && !match.isTackle && !inputState.isPass && !ball.isPassCompleted)
+    if (Inputs().isClearance && !match.isTackle && !Inputs().isPass && !ball.isPassCompleted)
         OpponentClearance();
     eng::GameObject* defender = ball.defPlayer.get();
     if (defender && selectCircle && selectCircle->Parent() != defender) {
         colourChangeOnce = false;
         CircleUnder(*defender, true);
     }
-    TintCircle(inputState.playerOkToTackle ? kCircleRed : kCircleBlue);
+    TintCircle(Inputs().playerOkToTackle ? kCircleRed : kCircleBlue);
     const eng::Input& input = engine().input;
-    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && inputState.playerOkToTackle)
-        inputState.isHit = true;
+    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && Inputs().playerOkToTackle)
+        Inputs().isHit = true;
 }
 
 void PlayInput::OpponentClearance() {
@@ -230,7 +226,7 @@ void PlayInput::OpponentClearance() {
     ball.kickRand = spot;
     ball.kickReciever = TouchRules::LandingAtUser(ball.startPlayerPos[static_cast<size_t>(spot)]);
     ball.ballPlayer = nullptr;
-    GameManager::SwitchPhase(MatchPhase::KickRePos);
+    SwitchPhase(MatchPhase::KickRePos);
     KickSound();
     ParkCircle();
 }

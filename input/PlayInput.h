@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "input/InputState.h"
+#include "records/InputState.h"
 
 namespace eng {
 struct Touch;
@@ -13,7 +13,6 @@ struct Touch;
 
 class PlayInput : public eng::Component {
 public:
-    static inline InputState inputState;
 
     static constexpr const char* kPlayerMarker = "hitOb";
     static constexpr const char* kEnemyMarker = "hitObEn";

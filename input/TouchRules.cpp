@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ball/BallState.h"
-#include "input/InputState.h"
-#include "match/MatchState.h"
+#include "records/BallState.h"
+#include "records/InputState.h"
+#include "records/MatchState.h"
 
 TouchRules::Corner TouchRules::SteeringCorner(eng::Vec2 touch, int screenWidth, int screenHeight) {
     const int rightBound = 3 * screenWidth / 4;

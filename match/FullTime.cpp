@@ -5,8 +5,8 @@
 
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Random.h"
+#include "records/Records.h"
 #include "teams/ColourCode.h"
-#include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
 
@@ -74,8 +74,6 @@ constexpr std::array<int32_t FullTime::*, 4> kMatchdayScores{&FullTime::score61,
 constexpr std::array<std::string FullTime::*, 4> kMatchdayColours{&FullTime::scoreColor1, &FullTime::scoreColor2,
                                                                   &FullTime::scoreColor3, &FullTime::scoreColor4};
 
-CompetitionState& Competition() { return Competitions::competitionState; }
-TeamSelection& Selection() { return Teams::teamSelection; }
 
 void PlayWinSound() {
     if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeWinSound();

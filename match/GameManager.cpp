@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -14,11 +13,11 @@
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
+#include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/KitColours.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
-#include "teams/Teams.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ void GameManager::GameState(int counter) {
 }
 
 void GameManager::GameState(MatchPhase phase) {
-    MatchState& m = matchState;
+    MatchState& m = Match();
     NoteConversion(m.isConversion || m.isEnemyConversion, phase);
     const uint32_t before = PhaseBits(m);
     for (size_t number = 0; number < kPhaseFlags.size(); ++number) {
@@ -129,17 +128,10 @@ void GameManager::GameState(MatchPhase phase) {
     if (PhaseBits(m) != before) ++m.phaseSerial;
 }
 
-void GameManager::SwitchPhase(MatchPhase phase) {
-    if (GameManager* controller = matchState.instance.get())
-        controller->GameState(phase);
-    else
-        eng::Log::Error("No match controller to change the phase");
-}
-
 // --- creation, clock, camera ------------------------------------------------------------------
 
 void GameManager::Awake() {
-    MatchState& m = matchState;
+    MatchState& m = Match();
     m.instance = this;
     nat6Tap = 0;
     isAnimating = false;
@@ -155,7 +147,7 @@ void GameManager::Awake() {
     niceTime = "1:20";
     SilenceMusicIfSoundOff();
     // A first half starts a new match: the half-time score kept for the summary was the last one's.
-    if (!m.isHalfTime) halfTimeScore = HalfTimeScore{};
+    if (!m.isHalfTime) HalfTimeRecord() = HalfTimeScore{};
     // The first half opens with the opponent's kick-off, the second with the user's.
     GameState(m.isHalfTime ? MatchPhase::KickReStart : MatchPhase::Restart);
 }
@@ -168,9 +160,9 @@ void GameManager::Update() {
 }
 
 void GameManager::RunClock(float deltaTime) {
-    if (!ClockRuns(matchState)) return;
+    if (!ClockRuns(Match())) return;
     // Once at or below zero the clock stands still, so it dips below zero at most once.
-    if (timer > 0 && !matchState.isPractice) timer -= deltaTime;
+    if (timer > 0 && !Match().isPractice) timer -= deltaTime;
     UpdateNiceTime();
 }
 
@@ -188,12 +180,12 @@ void GameManager::UpdateNiceTime() {
 }
 
 void GameManager::EndHalfIfDue() {
-    if (timer <= 1 && matchState.isLastTackle) isOkToEnd = true;
+    if (timer <= 1 && Match().isLastTackle) isOkToEnd = true;
     if (isOkToEnd) GameState(MatchPhase::Stop);
 }
 
 void GameManager::FollowCamera() {
-    MatchState& m = matchState;
+    MatchState& m = Match();
     if (m.isRestart || m.isKickReStart) {
         if (!isAnimating && !m.guiOnce) {
             StartRoutine(CamMove(m.isRestart ? kRestartView : kKickReStartView));
@@ -207,7 +199,7 @@ void GameManager::FollowCamera() {
         tempCamPos = {position.x, kConversionViewY, position.z};
     } else {
         camDir = m.isDefending ? -1.f : 1.f;
-        tempCamPos = {position.x, Ball::ballState.ballPos.y + camDir, position.z};
+        tempCamPos = {position.x, BallRecord().ballPos.y + camDir, position.z};
     }
     _thisTrans->SetPosition(eng::Lerp(position, tempCamPos, kFollowRate));
 }
@@ -218,7 +210,7 @@ eng::Routine GameManager::CamMove(eng::Vec3 newCamPos) {
     if (newCamPos.y == kRestartView.y)
         isReadyGUI = true;
     else if (newCamPos.y == kKickReStartView.y)
-        matchState.isReadyGUIEnemy = true;
+        Match().isReadyGUIEnemy = true;
     isAnimating = false;
 }
 
@@ -228,14 +220,14 @@ void GameManager::Start() {
     _thisTrans = &gameObject();
     MeasureScreen();
     ftText2.clear();
-    fullTime = Competitions::competitionState.isTourn ? "" : kAdBreakNote;
-    isGameEnd = matchState.isHalfTime;
+    fullTime = Competition().isTourn ? "" : kAdBreakNote;
+    isGameEnd = Match().isHalfTime;
     ZoomCamera();
     ScaleHud();
     LayOutHud();
-    guiEnemyName = Teams::teamSelection.enemyName;
-    matchOpponent = {guiEnemyName, Teams::teamSelection.enemyColour};
-    attackCue_ = Teams::teamSelection.teamName + kAttackSuffix;
+    guiEnemyName = Selection().enemyName;
+    PlayedOpponent() = {guiEnemyName, Selection().enemyColour};
+    attackCue_ = Selection().teamName + kAttackSuffix;
     PickScoreColours();
     FillMissingSkins();
 }
@@ -290,7 +282,7 @@ void GameManager::LayOutHud() {
 }
 
 void GameManager::PickScoreColours() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     scoreColorTeam = ColourCode::TeamCode(s.teamName, s.teamColour);
     scoreColorEnemy = ColourCode::TeamCode(s.enemyName, s.enemyColour);
 }
@@ -327,7 +319,7 @@ eng::GuiSkin& GameManager::UseSkin(eng::GuiSkin* skin) {
 }
 
 void GameManager::DrawInPlayHud() {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     auto& gui = engine().gui;
     eng::GuiSkin& buttons = UseSkin(buttonSkin);
     buttons.box.fontSize = FontAdjusted(0.04f);
@@ -341,7 +333,7 @@ void GameManager::DrawInPlayHud() {
         DrawScoreAndClock();
     if (m.isRestart && isReadyGUI) DrawStartButton();
     DrawAttackCue();
-    if (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0) {
+    if (m.isKickReStart && m.isReadyGUIEnemy && BallRecord().isballReady && timer > 0) {
         eng::GuiStyle prompt = gui.skin->label;
         prompt.fontSize = Font(0.045f);
         prompt.plate = buttonSkin->label.plate;  // a centre message, like the hints
@@ -357,9 +349,9 @@ void GameManager::DrawInPlayHud() {
 // At each kick-off, under the prompt: chevrons pointing up the screen, where the user's side
 // always attacks, lit one after another, over the team's name.
 void GameManager::DrawAttackCue() {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     const bool kickOffShows = (m.isRestart && isReadyGUI) ||
-                              (m.isKickReStart && m.isReadyGUIEnemy && Ball::ballState.isballReady && timer > 0);
+                              (m.isKickReStart && m.isReadyGUIEnemy && BallRecord().isballReady && timer > 0);
     if (!kickOffShows || m.isPractice) return;
     auto& gui = engine().gui;
     const eng::Rect cue{centreButton.x, centreButton.y + centreButton.height + buttonHeight * 0.08f,
@@ -379,7 +371,7 @@ void GameManager::DrawAttackCue() {
 }
 
 void GameManager::NoteConversion(bool wasConverting, MatchPhase phase) {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     const bool starts = phase == MatchPhase::Conversion || phase == MatchPhase::EnemyConversion;
     if (starts && !wasConverting) {
         isUserConversion_ = phase == MatchPhase::Conversion;
@@ -394,7 +386,7 @@ void GameManager::NoteConversion(bool wasConverting, MatchPhase phase) {
 }
 
 bool GameManager::ConversionResultShows() const {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     if (conversionResult_ == ConversionResult::None || isOkToEnd) return false;
     // The kick-off prompts take the centre once they are due.
     const bool beforePrompt = (m.isRestart && !isReadyGUI) || (m.isKickReStart && !m.isReadyGUIEnemy);
@@ -413,13 +405,13 @@ int GameManager::Popped(int fontSize) const {
 }
 
 bool GameManager::IsCoachingOn() const {
-    const CompetitionState& c = Competitions::competitionState;
+    const CompetitionState& c = Competition();
     const bool isQuickOrLions = !c.isTourn && !c.is6Nat && !c.isRC;
-    return !matchState.isHalfTime && (isQuickOrLions || c.matchNumber == 0);
+    return !Match().isHalfTime && (isQuickOrLions || c.matchNumber == 0);
 }
 
 void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     auto& gui = engine().gui;
     skin.label.fontSize = Font(0.025f);
     if (m.isPractice) {
@@ -436,8 +428,8 @@ void GameManager::DrawHintsAndTitle(eng::GuiSkin& skin) {
         } else if (m.isConversion && !m.isKickedGUI) {
             DrawConversionHints();  // once "TRY!" has made way: one message at a time
         }
-    } else if (Competitions::competitionState.isTourn && timer > 1) {
-        if (const char* title = StageTitle(Competitions::competitionState.matchNumber)) {
+    } else if (Competition().isTourn && timer > 1) {
+        if (const char* title = StageTitle(Competition().matchNumber)) {
             skin.label.fontSize = Font(0.035f);
             gui.Label(kickLabel, title);
         }
@@ -473,7 +465,7 @@ void GameManager::DrawHint(const Hint& hint) {
 float GameManager::HintAlpha(const eng::Rect& rect) const {
     const auto* camera = gameObject().GetComponent<eng::Camera>();
     if (!camera) return 1;
-    const eng::Vec2 screen = camera->WorldToScreen(Ball::ballState.ballPos);
+    const eng::Vec2 screen = camera->WorldToScreen(BallRecord().ballPos);
     const eng::Vec2 ball{screen.x, ScH - screen.y};  // GUI pixels, origin top left
     const float outsideX = std::max({rect.x - ball.x, ball.x - (rect.x + rect.width), 0.f});
     const float outsideY = std::max({rect.y - ball.y, ball.y - (rect.y + rect.height), 0.f});
@@ -485,7 +477,7 @@ void GameManager::DrawPracticeExit() {
     eng::GuiSkin& skin = UseSkin(customSkin);
     skin.button.fontSize = FontAdjusted(0.0275f);
     if (engine().gui.Button(pracButton, "BACK TO MENU", kPracticeExitButton)) {
-        Competitions::competitionState.isMenu = true;
+        Competition().isMenu = true;
         GoToMenu();
     }
 }
@@ -516,8 +508,8 @@ void GameManager::DrawScoreAndClock() {
     // The half stands a little apart from the clock, on its own side of it: left of it in the first
     // half, right of it in the second, where the two would otherwise touch.
     const float apart = static_cast<float>(skin.label.fontSize) * kHalfApart;
-    skin.label.contentOffset.x = matchState.isHalfTime ? apart : -apart;
-    if (matchState.isHalfTime)
+    skin.label.contentOffset.x = Match().isHalfTime ? apart : -apart;
+    if (Match().isHalfTime)
         gui.Label(topRightButton2, "(2nd)");
     else
         gui.Label(topRightButton1, "(1st)");
@@ -526,13 +518,13 @@ void GameManager::DrawScoreAndClock() {
 }
 
 const std::string& GameManager::ScoreLine() {
-    const MatchState& m = matchState;
+    const MatchState& m = Match();
     if (m.score == scoreLineScore_ && m.scoreEnemy == scoreLineEnemy_) return scoreLine_;
     scoreLineScore_ = m.score;
     scoreLineEnemy_ = m.scoreEnemy;
     // Rebuilt in place, so that a score keeps the line's room and touches no heap.
     scoreLine_.clear();
-    scoreLine_.append("<color=#").append(scoreColorTeam).append("ff>").append(Teams::teamSelection.teamName);
+    scoreLine_.append("<color=#").append(scoreColorTeam).append("ff>").append(Selection().teamName);
     scoreLine_.append(" ").append(std::to_string(m.score)).append("</color> - <color=#").append(scoreColorEnemy);
     scoreLine_.append("ff>").append(std::to_string(m.scoreEnemy)).append(" ").append(guiEnemyName).append("</color>");
     return scoreLine_;
@@ -546,13 +538,13 @@ void GameManager::DrawStartButton() {
 
 void GameManager::StartPlay() {
     Whistle();
-    BallState& ball = Ball::ballState;
+    BallState& ball = BallRecord();
     ball.ballPlayer = nullptr;
     ball.kickRand = eng::Random::Shared().Range(0, kReceiverCount);
     // The opponent's kick-off flies just beside the drawn runner's start spot.
     if (ListIndex::Valid(ball.startPlayerPos, ball.kickRand))
         ball.kickReciever = ball.startPlayerPos[static_cast<size_t>(ball.kickRand)] + kReceiverOffset;
-    matchState.isLastTackle = false;
+    Match().isLastTackle = false;
     GameState(MatchPhase::KickRePos);
     isReadyGUI = false;
 }
@@ -581,14 +573,14 @@ void GameManager::DrawEndOfHalf() {
     if (timer > 1 || !isOkToEnd) return;
     if (isGameEnd)
         DrawFullTime();
-    else if (!matchState.isHalfTime)
+    else if (!Match().isHalfTime)
         DrawHalfTime();
 }
 
 void GameManager::DrawHalfTime() {
     if (!blowOnce) {
         Whistle();
-        halfTimeScore = {true, matchState.score, matchState.scoreEnemy};
+        HalfTimeRecord() = {true, Match().score, Match().scoreEnemy};
         NoteBreakScore();
         blowOnce = true;
     }
@@ -604,7 +596,7 @@ void GameManager::DrawHalfTime() {
 float GameManager::BreakCardHeight() const { return buttonHeight * 0.36f; }
 
 void GameManager::NoteBreakScore() {
-    breakScore_ = std::to_string(matchState.score) + " - " + std::to_string(matchState.scoreEnemy);
+    breakScore_ = std::to_string(Match().score) + " - " + std::to_string(Match().scoreEnemy);
 }
 
 void GameManager::DrawBreakCard(const eng::Rect& card, std::string_view title) {
@@ -612,9 +604,9 @@ void GameManager::DrawBreakCard(const eng::Rect& card, std::string_view title) {
     const float height = card.height;
     gui.Box(card, "");
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
-    const TeamSelection& teams = Teams::teamSelection;
+    const TeamSelection& teams = Selection();
     DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
-    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, matchOpponent.colour,
+    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, PlayedOpponent().colour,
                  guiEnemyName);
     eng::GuiStyle heading = gui.skin->box;
     heading.background = {};
@@ -668,8 +660,8 @@ void GameManager::BlowFinalWhistle() {
 
 void GameManager::RunFullTimeBookkeeping() {
     FullTime& book = bookkeeping;
-    book.score = matchState.score;
-    book.scoreEnemy = matchState.scoreEnemy;
+    book.score = Match().score;
+    book.scoreEnemy = Match().scoreEnemy;
     book.scoreColorTeam = scoreColorTeam;
     book.scoreColorEnemy = scoreColorEnemy;
     book.guiEnemyName = guiEnemyName;
@@ -683,13 +675,13 @@ void GameManager::RunFullTimeBookkeeping() {
 
 // Rebuilt in place on every pass, so that drawing the screen does not touch the heap.
 void GameManager::BuildFtText() {
-    const CompetitionState& c = Competitions::competitionState;
+    const CompetitionState& c = Competition();
     ftText.clear();
     const bool league = IsLeague(c);
     if (league && c.isMenu && nat6Tap >= 1) return;
     ftText.append(league ? "\n\nFULL TIME\n<color=#" : "\nFULL TIME\n<color=#");
-    AppendResult(scoreColorTeam, Teams::teamSelection.teamName, matchState.score, scoreColorEnemy,
-                 matchState.scoreEnemy, guiEnemyName);
+    AppendResult(scoreColorTeam, Selection().teamName, Match().score, scoreColorEnemy,
+                 Match().scoreEnemy, guiEnemyName);
     ftText.append("</color>\n");
     if (!league) return;
     const FullTime& day = bookkeeping;
@@ -719,7 +711,7 @@ void GameManager::AppendResult(const std::string& colourA, const std::string& na
 const std::string& GameManager::MatchdayName(int entry) const {
     static const std::string kNone;
     const std::vector<int32_t>& teams = bookkeeping.tourn6Team;
-    const std::vector<std::string>& names = Teams::teamSelection.tournName;
+    const std::vector<std::string>& names = Selection().tournName;
     if (!ListIndex::Valid(teams, entry)) return kNone;
     const int32_t nation = teams[static_cast<size_t>(entry)];
     return ListIndex::Valid(names, nation) ? names[static_cast<size_t>(nation)] : kNone;
@@ -727,7 +719,7 @@ const std::string& GameManager::MatchdayName(int entry) const {
 
 void GameManager::RouteFullTimePress() {
     ++nat6Tap;
-    const CompetitionState& c = Competitions::competitionState;
+    const CompetitionState& c = Competition();
     if (c.isTourn && c.isMenu) {
         // The path has ended: no ad break.
         AutoFade::LoadAtOnce(engine(), "menu");
@@ -747,7 +739,7 @@ void GameManager::RouteFullTimePress() {
 }
 
 bool GameManager::IsFinalTableDue() const {
-    const CompetitionState& c = Competitions::competitionState;
+    const CompetitionState& c = Competition();
     return IsLeague(c) && c.isMenu && nat6Tap == 1;
 }
 

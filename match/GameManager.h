@@ -14,15 +14,13 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "match/FullTime.h"
-#include "match/HalfTimeScore.h"
-#include "match/MatchOpponent.h"
-#include "match/MatchState.h"
+#include "records/HalfTimeScore.h"
+#include "records/MatchOpponent.h"
+#include "records/MatchController.h"
+#include "records/Records.h"
 
-class GameManager : public eng::Component {
+class GameManager : public MatchController {
 public:
-    static inline MatchState matchState;
-    static inline HalfTimeScore halfTimeScore;
-    static inline MatchOpponent matchOpponent;
 
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kStartButton = "start";
@@ -49,7 +47,6 @@ public:
     bool isReadyGUI = false;  // the camera reached the opponent's kick-off view
     bool isAnimating = false;  // CamMove is running
     bool blowOnce = false;     // the end-of-half whistle has sounded
-    bool newKickReady = false;  // the user's runner may take the conversion kick (set at a try)
     int32_t nat6Tap = 0;        // presses of the full-time button
     eng::Vec3 tempCamPos;       // camera follow target
     float camDir = 1;           // the side of the ball the camera leads to
@@ -85,10 +82,9 @@ public:
     // Switches phase: 0-7 set that phase's flag alone; 10 (Stop) clears seven of them and leaves
     // isEnemyKickRePos as it was. Any other number is logged as an error and changes nothing.
     void GameState(int counter);
-    void GameState(MatchPhase phase);
-    // The one way the match's components change phase: through the current match controller,
-    // logging an error when the scene has none.
-    static void SwitchPhase(MatchPhase phase);
+    void GameState(MatchPhase phase) override;
+    // The controller of the current match scene; none between matches.
+    static GameManager* Current() { return static_cast<GameManager*>(Match().instance.get()); }
 
     // Glides the camera to a kick-off view in 2 s, then unlocks that kick-off's controls.
     eng::Routine CamMove(eng::Vec3 newCamPos);

@@ -1,8 +1,8 @@
 #include "match/MatchStats.h"
 
-#include "ball/Ball.h"
 #include "engine/Engine.h"
 #include "match/GameManager.h"
+#include "records/Records.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ MatchStats& MatchStats::Ensure(eng::Engine& engine) {
 }
 
 MatchStats::Moment MatchStats::Now() {
-    const MatchState& m = GameManager::matchState;
-    const BallState& ball = Ball::ballState;
-    const GameManager* controller = m.instance.get();
+    const MatchState& m = Match();
+    const BallState& ball = BallRecord();
+    const GameManager* controller = GameManager::Current();
     return {
         .scene = controller ? controller->gameObject().Id() : 0,
         .secondHalf = m.isHalfTime,

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/Component.h"
-#include "match/MatchState.h"
+#include "records/MatchState.h"
 
 namespace eng {
 class Engine;

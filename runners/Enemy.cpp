@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "input/PlayInput.h"
-#include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "runners/EnemyMoves.h"
 #include "runners/EnemyRules.h"
 #include "runners/Player.h"
 #include "runners/RunnerRules.h"
-#include "teams/Competitions.h"
-#include "teams/Teams.h"
 
 namespace {
 
@@ -31,9 +27,6 @@ constexpr float kCloseInRateDeep = 5.0f;
 constexpr float kCloseInDeepY = 9.5f;  // near its own line a defender closes in twice as fast
 constexpr float kDefenceLineY = 10.5f;  // behind this y the pushes stop: the line holds there
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
-InputState& Inputs() { return PlayInput::inputState; }
 
 }  // namespace
 
@@ -49,7 +42,7 @@ void Enemy::Awake() {
 }
 
 void Enemy::Start() {
-    const TeamSelection& teams = Teams::teamSelection;
+    const TeamSelection& teams = Selection();
     eng::Random& random = eng::Random::Shared();
     enSpeed = teams.enemySpeed;
 
@@ -60,7 +53,7 @@ void Enemy::Start() {
     for (eng::GameObject* hand : {hand1, hand2})
         if (auto* art = hand ? hand->GetComponent<eng::ShapeRenderer>() : nullptr) art->color = skin;
 
-    tackleLimit = EnemyRules::TackleLimit(Competitions::competitionState);
+    tackleLimit = EnemyRules::TackleLimit(Competition());
 
     const eng::Color32 colour = teams.enemyColour;
     enemyColor = {colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1};
@@ -269,7 +262,7 @@ void Enemy::Tackle(eng::GameObject& carrier) {
     match.tackleCount += 1;
     tackleChance = RunnerRules::RollTackle(match.tackleCount);
     match.isTackle = true;
-    const float limit = Teams::teamSelection.teamTackle * static_cast<float>(tackleLimit);
+    const float limit = Selection().teamTackle * static_cast<float>(tackleLimit);
     if (RunnerRules::WinsTackle(tackleChance, limit)) WinBall(&carrier, false);
 }
 
@@ -284,10 +277,10 @@ void Enemy::WinBall(eng::GameObject* carrier, bool heldTooLong) {
     }
     match.isTackle = false;
     ball.ballPlayer = &gameObject();
-    RunnerRules::ApplyLastTackleRule(match, Competitions::competitionState);
+    RunnerRules::ApplyLastTackleRule(match, Competition());
     if (auto* animator = carrier ? carrier->GetComponent<eng::Animator>() : nullptr) animator->SetTrigger("tackle");
     PlayHitSound();
-    GameManager::SwitchPhase(MatchPhase::Defending);
+    SwitchPhase(MatchPhase::Defending);
     match.tackleCount = 0;
     // The ball is still in the user carrier's hands: both turnovers ask the ball to move over.
     ball.ballSwap = true;
@@ -405,7 +398,7 @@ eng::Routine Enemy::Move_Kicker() {
     InputState& input = Inputs();
     // A walk that outlives the conversion asks for no kick: the ball would fly a second one.
     if (!input.isKick && Match().isEnemyConversion) {
-        const auto aim = EnemyMoves::KickerAim(Teams::teamSelection.enemyKick, eng::Random::Shared().Range(0, 5));
+        const auto aim = EnemyMoves::KickerAim(Selection().enemyKick, eng::Random::Shared().Range(0, 5));
         input.kickPos1 = aim.kickPos1;
         input.kickPos2 = aim.kickPos2;
         input.isKick = true;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ball/BallState.h"
+#include "records/BallState.h"
 #include "teams/ListIndex.h"
 
 std::optional<eng::Vec2> EnemyMoves::Spot(const std::vector<eng::Vec2>& formation, int32_t order) {

@@ -1,7 +1,7 @@
 #include "runners/EnemyRules.h"
 
 #include "engine/Random.h"
-#include "teams/CompetitionState.h"
+#include "records/CompetitionState.h"
 
 int32_t EnemyRules::ChoiceCount(float y) { return y > kNoKickLine ? 5 : 4; }
 

@@ -1,19 +1,15 @@
 #include "runners/Player.h"
 
-#include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "input/PlayInput.h"
-#include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "runners/RestingMove.h"
 #include "runners/RunnerRules.h"
 #include "runners/SetPieceLines.h"
-#include "teams/Competitions.h"
 #include "teams/ListIndex.h"
-#include "teams/Teams.h"
 
 namespace {
 
@@ -31,12 +27,9 @@ constexpr float kKickingLineY = 6;
 constexpr float kKickerWalkBack = 0.04f;  // share of the way to the kicking line per step
 constexpr float kTackleLimitPerRating = 3;
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
-InputState& Inputs() { return PlayInput::inputState; }
 
 bool KickerMayWalkBack() {
-    const GameManager* controller = Match().instance.get();
+    const MatchController* controller = Match().instance.get();
     return controller && controller->newKickReady;
 }
 
@@ -50,7 +43,7 @@ void Tint(eng::GameObject* part, eng::Color color) {
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void Player::Start() {
-    const TeamSelection& teams = Teams::teamSelection;
+    const TeamSelection& teams = Selection();
     _thisTrans = &gameObject();
     tmSpeed = teams.teamSpeed;
 
@@ -297,7 +290,7 @@ void Player::Tackle(eng::GameObject& carrier) {
     if (SpecialEffectsHelper* effects = SpecialEffectsHelper::Instance.get()) effects->Clouds({at.x, at.y});
     tackleChance = RunnerRules::RollTackle(match.tackleCount);
     match.isTackle = true;
-    if (RunnerRules::WinsTackle(tackleChance, kTackleLimitPerRating * Teams::teamSelection.enemyTackle))
+    if (RunnerRules::WinsTackle(tackleChance, kTackleLimitPerRating * Selection().enemyTackle))
         WinBall(carrier);
 }
 
@@ -310,10 +303,10 @@ void Player::WinBall(eng::GameObject& carrier) {
     input.playerDir = 0;
     input.touchLeft = false;
     input.touchRight = false;
-    RunnerRules::ApplyLastTackleRule(match, Competitions::competitionState);
+    RunnerRules::ApplyLastTackleRule(match, Competition());
     if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
     if (auto* opponentAnim = carrier.GetComponent<eng::Animator>()) opponentAnim->SetTrigger("enemy_tackle");
     match.isTackle = false;
-    GameManager::SwitchPhase(MatchPhase::BallInHand);
+    SwitchPhase(MatchPhase::BallInHand);
     match.tackleCount = 0;
 }

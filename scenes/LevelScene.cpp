@@ -17,7 +17,7 @@
 #include "scenes/CarrierMark.h"
 #include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
-#include "scenes/PitchGeometry.h"
+#include "records/PitchGeometry.h"
 #include "scenes/RunnerAnimations.h"
 #include "scenes/RunnerArt.h"
 #include "scenes/SceneMusic.h"

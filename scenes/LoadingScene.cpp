@@ -5,11 +5,10 @@
 #include "ads/newPageAd.h"
 #include "engine/Engine.h"
 #include "frontend/LoadTextScript.h"
-#include "match/GameManager.h"
+#include "records/Records.h"
 #include "scenes/RunObjects.h"
 #include "scenes/TitleArt.h"
 #include "teams/ColourCode.h"
-#include "teams/Teams.h"
 
 namespace tryvaro {
 
@@ -29,9 +28,9 @@ std::string Coloured(const std::string& name, eng::Color32 colour, const std::st
 // The score so far, each side in its colours; after a competition match the record already names
 // the next opponent, so the side just played comes from the match.
 std::string ScoreLine() {
-    const TeamSelection& s = Teams::teamSelection;
-    const MatchState& m = GameManager::matchState;
-    MatchOpponent played = GameManager::matchOpponent;
+    const TeamSelection& s = Selection();
+    const MatchState& m = Match();
+    MatchOpponent played = PlayedOpponent();
     if (played.name.empty()) played = {s.enemyName, s.enemyColour};
     return Coloured(s.teamName, s.teamColour, s.teamName + " " + std::to_string(m.score)) + "  -  " +
            Coloured(played.name, played.colour, std::to_string(m.scoreEnemy) + " " + played.name);
@@ -43,7 +42,7 @@ void BuildLoadingScene(eng::Engine& engine) {
     BuildTitleCamera(engine);
     auto& content = BuildTitleCanvas(engine);
     // The break after a match comes with the half-time flag still set.
-    const bool afterMatch = GameManager::matchState.isHalfTime;
+    const bool afterMatch = Match().isHalfTime;
     AddTextLine(engine, content, {0, 180}, 58, kGold, afterMatch ? "FULL TIME" : "HALF TIME");
     AddPanel(engine, content, {0, 100}, eng::Vec2{440, 64}, kScorePanel);
     AddTextLine(engine, content, {0, 100}, 36, kInk, ScoreLine());

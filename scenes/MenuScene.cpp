@@ -12,12 +12,12 @@
 #include "engine/UiScrollStrip.h"
 #include "frontend/Menu.h"
 #include "frontend/ScrollSnap.h"
+#include "records/Records.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuArea.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TipsArt.h"
 #include "scenes/SceneMusic.h"
-#include "teams/Competitions.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
 
@@ -157,7 +157,7 @@ void DrawShare(MenuBuild& b, eng::GameObject& icon) {
 // A nation's tile: its shirt in the nation's colour, its code and, if asked, its ratings.
 void AddNationTile(MenuBuild& b, eng::GameObject& parent, std::string name, int number, Vec2 at, Vec2 size,
                    std::function<void()> onClick, bool withRatings = false) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     if (!ListIndex::Valid(s.tournName, number) || !ListIndex::Valid(s.tournColour, number) ||
         !ListIndex::Valid(s.tournKickerStat, number)) {
         return;

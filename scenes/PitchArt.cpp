@@ -5,7 +5,7 @@
 #include "effects/Flag.h"
 #include "engine/Engine.h"
 #include "scenes/CrowdBob.h"
-#include "scenes/PitchGeometry.h"
+#include "records/PitchGeometry.h"
 
 namespace tryvaro {
 

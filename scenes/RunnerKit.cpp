@@ -1,9 +1,9 @@
 #include "scenes/RunnerKit.h"
 
 #include "engine/Engine.h"
+#include "records/Records.h"
 #include "scenes/PitchArt.h"
 #include "teams/KitColours.h"
-#include "teams/Teams.h"
 
 namespace tryvaro {
 
@@ -16,7 +16,7 @@ void Tint(eng::GameObject* part, eng::Color colour) {
 }  // namespace
 
 void RunnerKit::Start() {
-    const TeamSelection& teams = Teams::teamSelection;
+    const TeamSelection& teams = Selection();
     const eng::Color32 shirt = gameObject().tag == "teamEnemy" ? teams.enemyColour : teams.teamColour;
     const eng::Color trim = KitColours::Contrasting(shirt);
     eng::GameObject& runner = gameObject();

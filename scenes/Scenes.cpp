@@ -1,14 +1,12 @@
 #include "scenes/Scenes.h"
 
 #include "ads/guiScript.h"
-#include "ball/Ball.h"
 #include "effects/SoundEffectsHelper.h"
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Engine.h"
-#include "frontend/Logo.h"
-#include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
@@ -42,7 +40,7 @@ void StartRun(eng::Engine& engine, const GameOptions& options) {
 std::string FirstScene(const eng::Engine&) { return "splash"; }
 
 bool ReachedEvent(std::string_view event) {
-    const GameManager* match = GameManager::matchState.instance.get();
+    const GameManager* match = GameManager::Current();
     if (!match) return false;
     if (event == "halftime") return match->IsFirstHalfOver();
     if (event == "fulltime") return match->IsSecondHalfOver();
@@ -50,9 +48,9 @@ bool ReachedEvent(std::string_view event) {
 }
 
 std::optional<BookedFullTime> FullTimeBooked() {
-    const GameManager* match = GameManager::matchState.instance.get();
+    const GameManager* match = GameManager::Current();
     if (!match || !match->IsSecondHalfOver() || !match->blowOnce) return std::nullopt;
-    return BookedFullTime{match->gameObject().Id(), Competitions::competitionState.isMenu};
+    return BookedFullTime{match->gameObject().Id(), Competition().isMenu};
 }
 
 bool TutorialFinished(const eng::Engine& engine) {
@@ -60,12 +58,12 @@ bool TutorialFinished(const eng::Engine& engine) {
 }
 
 void ResetRecords() {
-    GameManager::matchState = MatchState{};
-    GameManager::halfTimeScore = HalfTimeScore{};
-    GameManager::matchOpponent = MatchOpponent{};
+    Match() = MatchState{};
+    HalfTimeRecord() = HalfTimeScore{};
+    PlayedOpponent() = MatchOpponent{};
     MatchStats::ResetRecord();
-    Ball::ballState = BallState{};
-    PlayInput::inputState = InputState{};
+    BallRecord() = BallState{};
+    Inputs() = InputState{};
     Teams::ResetRecord();
     Competitions::ResetRecord();
     SoundEffectsHelper::ResetRecord();
@@ -73,7 +71,7 @@ void ResetRecords() {
     guiScript::ResetRecord();
     TutPlayer::tutorialTally = TutorialTally{};
     TutPlayer::isTutPracKick = false;
-    Logo::screenMetrics = ScreenMetrics{};
+    ScreenShape() = ScreenMetrics{};
 }
 
 }  // namespace tryvaro

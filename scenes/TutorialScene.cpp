@@ -8,15 +8,15 @@
 #include "effects/TakePic.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "records/Records.h"
 #include "scenes/BallArt.h"
 #include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
-#include "scenes/PitchGeometry.h"
+#include "records/PitchGeometry.h"
 #include "scenes/RunObjects.h"
 #include "scenes/RunnerAnimations.h"
 #include "scenes/RunnerArt.h"
 #include "scenes/SceneMusic.h"
-#include "teams/Teams.h"
 #include "tutorial/TutBall.h"
 #include "tutorial/TutCol.h"
 #include "tutorial/TutPlayer.h"
@@ -187,7 +187,7 @@ void BuildTutorialScene(eng::Engine& engine) {
     BuildPitch(engine);
     BuildCornerFlags(engine);
     engine.CreateObject("Crowd", "crowd").AddComponent<TakePic>();
-    const TeamSelection& teams = Teams::teamSelection;
+    const TeamSelection& teams = Selection();
 
     auto& tut1 = BuildFlagsLesson(engine);
     auto& tut2 = engine.CreateObject("tut2", "tut2");

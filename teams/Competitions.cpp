@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
@@ -72,7 +73,7 @@ constexpr std::array<ChampionshipOpponents, 4> kChampionshipOpponents{{
     {11, {0, 5, 10}},
 }};
 
-CompetitionState& State() { return Competitions::competitionState; }
+CompetitionState& State() { return Competition(); }
 
 void ResetShownRecords() {
     CompetitionState& c = State();
@@ -83,7 +84,7 @@ void ResetShownRecords() {
 }
 
 void ResetLeagueTallies() {
-    TeamSelection& s = Teams::teamSelection;
+    TeamSelection& s = Selection();
     for (std::vector<int32_t>* tally : {&s.tourn6Wins, &s.tourn6Losses, &s.tourn6Draws, &s.tourn6Diff}) {
         if (!ListIndex::Valid(*tally, kLeagueTalliesReset - 1)) continue;
         std::fill_n(tally->begin(), kLeagueTalliesReset, 0);
@@ -103,11 +104,11 @@ void RemoveNation(std::vector<int32_t>& list, int nation) {
 }
 
 std::string ColourTagCode(int number) {
-    return ColourCode::colorToHex(Teams::teamSelection.tournColour[number]);
+    return ColourCode::colorToHex(Selection().tournColour[number]);
 }
 
 std::string TableRow(int number) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return "<color=#" + ColourTagCode(number) + "ff>" + s.tournName[number] + "\t " +
            std::to_string(s.tourn6Wins[number]) + "  " + std::to_string(s.tourn6Draws[number]) +
            "  " + std::to_string(s.tourn6Losses[number]) + "  " +
@@ -115,14 +116,14 @@ std::string TableRow(int number) {
 }
 
 bool HasTableRow(int number) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return ListIndex::Valid(s.tournName, number) && ListIndex::Valid(s.tournColour, number) &&
            ListIndex::Valid(s.tourn6Wins, number) && ListIndex::Valid(s.tourn6Draws, number) &&
            ListIndex::Valid(s.tourn6Losses, number) && ListIndex::Valid(s.tourn6Diff, number);
 }
 
 std::optional<std::string> LeagueRecordLine(int number) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     if (!ListIndex::Valid(s.tourn6Wins, number) || !ListIndex::Valid(s.tourn6Draws, number) ||
         !ListIndex::Valid(s.tourn6Losses, number)) {
         return std::nullopt;
@@ -144,12 +145,12 @@ void Competitions::ModeClick(ModeButton button) {
     const ButtonEffect& effect = kButtonEffects[index];
     for (size_t flag = 0; flag < kButtonFlags.size(); ++flag) {
         if (effect.flags[flag] == Keep) continue;
-        competitionState.*kButtonFlags[flag] = effect.flags[flag] == Set;
+        Competition().*kButtonFlags[flag] = effect.flags[flag] == Set;
     }
 }
 
 void Competitions::SetUpTournament(int teamNum, int& enemyNum) {
-    CompetitionState& c = competitionState;
+    CompetitionState& c = Competition();
     c.matchNumber = 0;
     c.tournPath.clear();
     if (teamNum >= 0 && teamNum < kPooledNations) {
@@ -165,7 +166,7 @@ void Competitions::SetUpTournament(int teamNum, int& enemyNum) {
 }
 
 void Competitions::SetUpSixNations(int teamNum, int& enemyNum) {
-    CompetitionState& c = competitionState;
+    CompetitionState& c = Competition();
     c.matchNumber = 0;
     c.tournPath.assign(kSixNations.begin(), kSixNations.end());
     c.tourn6Path.assign(kSixNations.begin(), kSixNations.end());
@@ -186,7 +187,7 @@ void Competitions::SetUpSixNations(int teamNum, int& enemyNum) {
 }
 
 void Competitions::SetUpRugbyChampionship(int teamNum, int& enemyNum) {
-    CompetitionState& c = competitionState;
+    CompetitionState& c = Competition();
     c.matchNumber = 0;
     c.tournPath.clear();
     for (const ChampionshipOpponents& entry : kChampionshipOpponents) {
@@ -204,7 +205,7 @@ void Competitions::SetUpRugbyChampionship(int teamNum, int& enemyNum) {
 }
 
 bool Competitions::SetUpCompetition(int teamNum, int& enemyNum) {
-    const CompetitionState& c = competitionState;
+    const CompetitionState& c = Competition();
     if (c.isTourn) {
         SetUpTournament(teamNum, enemyNum);
     } else if (c.is6Nat) {
@@ -218,7 +219,7 @@ bool Competitions::SetUpCompetition(int teamNum, int& enemyNum) {
 }
 
 void Competitions::LionsOpp(int oppNum, int& teamNum, int& enemyNum) {
-    TeamSelection& s = Teams::teamSelection;
+    TeamSelection& s = Selection();
     s.lionsWins = 0;
     s.lionsLosses = 0;
     teamNum = kLionsNumber;
@@ -228,7 +229,7 @@ void Competitions::LionsOpp(int oppNum, int& teamNum, int& enemyNum) {
 }
 
 std::string Competitions::LionsOpponentLabel() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return "<color=#" + ColourCode::colorToHex(s.enemyColour) + "ff>" + s.enemyName + "\n" +
            s.enemyStrengthStat + "\n" + s.enemySpeedStat + "\n" + s.enemyKickerStat + "</color>";
 }
@@ -243,7 +244,7 @@ void Competitions::ShuffleArray(std::vector<int32_t>& arr) {
 std::string Competitions::LeagueTableText() {
     std::string text = "\tW D L  PD\n";
     bool firstRow = true;
-    for (const int32_t number : competitionState.tourn6All) {
+    for (const int32_t number : Competition().tourn6All) {
         if (!HasTableRow(number)) continue;
         if (!firstRow) text += "\n";
         text += TableRow(number);
@@ -253,13 +254,13 @@ std::string Competitions::LeagueTableText() {
 }
 
 std::optional<Competitions::ShirtRecords> Competitions::RecordLines() {
-    const CompetitionState& c = competitionState;
+    const CompetitionState& c = Competition();
     if (c.isTourn) {
         return ShirtRecords{TournamentRecordLine(c.teamWins, c.teamLoses),
                             TournamentRecordLine(c.enemyWins, c.enemyLoses)};
     }
     if (!c.is6Nat && !c.isRC) return std::nullopt;
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     std::optional<std::string> team = LeagueRecordLine(s.teamNumber);
     std::optional<std::string> enemy = LeagueRecordLine(s.enemyNumber);
     if (!team || !enemy) return std::nullopt;
@@ -267,5 +268,5 @@ std::optional<Competitions::ShirtRecords> Competitions::RecordLines() {
 }
 
 void Competitions::ResetRecord() {
-    competitionState = CompetitionState{};
+    Competition() = CompetitionState{};
 }

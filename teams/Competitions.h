@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "teams/CompetitionState.h"
+#include "records/CompetitionState.h"
 
 class Competitions {
 public:
@@ -15,7 +15,6 @@ public:
     static constexpr std::array<int32_t, 6> kSixNations{1, 16, 8, 2, 15, 17};
     static constexpr std::array<int32_t, 4> kRugbyChampionship{10, 0, 5, 11};
 
-    static inline CompetitionState competitionState;
 
     // The menu buttons whose effect on the record is fixed; the menu adds sound and slides.
     enum class ModeButton {

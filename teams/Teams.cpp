@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "records/Records.h"
 #include "teams/ListIndex.h"
 
 namespace {
@@ -73,7 +74,7 @@ struct SideFields {
 };
 
 void CopyEntry(int number, SideFields side) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     if (!ListIndex::Valid(s.tournName, number)) return;
     side.name = s.tournName[number];
     side.colour = s.tournColour[number];
@@ -90,12 +91,12 @@ void CopyEntry(int number, SideFields side) {
 void Teams::Awake() {
     if (isBuilt) return;
     // Not built means the lists are still empty, so this only restores the pair and Lions score.
-    teamSelection = TeamSelection{};
+    Selection() = TeamSelection{};
 }
 
 void Teams::Start() {
     if (isBuilt) return;
-    TeamSelection& s = teamSelection;
+    TeamSelection& s = Selection();
     s.tourn6Wins.assign(kLeagueTallySize, 0);
     s.tourn6Losses.assign(kLeagueTallySize, 0);
     s.tourn6Draws.assign(kLeagueTallySize, 0);
@@ -109,7 +110,7 @@ void Teams::Start() {
 }
 
 void Teams::AppendRatings(int strengthLevel, int speedLevel, int kickLevel) const {
-    TeamSelection& s = teamSelection;
+    TeamSelection& s = Selection();
     s.tournTackle.push_back(LevelValue(strengthLevel, lowStrength, highStrength));
     s.tournStrengthStat.push_back(LevelLabel("Strength", strengthLevel));
     s.tournSpeed.push_back(LevelValue(speedLevel, lowSpeed, highSpeed));
@@ -119,7 +120,7 @@ void Teams::AppendRatings(int strengthLevel, int speedLevel, int kickLevel) cons
 }
 
 void Teams::SelectTeam(int number) {
-    TeamSelection& s = teamSelection;
+    TeamSelection& s = Selection();
     if (!ListIndex::Valid(s.tournName, number)) return;
     s.teamNumber = number;
     CopyEntry(number, {s.teamName, s.teamColour, s.teamTackle, s.teamStrengthStat, s.teamSpeed,
@@ -127,20 +128,20 @@ void Teams::SelectTeam(int number) {
 }
 
 void Teams::SelectOpponent(int number) {
-    TeamSelection& s = teamSelection;
+    TeamSelection& s = Selection();
     if (!ListIndex::Valid(s.tournName, number)) return;
     s.enemyNumber = number;
     LoadOpponent(number);
 }
 
 void Teams::LoadOpponent(int number) {
-    TeamSelection& s = teamSelection;
+    TeamSelection& s = Selection();
     CopyEntry(number, {s.enemyName, s.enemyColour, s.enemyTackle, s.enemyStrengthStat, s.enemySpeed,
                        s.enemySpeedStat, s.enemyKick, s.enemyKickerStat});
 }
 
 void Teams::ResetRecord() {
-    teamSelection = TeamSelection{};
+    Selection() = TeamSelection{};
     isBuilt = false;
 }
 

@@ -1,14 +1,13 @@
 // Builds the nation catalogue once per run and selects the user's team and the opponent from it.
 #pragma once
 
-#include "teams/TeamSelection.h"
+#include "records/TeamSelection.h"
 
 class Teams {
 public:
     static constexpr int kCatalogueSize = 21;
     static constexpr int kLeagueTallySize = 20;
 
-    static inline TeamSelection teamSelection;
 
     // Rating levels 3 and 1; level 2 is 1.0 for every rating. A smaller kick value is the
     // better kicker, because it scales the wind and the aim error.

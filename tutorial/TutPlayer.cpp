@@ -9,7 +9,7 @@
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "input/TouchRules.h"
-#include "teams/Competitions.h"
+#include "records/Records.h"
 #include "tutorial/TutBall.h"
 
 namespace {
@@ -438,7 +438,7 @@ void TutPlayer::GoToMenu() {
         return;
     }
     if (fader->IsChangingScene()) return;  // one change to the menu, whichever button asked first
-    Competitions::competitionState.isMenu = true;
+    Competition().isMenu = true;
     tutorialTally.isFinished = true;
     fader->LoadLevel("menu", 0.75f, 0.5f, eng::Color::Black());
 }

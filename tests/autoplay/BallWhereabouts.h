@@ -9,6 +9,7 @@
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 
 namespace bottest {
 
@@ -20,11 +21,11 @@ public:
         const Ball* ball = engine.FindObjectOfType<Ball>();
         if (!ball) return "no ball";
         const eng::GameObject& object = ball->gameObject();
-        const BallState& record = Ball::ballState;
+        const BallState& record = BallRecord();
         const bool flying = engine.tweens.IsMoving(object);
         const eng::GameObject* holder = object.Parent();
         const bool held = holder && (holder->tag == "teamPlayer" || holder->tag == "teamEnemy");
-        switch (GameManager::matchState.Phase()) {
+        switch (Match().Phase()) {
             case MatchPhase::BallInHand:
                 return Possession(record, holder, flying, "teamPlayer");
             case MatchPhase::Defending:
@@ -54,7 +55,7 @@ private:
         if (carrier->tag != side) return "the carrier plays for the other side";
         // A pass asked for leaves from the old carrier's hands; one in the air is flying.
         if (record.isPassCompleted) return flying ? "" : "a pass in the air that is not flying";
-        if (PlayInput::inputState.isPass) return holder ? "" : "a pass asked for from nobody's hands";
+        if (Inputs().isPass) return holder ? "" : "a pass asked for from nobody's hands";
         if (flying) return "the ball flies with no pass under way";
         return holder == carrier ? "" : "the ball is not in the carrier's hands";
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/guiScript.h"
+#include "records/Records.h"
 #include "runners/Enemy.h"
 #include "tests/autoplay/BallWhereabouts.h"
 #include "tests/autoplay/BotRun.h"
@@ -21,8 +22,8 @@ HalfResult PlayHalf(BotRun& run) {
     HalfResult result;
     result.ended = run.PlayUntil("halftime");
     result.frames = run.frames;
-    result.score = GameManager::matchState.score;
-    result.scoreEnemy = GameManager::matchState.scoreEnemy;
+    result.score = Match().score;
+    result.scoreEnemy = Match().scoreEnemy;
     result.counts = MatchStats::counts;
     return result;
 }
@@ -48,15 +49,15 @@ TEST(Bot, PlaysOnlyThroughTouchesThatKeepTheBallSound) {
     MatchPhase last = MatchPhase::Stop;
     while (!tryvaro::ReachedEvent("halftime") && run.frames < bottest::kHalfFrameCap) {
         run.Frame();
-        ASSERT_LE(GameManager::matchState.PhaseFlagCount(), 1) << "frame " << run.frames;
-        const MatchPhase phase = GameManager::matchState.Phase();
+        ASSERT_LE(Match().PhaseFlagCount(), 1) << "frame " << run.frames;
+        const MatchPhase phase = Match().Phase();
         ASSERT_EQ(bottest::BallWhereabouts::Fault(run.engine, phase != last), "") << "frame " << run.frames;
         last = phase;
     }
     const MatchStats::Counts& c = MatchStats::counts;
     // The account agrees with the scoreboard.
-    EXPECT_EQ(GameManager::matchState.score, 5 * c.tries + 2 * c.conversionsMade);
-    EXPECT_EQ(GameManager::matchState.scoreEnemy, 5 * c.triesEnemy + 2 * c.conversionsMadeEnemy);
+    EXPECT_EQ(Match().score, 5 * c.tries + 2 * c.conversionsMade);
+    EXPECT_EQ(Match().scoreEnemy, 5 * c.triesEnemy + 2 * c.conversionsMadeEnemy);
     EXPECT_GT(c.tries + c.triesEnemy, 0);
     // It started play, and it passed and tackled.
     EXPECT_GT(c.kicksEnemy, 0);

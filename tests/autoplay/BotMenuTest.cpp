@@ -9,6 +9,7 @@
 #include "autoplay/MenuPlan.h"
 #include "frontend/AutoFade.h"
 #include "frontend/Menu.h"
+#include "records/Records.h"
 #include "scenes/MenuButtons.h"
 #include "teams/Teams.h"
 #include "tests/autoplay/BotRun.h"
@@ -79,8 +80,8 @@ TEST(BotMenu, QuickMatchPicksBothSidesThroughTheGridThenPlays) {
     EXPECT_EQ(tapped, (std::vector<std::string>{"Click_CloseObject(pop-up)", "SkipClick", "Click_GDPR(0)", "QuickClick", "TeamClick",
                                                 "TeamClick3(3)", "EnemyClick", "TeamClick3(12)", "ReadyClick(7)",
                                                 "PlayClick"}));
-    EXPECT_EQ(Teams::teamSelection.teamName, "FJI");
-    EXPECT_EQ(Teams::teamSelection.enemyName, "TGA");
+    EXPECT_EQ(Selection().teamName, "FJI");
+    EXPECT_EQ(Selection().enemyName, "TGA");
     EXPECT_FALSE(run.bot->MenuFailure());
 }
 
@@ -101,7 +102,7 @@ TEST(BotMenu, FreeChoicesAreNationsTheScreenOffers) {
             if (name.starts_with(c.pick)) picks.push_back(name);
         ASSERT_EQ(picks.size(), 1u);
         const int number = std::stoi(picks[0].substr(std::string(c.pick).size()));
-        const TeamSelection& s = Teams::teamSelection;
+        const TeamSelection& s = Selection();
         EXPECT_EQ(c.picksOpponent ? s.enemyNumber : s.teamNumber, number);
         EXPECT_EQ(tapped.back(), "PlayClick");
     }

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "scenes/MenuButtons.h"
 #include "tests/autoplay/BotRun.h"
 #include "tests/menu/MenuHarness.h"
@@ -152,10 +153,10 @@ TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
     std::optional<bool> lastTapOnExit;  // the bot's last tap in the practice, on its exit button?
     while (run.frames < kCap && !(played && run.engine.SceneName() == "menu")) {
         run.Frame();
-        const GameManager* match = GameManager::matchState.instance.get();
+        const GameManager* match = GameManager::Current();
         if (run.engine.SceneName() != "level" || !match) continue;
-        ASSERT_TRUE(GameManager::matchState.isPractice) << "the bot's plan leads to practice, not a match";
-        played = played || GameManager::matchState.isBallInHand;
+        ASSERT_TRUE(Match().isPractice) << "the bot's plan leads to practice, not a match";
+        played = played || Match().isBallInHand;
         for (const eng::Touch& touch : run.engine.input.Touches()) {
             if (touch.phase != eng::TouchPhase::Began || touch.fingerId < Fingers::kFirstId) continue;
             const eng::Vec2 gui{touch.position.x, run.engine.input.ScreenHeight() - touch.position.y};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/ScreenButtons.h"
+#include "records/Records.h"
 #include "tests/autoplay/BotRun.h"
 
 namespace {
@@ -10,7 +11,7 @@ using bottest::BotRun;
 
 TEST(ScreenButtons, TheKickOffButtonIsFoundOnlyWhileTheScreenShowsIt) {
     BotRun run({.bot = false});
-    GameManager& match = *GameManager::matchState.instance;
+    GameManager& match = *GameManager::Current();
     int frames = 0;
     while (!match.isReadyGUI && frames++ < 600) {
         EXPECT_FALSE(ScreenButtons::Find(run.engine)) << "during the kick-off glide, frame " << frames;
@@ -25,7 +26,7 @@ TEST(ScreenButtons, TheKickOffButtonIsFoundOnlyWhileTheScreenShowsIt) {
     // The match still stands ready to start, but a HUD that is not drawn offers nothing to press.
     match.SetEnabled(false);
     run.Frame();
-    EXPECT_TRUE(GameManager::matchState.isRestart && match.isReadyGUI);
+    EXPECT_TRUE(Match().isRestart && match.isReadyGUI);
     EXPECT_FALSE(ScreenButtons::Find(run.engine));
 }
 

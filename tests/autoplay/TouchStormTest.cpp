@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/TouchStorm.h"
+#include "records/Records.h"
 #include "tests/autoplay/BallWhereabouts.h"
 #include "tests/autoplay/BotRun.h"
 
@@ -14,7 +15,7 @@ TEST(TouchStorm, AHalfOfRandomTouchesNeverBreaksThePhaseMachineOrLosesTheBall) {
         bool halfOver = false;
         while (!halfOver && run.frames < bottest::kHalfFrameCap) {
             run.Frame();
-            const MatchState& match = GameManager::matchState;
+            const MatchState& match = Match();
             ASSERT_LE(match.PhaseFlagCount(), 1) << "seed " << seed << ", frame " << run.frames;
             const MatchPhase phase = match.Phase();
             const std::string fault = bottest::BallWhereabouts::Fault(run.engine, phase != last);
@@ -36,8 +37,8 @@ namespace {
 TEST(BallWhereabouts, NoticesABallOutOfItsCarriersHands) {
     bottest::BotRun run({.seed = 1});
     const auto settledAttack = [] {
-        return GameManager::matchState.isBallInHand && !Ball::ballState.isPassCompleted &&
-               !PlayInput::inputState.isPass;
+        return Match().isBallInHand && !BallRecord().isPassCompleted &&
+               !Inputs().isPass;
     };
     while (!settledAttack() && run.frames < bottest::kHalfFrameCap) run.Frame();
     ASSERT_TRUE(settledAttack());

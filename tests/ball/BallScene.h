@@ -19,6 +19,7 @@
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/MatchController.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "scenes/LevelScene.h"
@@ -83,10 +84,10 @@ protected:
         return count;
     }
 
-    static MatchState& match() { return GameManager::matchState; }
-    static BallState& ballState() { return Ball::ballState; }
-    static InputState& input() { return PlayInput::inputState; }
-    static void Phase(MatchPhase phase) { GameManager::SwitchPhase(phase); }
+    static MatchState& match() { return Match(); }
+    static BallState& ballState() { return BallRecord(); }
+    static InputState& input() { return Inputs(); }
+    static void Phase(MatchPhase phase) { SwitchPhase(phase); }
 
     eng::GameObject& ball() const { return *engine.Find("Ball"); }
     // Runners in the order the scene made them, which is their slot order.

@@ -1,6 +1,7 @@
 #include <array>
 #include <vector>
 
+#include "records/Records.h"
 #include "tests/ball/BallScene.h"
 
 namespace {
@@ -25,7 +26,7 @@ const std::array<FormationCase, 6> kFormations{{
 void ExpectFormations() {
     for (const FormationCase& formation : kFormations) {
         SCOPED_TRACE(formation.name);
-        const std::vector<eng::Vec2>& list = Ball::ballState.*formation.list;
+        const std::vector<eng::Vec2>& list = BallRecord().*formation.list;
         ASSERT_EQ(list.size(), formation.spots.size());
         for (size_t slot = 0; slot < list.size(); ++slot) {
             SCOPED_TRACE(slot);

@@ -1,6 +1,7 @@
 #include <array>
 #include <set>
 
+#include "records/Records.h"
 #include "tests/ball/BallScene.h"
 
 namespace {
@@ -255,8 +256,8 @@ protected:
 
 TEST_P(ConversionEnd, TheConversionEndsInTheNextKickOffAndMayEndTheHalf) {
     const ConversionEndCase c = GetParam();
-    Competitions::competitionState.isTourn = c.isTourn;
-    Competitions::competitionState.isLions = c.isLions;
+    Competition().isTourn = c.isTourn;
+    Competition().isLions = c.isLions;
     match().isHalfTime = c.isHalfTime;
     match().score = c.score;
     match().scoreEnemy = c.scoreEnemy;

@@ -28,7 +28,7 @@ protected:
         return found == begun.end() ? 0 : found->second;
     }
     int Cheers() { return platform.Audio().CountOneShots("cheer"); }
-    GameManager& controller() const { return *match().instance; }
+    GameManager& controller() const { return *GameManager::Current(); }
 };
 
 TEST_F(ScoringTest, TheCarrierCrossingTheFarLineScoresFiveAndTakesTheConversion) {

@@ -1,6 +1,6 @@
 // Play at the try lines never stands still: the runner holding the ball scores in the in-goal,
 // passes land in the field, and a pass that waits at the line always gets away.
-#include "scenes/PitchGeometry.h"
+#include "records/PitchGeometry.h"
 #include "tests/ball/BallScene.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "input/TouchRules.h"
+#include "records/Records.h"
 #include "teams/Teams.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -27,27 +28,27 @@ protected:
         platform.showsFrames = true;  // the banners move only where frames are shown
         eng::Random::Shared().Seed(5);
         eng::Log::Clear();
-        GameManager::matchState = MatchState{};
-        PlayInput::inputState = InputState{};
+        Match() = MatchState{};
+        Inputs() = InputState{};
         pole.localPosition = {8.25f, 12, 0};
         flag = &Flag::AddTo(pole);
         Frames(1);
     }
     ~FlagTest() override {
-        GameManager::matchState = MatchState{};
-        PlayInput::inputState = InputState{};
+        Match() = MatchState{};
+        Inputs() = InputState{};
     }
 
     void Frames(int count) {
         testsupport::StepFrames(platform, engine, count);
     }
     void Phase(bool MatchState::*flagOfPhase) {
-        MatchState& match = GameManager::matchState;
+        MatchState& match = Match();
         match.isRestart = match.isConversion = match.isKickReStart = match.isEnemyConversion = false;
         match.*flagOfPhase = true;
     }
     void Conversion(float windDir) {
-        PlayInput::inputState.windDir = windDir;
+        Inputs().windDir = windDir;
         Phase(&MatchState::isConversion);
         Frames(1);
     }
@@ -91,9 +92,9 @@ TEST_F(FlagTest, EachWindShowsItsBannerWithItsAccelerationAndGravity) {
         eng::Engine own(ownPlatform);
         auto& ownPole = own.CreateObject("CornerPole");
         Flag::AddTo(ownPole);
-        GameManager::matchState = MatchState{};
-        GameManager::matchState.isConversion = true;
-        PlayInput::inputState.windDir = c.windDir;
+        Match() = MatchState{};
+        Match().isConversion = true;
+        Inputs().windDir = c.windDir;
         own.Step(eng::HeadlessPlatform::kFrameSeconds);
         const eng::Cloth& shown = *ownPole.FindChild(c.shown)->GetComponent<eng::Cloth>();
         EXPECT_TRUE(shown.gameObject().ActiveSelf());
@@ -122,7 +123,7 @@ TEST_F(FlagTest, TheSecondBannersGravityIsLeftAsItWas) {
 TEST_F(FlagTest, TheBannersAreSetOncePerConversion) {
     Conversion(-0.5f);
     EXPECT_TRUE(flag->doOnce);
-    PlayInput::inputState.windDir = 0.8f;
+    Inputs().windDir = 0.8f;
     Frames(5);
     EXPECT_TRUE(Banner("cloth1").ActiveSelf());
     EXPECT_FALSE(Banner("cloth2").ActiveSelf());
@@ -133,7 +134,7 @@ TEST_F(FlagTest, TheOpponentsConversionLeavesTheLastSetting) {
     Conversion(0.5f);
     Phase(&MatchState::isRestart);
     Frames(1);
-    PlayInput::inputState.windDir = -1;
+    Inputs().windDir = -1;
     Phase(&MatchState::isEnemyConversion);
     Frames(3);
     EXPECT_TRUE(Banner("cloth2").ActiveSelf());
@@ -173,9 +174,9 @@ Flight FlyInWind(float windDir) {
     auto& pole = engine.CreateObject("CornerPole", "cornerPole");
     pole.localPosition = {8.25f, 12, 0};
     Flag::AddTo(pole);
-    GameManager::matchState = MatchState{};
-    GameManager::matchState.isConversion = true;
-    PlayInput::inputState.windDir = windDir;
+    Match() = MatchState{};
+    Match().isConversion = true;
+    Inputs().windDir = windDir;
     for (int i = 0; i < 180; ++i) engine.Step(eng::HeadlessPlatform::kFrameSeconds);  // it settles into the wind
     const eng::GameObject* banner = pole.FindChild(windDir > 0 ? "cloth2" : "cloth1");
     const eng::Vec2 head = pole.Position().xy() + eng::Vec2{0, Flag::kStaffHeight};
@@ -194,7 +195,7 @@ Flight FlyInWind(float windDir) {
 TEST_F(FlagTest, EveryWindTheGameDrawsStreamsTheBannerTheWayTheBallDriftsLongerAndLivelierWhenStronger) {
     // Every wind a conversion can meet: each kick rating in the catalogue times each of the seven draws.
     Teams::BuildCatalogue();
-    std::set<float> kicks(Teams::teamSelection.tournKick.begin(), Teams::teamSelection.tournKick.end());
+    std::set<float> kicks(Selection().tournKick.begin(), Selection().tournKick.end());
     Teams::ResetRecord();
     ASSERT_GE(kicks.size(), 2u);
     std::vector<float> winds;

@@ -20,6 +20,7 @@
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "scenes/RunnerArt.h"
@@ -51,7 +52,7 @@ protected:
         sounds = &engine.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>();
         sounds->hitSound = &kHit;
         for (int i = 0; i < opponents; ++i) {
-            const eng::Vec2 spot = Ball::ballState.startEnemyPos[static_cast<size_t>(i)];
+            const eng::Vec2 spot = BallRecord().startEnemyPos[static_cast<size_t>(i)];
             auto& runner = tryvaro::BuildRunner(engine, {"enemy" + std::to_string(i), "teamEnemy", "hitObEn", -1, true},
                                                 spot);
             runner.AddComponent<eng::Animator>();
@@ -72,13 +73,13 @@ protected:
         runner.AddComponent<eng::Animator>();
         if (withPlayer) runner.AddComponent<Player>().playerOrder = order;
         users.push_back(&runner);
-        Ball::ballState.gamePlayers.push_back(&runner);
+        BallRecord().gamePlayers.push_back(&runner);
         return runner;
     }
 
     // Five passive user runners on their kick-off spots, as the ball's list of them expects.
     void AddUserTeam() {
-        for (const eng::Vec2 spot : std::vector<eng::Vec2>(Ball::ballState.startPlayerPos)) AddUserRunner(spot);
+        for (const eng::Vec2 spot : std::vector<eng::Vec2>(BallRecord().startPlayerPos)) AddUserRunner(spot);
     }
 
     void Frames(int count) { leveltest::Frames(platform, engine, count); }
@@ -93,7 +94,7 @@ protected:
 
     // Plays the ball's election: opponent `slot` is the closest of its side.
     void MarkOpponent(int slot) {
-        BallState& ball = Ball::ballState;
+        BallState& ball = BallRecord();
         for (size_t i = 0; i < enemies.size(); ++i) enemies[i]->isClosestEnemy = static_cast<int>(i) == slot;
         const eng::Vec2 at = At(OppObject(slot));
         ball.closestEnemyX = at.x;
@@ -102,13 +103,13 @@ protected:
     }
     // The user runner `runner` is the closest of its side.
     static void MarkUser(const eng::GameObject& runner) {
-        Ball::ballState.closestPlayerX = runner.Position().x;
-        Ball::ballState.closestPlayerY = runner.Position().y;
+        BallRecord().closestPlayerX = runner.Position().x;
+        BallRecord().closestPlayerY = runner.Position().y;
     }
     // `carrier` holds the ball, which sits at its feet.
     static void GiveBall(eng::GameObject& carrier) {
-        Ball::ballState.ballPlayer = &carrier;
-        Ball::ballState.ballPos = carrier.Position().xy();
+        BallRecord().ballPlayer = &carrier;
+        BallRecord().ballPos = carrier.Position().xy();
     }
 
     // A contact as the engine reports it to the opponent `slot`.
@@ -128,9 +129,9 @@ protected:
     }
     int HitSounds() { return platform.Audio().CountOneShots("hit"); }
 
-    MatchState& match = GameManager::matchState;
-    BallState& ball = Ball::ballState;
-    InputState& input = PlayInput::inputState;
+    MatchState& match = Match();
+    BallState& ball = BallRecord();
+    InputState& input = Inputs();
 
     eng::HeadlessPlatform platform;
     eng::Engine engine{platform};

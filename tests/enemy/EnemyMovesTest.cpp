@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "ball/BallState.h"
+#include "records/BallState.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "runners/EnemyMoves.h"
 #include "tests/enemy/EnemyFixture.h"
 
@@ -67,8 +68,8 @@ class EnemyMovesBallTest : public testing::Test {
 protected:
     EnemyMovesBallTest() {
         leveltest::BuildFormations();
-        ball = Ball::ballState;
-        Ball::ballState = BallState{};
+        ball = BallRecord();
+        BallRecord() = BallState{};
     }
     ~EnemyMovesBallTest() override { ball = BallState{}; }
     BallState ball;

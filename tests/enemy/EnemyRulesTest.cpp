@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "runners/EnemyRules.h"
-#include "teams/CompetitionState.h"
+#include "records/CompetitionState.h"
 
 namespace {
 

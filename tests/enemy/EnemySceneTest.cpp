@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "records/Records.h"
 #include "tests/enemy/EnemyFixture.h"
 
 namespace {
@@ -22,12 +23,12 @@ public:
     int passes = 0;
 
     void Update() override {
-        BallState& ball = Ball::ballState;
-        InputState& input = PlayInput::inputState;
+        BallState& ball = BallRecord();
+        InputState& input = Inputs();
         if (input.isPass) {
             input.isPass = false;
-            GameManager::matchState.isTackle = false;
-            GameManager::matchState.isLastTackle = false;
+            Match().isTackle = false;
+            Match().isLastTackle = false;
             const int32_t c = ball.closestEnemyOrder;
             ball.passOrder = c == 0 ? 1 : c - 1;
             ++passes;
@@ -54,7 +55,7 @@ private:
         ball.closestEnemyOrder = closest->enemyOrder;
     }
     void ElectPlayer(BallState& ball) {
-        const bool acrossOnly = GameManager::matchState.isDefending;
+        const bool acrossOnly = Match().isDefending;
         float best = std::numeric_limits<float>::max();
         Player* closest = nullptr;
         for (Player* player : players) {

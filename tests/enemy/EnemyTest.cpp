@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "records/Records.h"
 #include "runners/EnemyMoves.h"
 #include "runners/EnemyRules.h"
 #include "tests/enemy/EnemyFixture.h"
@@ -25,9 +26,9 @@ void ExpectNear(eng::Vec2 actual, eng::Vec2 expected, float tolerance = 1e-3f) {
 // --- start-up ------------------------------------------------------------------------------------
 
 TEST_F(EnemyTest, StartTakesRatingsColoursAndHidesTheMarker) {
-    Teams::teamSelection.enemySpeed = 1.1f;
-    Teams::teamSelection.enemyColour = {10, 200, 30, 0};
-    Competitions::competitionState.isTourn = true;
+    Selection().enemySpeed = 1.1f;
+    Selection().enemyColour = {10, 200, 30, 0};
+    Competition().isTourn = true;
     Build();
     const eng::Color shirt{10 / 255.f, 200 / 255.f, 30 / 255.f, 1};
     const float firstPace = Opp(0).defenceSpeed.y;
@@ -316,7 +317,7 @@ TEST_F(EnemyTackleTest, TurnoverChanceGrowsWithTheContactCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tackle " << c.teamTackle << " tourn " << c.tournament << " contact "
                                         << c.contact);
-        Teams::teamSelection.teamTackle = c.teamTackle;
+        Selection().teamTackle = c.teamTackle;
         Opp(2).tackleLimit = EnemyRules::TackleLimit([&] {
             CompetitionState competition;
             competition.isTourn = c.tournament;
@@ -341,7 +342,7 @@ TEST_F(EnemyTackleTest, TurnoverChanceGrowsWithTheContactCount) {
 }
 
 TEST_F(EnemyTackleTest, AWonRollHandsTheBallOver) {
-    Teams::teamSelection.teamTackle = 0;
+    Selection().teamTackle = 0;
     input.isClearance = true;  // left over from an earlier possession
     match.tackleCount = 2;
     Touch(2, *carrier);
@@ -369,13 +370,13 @@ TEST_F(EnemyTackleTest, LastTackleRuleKeepsALevelDeciderGoing) {
         {false, true, false, true, 0, 0, false},  {true, false, false, false, 5, 5, true},
         {true, false, false, true, 10, 5, true},  {false, false, true, true, 5, 5, true},
     };
-    Teams::teamSelection.teamTackle = 0;
+    Selection().teamTackle = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tourn << c.lions << c.sixNations << c.halfTime << " " << c.score << "-"
                                         << c.scoreEnemy);
-        Competitions::competitionState.isTourn = c.tourn;
-        Competitions::competitionState.isLions = c.lions;
-        Competitions::competitionState.is6Nat = c.sixNations;
+        Competition().isTourn = c.tourn;
+        Competition().isLions = c.lions;
+        Competition().is6Nat = c.sixNations;
         match.isHalfTime = c.halfTime;
         match.score = c.score;
         match.scoreEnemy = c.scoreEnemy;
@@ -423,7 +424,7 @@ TEST_F(EnemyTackleTest, AnEndedContactStartsTheHoldAgain) {
 // --- sideways steps ------------------------------------------------------------------------------
 
 TEST_F(EnemyTest, CarrierStepsInFromTheTouchlinesAndOffThePosts) {
-    Teams::teamSelection.enemySpeed = 1.2f;
+    Selection().enemySpeed = 1.2f;
     Build();
     Phase(MatchPhase::Defending);
     struct Case {
@@ -576,7 +577,7 @@ TEST_F(EnemyTest, ReKickReceiverWaitsForAKickOffAndRunsUnderAClearance) {
 }
 
 TEST_F(EnemyTest, ConversionKickerWalksBackAndAimsOnce) {
-    Teams::teamSelection.enemyKick = 0.8f;
+    Selection().enemyKick = 0.8f;
     Build();
     struct Case {
         bool kickAlreadySet;

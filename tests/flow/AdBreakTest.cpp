@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameSummary.h"
+#include "records/Records.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -45,9 +46,9 @@ TEST_F(AdBreakTest, TheHalfTimeAdIsShownAndClosingItStartsTheSecondHalfAtOnce) {
     EXPECT_LT(UntilSceneChange(0.5), 0.05);
     EXPECT_FALSE(Fader().Fading);
     EXPECT_EQ(engine.SceneName(), "level");
-    EXPECT_TRUE(GameManager::matchState.isHalfTime);
+    EXPECT_TRUE(Match().isHalfTime);
     Frame();
-    EXPECT_TRUE(Match()->isGameEnd);
+    EXPECT_TRUE(Controller()->isGameEnd);
     EXPECT_EQ(guiScript::adBreakTally, (AdBreakTally{1, 1, 0}));
 }
 
@@ -60,7 +61,7 @@ TEST_F(AdBreakTest, AFailedLoadIsLoggedAndTheBreakGoesOnWithoutAnAd) {
     EXPECT_EQ(eng::Log::Count("No ad found"), 1);
     EXPECT_TRUE(Shows("Ad failed to load"));
     EXPECT_EQ(engine.SceneName(), "level");
-    EXPECT_TRUE(GameManager::matchState.isHalfTime);
+    EXPECT_TRUE(Match().isHalfTime);
     EXPECT_EQ(guiScript::adBreakTally, (AdBreakTally{1, 0, 1}));
     EXPECT_EQ(eng::Log::ErrorCount(), 0);
 }
@@ -77,7 +78,7 @@ TEST_F(AdBreakTest, AnAdStillLoadingWhenTheBreakAsksCountsAsNoAd) {
 
 TEST_F(AdBreakTest, TheBreakAfterTheMatchFadesToTheMenu) {
     WithMenu();
-    GameManager::matchState.isHalfTime = true;
+    Match().isHalfTime = true;
     StartAndLoadAds();
     Load("loading");
     EXPECT_TRUE(Shows("FULL TIME"));
@@ -93,20 +94,20 @@ TEST_F(AdBreakTest, TheBreakAfterTheMatchFadesToTheMenu) {
 TEST_F(AdBreakTest, TheBreakAfterALeagueMatchNamesTheSideJustPlayed) {
     WithMenu();
     StartAndLoadAds();
-    Competitions::competitionState.isRC = true;
+    Competition().isRC = true;
     int enemyNum = 0;
     Teams::SelectTeam(0);  // AUS
     Competitions::SetUpRugbyChampionship(0, enemyNum);
-    const std::string played = Teams::teamSelection.enemyName;
+    const std::string played = Selection().enemyName;
     GameManager& gm = FullTimeWith(45, 14);
     Frame();  // the full-time screen books the result and names the next opponent
-    ASSERT_NE(Teams::teamSelection.enemyName, played);
+    ASSERT_NE(Selection().enemyName, played);
     TapOn(gm.ftButton);
     UntilSceneChange(3);
     ASSERT_EQ(engine.SceneName(), "loading");
     Frame();
     EXPECT_TRUE(Shows("14 " + played));
-    EXPECT_FALSE(Shows("14 " + Teams::teamSelection.enemyName));
+    EXPECT_FALSE(Shows("14 " + Selection().enemyName));
 }
 
 TEST_F(AdBreakTest, TheInterstitialsTakeTurnsOverAMatch) {
@@ -117,7 +118,7 @@ TEST_F(AdBreakTest, TheInterstitialsTakeTurnsOverAMatch) {
     CloseTheAd();
     UntilSceneChange(0.5);
     Seconds(1.1);  // the after-match ad loads during the second half
-    GameManager::matchState.isHalfTime = true;
+    Match().isHalfTime = true;
     Load("loading");
     Seconds(3.1);
     CloseTheAd();
@@ -178,15 +179,15 @@ TEST_F(AdBreakTest, AskingForTheAdAgainWhileItShowsDoesNotRepeatTheBreak) {
 TEST_F(AdBreakTest, AWholeMatchGoesFromKickOffThroughBothBreaksToTheMenu) {
     WithMenu();
     StartAndLoadAds();
-    GameManager::matchState.score = 7;
+    Match().score = 7;
     IntoTheHalfTimeBreak();
     Seconds(3.1);
     CloseTheAd();
     UntilSceneChange(0.5);
     ASSERT_EQ(engine.SceneName(), "level");
     Frame();
-    GameManager::matchState.score = 12;
-    GameManager::matchState.scoreEnemy = 5;
+    Match().score = 12;
+    Match().scoreEnemy = 5;
     TapOn(EndHalf().ftButton);
     EXPECT_TRUE(tryvaro::ReachedEvent("fulltime"));
     UntilSceneChange(3);
@@ -207,8 +208,8 @@ TEST_F(AdBreakTest, AWholeMatchGoesFromKickOffThroughBothBreaksToTheMenu) {
 TEST_F(AdBreakTest, TheSummaryNamesTheCompetitionAndItsTextsAtFullTime) {
     StartRun();
     Frame();
-    Competitions::competitionState.isTourn = true;
-    Competitions::competitionState.tournPath = {3, 4, 9};
+    Competition().isTourn = true;
+    Competition().tournPath = {3, 4, 9};
     FullTimeWith(10, 0);
     tryvaro::SummaryLine line;
     tryvaro::AddGameSummary(line);

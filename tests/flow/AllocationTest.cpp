@@ -1,6 +1,7 @@
 // The screens of the breaks draw every frame without touching the heap once warmed up.
 #include <gtest/gtest.h>
 
+#include "records/Records.h"
 #include "tests/flow/FlowFixture.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -28,7 +29,7 @@ TEST_F(FlowAllocationTest, TheHalfTimeAndFullTimeScreens) {
     Load("level");
     EndHalf();
     EXPECT_EQ(AllocationsOver(120), 0) << "half time";
-    Competitions::competitionState.is6Nat = true;
+    Competition().is6Nat = true;
     Teams::SelectTeam(1);
     int opponent = 0;
     Competitions::SetUpSixNations(1, opponent);

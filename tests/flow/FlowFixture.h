@@ -15,6 +15,7 @@
 #include "frontend/AutoFade.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SplashScene.h"
@@ -70,18 +71,18 @@ protected:
 
     // The half on screen is over: the clock has run out in open play and the last tackle was made.
     GameManager& EndHalf() {
-        GameManager& gm = *GameManager::matchState.instance;
+        GameManager& gm = *GameManager::Current();
         gm.GameState(MatchPhase::BallInHand);
         gm.timer = 0.5f;
-        GameManager::matchState.isLastTackle = true;
+        Match().isLastTackle = true;
         Frame();
         return gm;
     }
     // A second half that has just ended with this score.
     GameManager& FullTimeWith(int32_t score, int32_t scoreEnemy) {
-        GameManager::matchState.isHalfTime = true;
-        GameManager::matchState.score = score;
-        GameManager::matchState.scoreEnemy = scoreEnemy;
+        Match().isHalfTime = true;
+        Match().score = score;
+        Match().scoreEnemy = scoreEnemy;
         Load("level");
         return EndHalf();
     }
@@ -89,7 +90,7 @@ protected:
     AutoFade& Fader() const { return *AutoFade::inst; }
     LocalAdsService& Ads() const { return *engine.FindObjectOfType<LocalAdsService>(); }
     guiScript& AdComponent() const { return *engine.FindObjectOfType<guiScript>(); }
-    GameManager* Match() const { return GameManager::matchState.instance.get(); }
+    GameManager* Controller() const { return GameManager::Current(); }
 
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     int Whistles() { return platform.Audio().CountOneShots("whistle"); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "records/Records.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -21,12 +22,12 @@ protected:
         StartRun();
         Frame();
     }
-    static CompetitionState& C() { return Competitions::competitionState; }
-    static TeamSelection& S() { return Teams::teamSelection; }
+    static CompetitionState& C() { return Competition(); }
+    static TeamSelection& S() { return Selection(); }
 
     // The press, and the frame after it that shows what it did.
     void PressFullTime() {
-        TapOn(Match()->ftButton);
+        TapOn(Controller()->ftButton);
         Frame();
     }
     int RowsShown() const { return engine.Frame().CountText("\t "); }
@@ -141,7 +142,7 @@ TEST_F(FullTimeScreenTest, AGoingTournamentPathAndAnUndecidedLionsTourTakeTheAdB
         S().lionsWins = S().lionsLosses = 0;
         FullTimeWith(14, 0);
         PressFullTime();
-        EXPECT_TRUE(Match()->loadAdOnce);
+        EXPECT_TRUE(Controller()->loadAdOnce);
         EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
         EXPECT_EQ(engine.SceneName(), "loading");
     }
@@ -231,7 +232,7 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
 TEST_F(FullTimeScreenTest, TheFullTimeButtonPressedManyTimesChangesTheSceneOnce) {
     FullTimeWith(7, 0);
     const int loads = engine.SceneLoads();
-    for (int i = 0; i < 20; ++i) TapOn(Match() ? Match()->ftButton : eng::Rect{});
+    for (int i = 0; i < 20; ++i) TapOn(Controller() ? Controller()->ftButton : eng::Rect{});
     Seconds(3);
     EXPECT_EQ(engine.SceneLoads(), loads + 1);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -240,8 +241,8 @@ TEST_F(FullTimeScreenTest, TheFullTimeButtonPressedManyTimesChangesTheSceneOnce)
 // --- half time --------------------------------------------------------------------------------
 
 TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
-    GameManager::matchState.score = 7;
-    GameManager::matchState.scoreEnemy = 3;
+    Match().score = 7;
+    Match().scoreEnemy = 3;
     Load("level");
     EXPECT_FALSE(Shows(kHalfTimePrompt));
     GameManager& gm = EndHalf();
@@ -252,7 +253,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     EXPECT_FALSE(Shows("FULL TIME"));
     Seconds(2);
     EXPECT_EQ(Whistles(), 1);
-    EXPECT_EQ(GameManager::halfTimeScore, (HalfTimeScore{true, 7, 3}));
+    EXPECT_EQ(HalfTimeRecord(), (HalfTimeScore{true, 7, 3}));
     // No bookkeeping at half time.
     EXPECT_FALSE(C().isMenu);
 

@@ -10,6 +10,7 @@
 
 #include "engine/Random.h"
 #include "match/FullTime.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
 #include "teams/ColourCode.h"
 #include "teams/Competitions.h"
@@ -30,8 +31,8 @@ protected:
     }
     ~FullTimeTest() override { tryvaro::ResetRecords(); }
 
-    static CompetitionState& C() { return Competitions::competitionState; }
-    static TeamSelection& S() { return Teams::teamSelection; }
+    static CompetitionState& C() { return Competition(); }
+    static TeamSelection& S() { return Selection(); }
 
     // The user's team `team` against `opponent`, as the match was set up.
     static void Pair(int team, int opponent) {
@@ -408,7 +409,7 @@ TEST(LeagueRankingTest, WinsThenDrawsThenDifferenceThenTheLeaguesOrder) {
         Teams teams;
         teams.Awake();
         teams.Start();
-        TeamSelection& s = Teams::teamSelection;
+        TeamSelection& s = Selection();
         for (const Tallies& t : c.tallies) {
             const auto i = static_cast<size_t>(t.nation);
             s.tourn6Wins[i] = t.wins;
@@ -416,7 +417,7 @@ TEST(LeagueRankingTest, WinsThenDrawsThenDifferenceThenTheLeaguesOrder) {
             s.tourn6Diff[i] = t.difference;
         }
         FullTime::Rank(FullTime::kSixNationsTable);
-        EXPECT_EQ(Competitions::competitionState.tourn6All, c.order);
+        EXPECT_EQ(Competition().tourn6All, c.order);
     }
     tryvaro::ResetRecords();
 }

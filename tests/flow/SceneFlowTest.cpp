@@ -4,6 +4,7 @@
 #include "frontend/LoadTextScript.h"
 #include "frontend/Logo.h"
 #include "frontend/fadeScript.h"
+#include "records/Records.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -12,17 +13,17 @@ using flowtest::FlowTest;
 
 TEST_F(FlowTest, TheSplashStartsTheRunAndHandsOverToTheMenuAboutSevenSecondsLater) {
     WithMenu();
-    CompetitionState& c = Competitions::competitionState;
+    CompetitionState& c = Competition();
     c.isMenu = c.isMenu2 = c.isMenu3 = c.isTourn = c.is6Nat = c.isRC = c.isLions = true;
     c.matchNumber = 3;
-    GameManager::matchState.isPractice = true;
+    Match().isPractice = true;
     Load("splash");
     EXPECT_TRUE(Shows("TRYVARO"));
     EXPECT_FALSE(c.isMenu || c.isMenu2 || c.isMenu3 || c.isTourn || c.is6Nat || c.isRC || c.isLions);
     EXPECT_EQ(c.matchNumber, 0);
-    EXPECT_FALSE(GameManager::matchState.isPractice);
+    EXPECT_FALSE(Match().isPractice);
     EXPECT_TRUE(platform.KeepAwake());
-    EXPECT_FLOAT_EQ(Logo::screenMetrics.aspect, 540.f / 960.f);
+    EXPECT_FLOAT_EQ(ScreenShape().aspect, 540.f / 960.f);
 
     Seconds(5);
     EXPECT_FALSE(Fader().Fading);
@@ -90,32 +91,32 @@ protected:
 TEST_F(FlowTest, LeavingPracticeFadesToTheMenuLikeEverySceneChange) {
     WithMenu();
     StartRun();
-    GameManager::matchState.isPractice = true;
+    Match().isPractice = true;
     Load("level");
-    Match()->GameState(MatchPhase::BallInHand);
+    Controller()->GameState(MatchPhase::BallInHand);
     Frame();
-    TapOn(Match()->pracButton);
+    TapOn(Controller()->pracButton);
     EXPECT_EQ(engine.SceneName(), "level");
     EXPECT_TRUE(Fader().Fading);
     EXPECT_GT(UntilSceneChange(3), 1.5);
     EXPECT_EQ(engine.SceneName(), "menu");
-    EXPECT_TRUE(Competitions::competitionState.isMenu);
+    EXPECT_TRUE(Competition().isMenu);
 }
 
 TEST_F(FlowTest, TheHalfTimeScoreKeptForTheSummaryBelongsToTheMatchUnderWay) {
-    GameManager::matchState.score = 7;
+    Match().score = 7;
     Load("level");
     EndHalf();
     Frame();  // the half-time screen is drawn
-    ASSERT_TRUE(GameManager::halfTimeScore.isRecorded);
-    EXPECT_EQ(GameManager::halfTimeScore.score, 7);
-    GameManager::matchState.isHalfTime = true;
+    ASSERT_TRUE(HalfTimeRecord().isRecorded);
+    EXPECT_EQ(HalfTimeRecord().score, 7);
+    Match().isHalfTime = true;
     Load("level");
-    EXPECT_TRUE(GameManager::halfTimeScore.isRecorded) << "the second half keeps it";
+    EXPECT_TRUE(HalfTimeRecord().isRecorded) << "the second half keeps it";
     // The next match, stopped before its half time, has no first-half score yet.
-    GameManager::matchState.isHalfTime = false;
+    Match().isHalfTime = false;
     Load("level");
-    EXPECT_FALSE(GameManager::halfTimeScore.isRecorded);
+    EXPECT_FALSE(HalfTimeRecord().isRecorded);
 }
 
 TEST_F(FaderTest, AFadeTakesTwoSecondsWhateverItIsAskedFor) {

@@ -12,6 +12,7 @@
 #include "match/GameManager.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/TextLayout.h"
+#include "records/Records.h"
 #include "tests/hudfit/TextFit.h"
 #include "tests/support/HeadlessRun.h"
 #include "tests/support/LevelParts.h"
@@ -31,7 +32,7 @@ std::vector<int> WidestTwo(plat::Font& font) {
     plat::TextLayout layout(font);
     plat::TextStyle style;
     style.pixelSize = 40;
-    const std::vector<std::string>& names = Teams::teamSelection.tournName;
+    const std::vector<std::string>& names = Selection().tournName;
     std::vector<int> numbers(names.size());
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int>(i);
     std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
@@ -54,7 +55,7 @@ TEST_P(ScorebugFit, WithTheWidestCodesAndTwoDigitScoresItsLinesStayInsideTheBack
         const std::vector<int> widest = WidestTwo(*font);
         Teams::SelectTeam(widest[0]);
         Teams::SelectOpponent(widest[1]);
-        MatchState& m = GameManager::matchState;
+        MatchState& m = Match();
         m.isHalfTime = secondHalf;
         testsupport::HeadlessRun run(shape.width, shape.height);
         tryvaro::RegisterScenes(run.engine);
@@ -64,9 +65,9 @@ TEST_P(ScorebugFit, WithTheWidestCodesAndTwoDigitScoresItsLinesStayInsideTheBack
         m.scoreEnemy = kTwoDigits;
         run.Frames(2);
 
-        const GameManager* match = m.instance.get();
+        const GameManager* match = GameManager::Current();
         ASSERT_NE(match, nullptr);
-        const std::string& team = Teams::teamSelection.teamName;
+        const std::string& team = Selection().teamName;
         const std::string half = secondHalf ? "(2nd)" : "(1st)";
         int found = 0;
         std::optional<eng::Rect> clock, halfLabel;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "records/Records.h"
 #include "tests/runners/RunnerScene.h"
 
 namespace {
@@ -12,9 +13,6 @@ using eng::PointerAction;
 using eng::Vec2;
 using fixture::MatchScene;
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
-InputState& Inputs() { return PlayInput::inputState; }
 
 void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -443,7 +441,7 @@ TEST(InputCreation, ResetsTheRequestsAndSteering) {
 }
 
 TEST(InputWind, DrawnOncePerKickOffFromSevenStrengths) {
-    MatchScene s({.setUp = [] { Teams::teamSelection.teamKick = 1.2f; }});
+    MatchScene s({.setUp = [] { Selection().teamKick = 1.2f; }});
     std::set<float> seen;
     for (int round = 0; round < 60; ++round) {
         Inputs().windDirOnce = false;

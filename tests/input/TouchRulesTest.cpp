@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ball/BallState.h"
-#include "input/InputState.h"
-#include "match/MatchState.h"
+#include "records/BallState.h"
+#include "records/InputState.h"
+#include "records/MatchState.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "records/Records.h"
 #include "tests/runners/RunnerScene.h"
 
 namespace {
@@ -11,9 +12,9 @@ using eng::PointerAction;
 using eng::Vec2;
 using fixture::MatchScene;
 
-MatchState& StormMatch() { return GameManager::matchState; }
-BallState& StormBall() { return Ball::ballState; }
-InputState& StormInputs() { return PlayInput::inputState; }
+MatchState& StormMatch() { return Match(); }
+BallState& StormBall() { return BallRecord(); }
+InputState& StormInputs() { return Inputs(); }
 
 // Fingers landing, sliding, lifting and being cancelled anywhere on (and just off) the screen,
 // with the occasional event the system should never send.

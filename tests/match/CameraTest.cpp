@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "records/Records.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
         EXPECT_NEAR(at.y, expected.y, 1e-4f);
         EXPECT_NEAR(at.z, expected.z, 1e-4f);
     }
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
 };
 
 TEST_F(CameraTest, GlideSetsTheReadyFlagOfItsKickOffView) {
@@ -129,7 +130,7 @@ TEST_F(CameraTest, FollowsTheBallAlongThePitchOnly) {
         GameManager& gm = SetUpWithoutGlide();
         gm.GameState(c.phase);
         gm.gameObject().localPosition = {0.5f, 2, -20};
-        Ball::ballState.ballPos = {3, c.ballY};
+        BallRecord().ballPos = {3, c.ballY};
         Frame();
         EXPECT_NEAR(CameraAt().y, 2 + (c.targetY - 2) * 0.02f, 1e-4f);
         EXPECT_FLOAT_EQ(CameraAt().x, 0.5f);

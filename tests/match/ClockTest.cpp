@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/Records.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         gm.timer = timer;
         return gm;
     }
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
 };
 
 TEST_F(ClockTest, CreationStartsTheHalfAtEightySeconds) {

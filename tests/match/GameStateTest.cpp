@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "match/GameManager.h"
+#include "records/MatchController.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -22,9 +23,9 @@ void SetAllPhases(MatchState& m, bool on) {
 
 class GameStateTest : public testing::Test {
 protected:
-    GameStateTest() { GameManager::matchState = MatchState{}; }
+    GameStateTest() { Match() = MatchState{}; }
     GameManager controller;  // switching phase needs no scene
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
 };
 
 TEST_F(GameStateTest, EachPhaseNumberSetsItsFlagAlone) {
@@ -82,10 +83,10 @@ TEST_F(GameStateTest, TheSerialCountsChangesOfPhaseOnly) {
 }
 
 TEST(SwitchPhase, WithoutAMatchControllerLogsAndChangesNothing) {
-    GameManager::matchState = MatchState{};
+    Match() = MatchState{};
     eng::Log::Clear();
-    GameManager::SwitchPhase(MatchPhase::BallInHand);
-    EXPECT_EQ(GameManager::matchState, MatchState{});
+    SwitchPhase(MatchPhase::BallInHand);
+    EXPECT_EQ(Match(), MatchState{});
     EXPECT_TRUE(eng::Log::Contains("No match controller to change the phase"));
 }
 
@@ -101,17 +102,17 @@ using StopTest = matchtest::MatchTest;
 
 TEST_F(StopTest, SwitchPhaseGoesThroughTheSceneController) {
     LoadAndSetUp();
-    const uint32_t serial = GameManager::matchState.phaseSerial;
-    GameManager::SwitchPhase(MatchPhase::BallInHand);
-    EXPECT_TRUE(GameManager::matchState.isBallInHand);
-    EXPECT_EQ(GameManager::matchState.PhaseFlagCount(), 1);
-    EXPECT_EQ(GameManager::matchState.phaseSerial, serial + 1);
+    const uint32_t serial = Match().phaseSerial;
+    SwitchPhase(MatchPhase::BallInHand);
+    EXPECT_TRUE(Match().isBallInHand);
+    EXPECT_EQ(Match().PhaseFlagCount(), 1);
+    EXPECT_EQ(Match().phaseSerial, serial + 1);
     EXPECT_EQ(eng::Log::ErrorCount(), 0);
 }
 
 TEST_F(StopTest, AKickLandingAfterTheStopGivesDefendingForOneFrame) {
     GameManager& gm = LoadAndSetUp();
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
     gm.GameState(7);  // the user's clearance is in flight
     gm.timer = 0.5f;
     m.isLastTackle = true;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/match/MatchFixture.h"
@@ -282,7 +283,7 @@ const std::vector<HudCase>& HudCases() {
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::KickReStart);
              m.isReadyGUIEnemy = true;
-             Ball::ballState.isballReady = false;
+             BallRecord().isballReady = false;
          },
          {},
          {kTapOpponent}},
@@ -334,7 +335,7 @@ protected:
         leveltest::BuildFormations();
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
-        c.arrange(gm, GameManager::matchState, Competitions::competitionState);
+        c.arrange(gm, Match(), Competition());
         // On this wide screen paired hints take turns: two passes a turn apart show both.
         seen_.clear();
         Frame(0);
@@ -411,7 +412,7 @@ TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
     Phase(gm, MatchPhase::BallInHand);
     const eng::Camera& camera = *gm.gameObject().GetComponent<eng::Camera>();
     const auto alphaWithBallAt = [&](eng::Vec2 gui) {
-        Ball::ballState.ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
+        BallRecord().ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
         Frame(0);
         const eng::ScreenItem* hint = Text(kSideways);
         return hint ? hint->text.color.a : -1.f;
@@ -432,10 +433,10 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     leveltest::BuildFormations();
     platform.SetScreen(1920, 1080);
     GameManager& gm = LoadAndSetUp();
-    GameManager::matchState.isHalfTime = true;
+    Match().isHalfTime = true;
     gm.isGameEnd = true;
     gm.timer = 0.5f;
-    GameManager::matchState.isLastTackle = true;
+    Match().isLastTackle = true;
     Phase(gm, MatchPhase::BallInHand);
     Frame(0);
     for (const eng::ScreenItem& item : engine.Frame().screen) {
@@ -466,7 +467,7 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         leveltest::BuildFormations();
         platform.SetScreen(width, height);
         GameManager& gm = LoadAndSetUp();
-        MatchState& m = GameManager::matchState;
+        MatchState& m = Match();
         m.isHalfTime = true;
         gm.isGameEnd = true;
         gm.timer = 0.5f;
@@ -474,11 +475,11 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         m.score = 24;
         m.scoreEnemy = 15;
         // In a competition the record names the next opponent by now; the card keeps this one's colour.
-        const eng::Color32 opponentColour = Teams::teamSelection.enemyColour;
-        Teams::teamSelection.enemyColour = {10, 20, 30, 255};
+        const eng::Color32 opponentColour = Selection().enemyColour;
+        Selection().enemyColour = {10, 20, 30, 255};
         Phase(gm, MatchPhase::BallInHand);
         Frame(0);
-        const TeamSelection& teams = Teams::teamSelection;
+        const TeamSelection& teams = Selection();
         const eng::TextCmd* ours = exactly(teams.teamName);
         const eng::TextCmd* theirs = exactly(gm.guiEnemyName);
         const eng::TextCmd* score = exactly("24 - 15");
@@ -499,14 +500,14 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
 }
 
 TEST_F(HudTest, ScoreLineFollowsTheScore) {
-    Teams::teamSelection.teamName = "ENG";
-    Teams::teamSelection.enemyName = "NZL";
+    Selection().teamName = "ENG";
+    Selection().enemyName = "NZL";
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
     Frame();
     EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 0</color> - <color=#E31979ff>0 NZL</color>"));
-    GameManager::matchState.score = 12;
-    GameManager::matchState.scoreEnemy = 7;
+    Match().score = 12;
+    Match().scoreEnemy = 7;
     Frame();
     EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 12</color> - <color=#E31979ff>7 NZL</color>"));
     EXPECT_FALSE(Shows("ENG 0"));
@@ -555,7 +556,7 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     platform.SetScreen(1920, 1080);
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::Conversion);
-    GameManager::matchState.isKickedGUI = true;
+    Match().isKickedGUI = true;
     Frame(0);
     ASSERT_NE(Text("TRY!"), nullptr);
     EXPECT_LT(Text("TRY!")->text.fontSize, 64);
@@ -571,8 +572,8 @@ protected:
         GameManager& gm = LoadAndSetUp();
         FinishGlide();
         EXPECT_TRUE(gm.isReadyGUI);
-        GameManager::matchState.isLastTackle = true;
-        Ball::ballState.ballPlayer = &gm.gameObject();
+        Match().isLastTackle = true;
+        BallRecord().ballPlayer = &gm.gameObject();
         return gm;
     }
 };
@@ -580,8 +581,8 @@ protected:
 TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     GameManager& gm = ReadyToStart();
     TapOn(gm.centreButton);
-    const MatchState& m = GameManager::matchState;
-    const BallState& ball = Ball::ballState;
+    const MatchState& m = Match();
+    const BallState& ball = BallRecord();
     EXPECT_TRUE(m.isKickRePos);
     EXPECT_EQ(m.PhaseFlagCount(), 1);
     EXPECT_FALSE(m.isLastTackle);
@@ -603,8 +604,8 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
         eng::Random::Shared().Seed(seed);
         GameManager& gm = ReadyToStart();
         TapOn(gm.centreButton);
-        ASSERT_TRUE(GameManager::matchState.isKickRePos) << seed;
-        receivers.insert(Ball::ballState.kickRand);
+        ASSERT_TRUE(Match().isKickRePos) << seed;
+        receivers.insert(BallRecord().kickRand);
     }
     EXPECT_EQ(receivers, (std::set<int>{0, 1, 2, 3, 4}));
 }
@@ -614,17 +615,17 @@ TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
     eng::Rect beside = gm.centreButton;
     beside.y += gm.centreButton.height + 5;  // just below it on screen
     TapOn(beside);
-    EXPECT_TRUE(GameManager::matchState.isRestart);
+    EXPECT_TRUE(Match().isRestart);
     EXPECT_TRUE(gm.isReadyGUI);
     EXPECT_EQ(platform.Audio().CountOneShots("whistle"), 0);
 }
 
 TEST_F(HudTest, BackToMenuLeavesPractice) {
-    GameManager::matchState.isPractice = true;
+    Match().isPractice = true;
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
     TapOn(gm.pracButton);
-    EXPECT_TRUE(Competitions::competitionState.isMenu);
+    EXPECT_TRUE(Competition().isMenu);
     EXPECT_EQ(engine.SceneName(), "menu");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
 #include "tests/support/LevelParts.h"
 #include "tests/support/FrameStepping.h"
@@ -48,7 +49,7 @@ protected:
         LoadAndSetUp();
         engine.tweens.Stop(match->gameObject());
         match->isReadyGUI = false;
-        GameManager::matchState.isReadyGUIEnemy = false;
+        Match().isReadyGUIEnemy = false;
         return *match;
     }
     void Frame(float seconds = testsupport::kFrame) { testsupport::StepFrame(platform, engine, seconds); }

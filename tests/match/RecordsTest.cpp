@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/PlayInput.h"
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/match/MatchFixture.h"
@@ -10,27 +11,27 @@ namespace {
 using matchtest::MatchTest;
 
 TEST(ResetRecordsTest, PutsEveryRecordBackToItsStartOfRunValues) {
-    MatchState& m = GameManager::matchState;
+    MatchState& m = Match();
     m.isPractice = m.isHalfTime = m.isLastTackle = m.isDefending = m.guiOnce = true;
     m.score = 12;
     m.tackleCount = 4;
-    BallState& ball = Ball::ballState;
+    BallState& ball = BallRecord();
     leveltest::BuildFormations();
     ball.kickRand = 3;
     ball.isballReady = false;
     ball.ballPos = {1, 2};
-    InputState& input = PlayInput::inputState;
+    InputState& input = Inputs();
     input.isPass = true;
     input.playerDir = 5;
     input.windDir = 0.3f;
-    Teams::teamSelection.teamName = "WAL";
-    Teams::teamSelection.tournName = {"AUS"};
-    Competitions::competitionState.isTourn = true;
-    Competitions::competitionState.matchNumber = 5;
+    Selection().teamName = "WAL";
+    Selection().tournName = {"AUS"};
+    Competition().isTourn = true;
+    Competition().matchNumber = 5;
 
     tryvaro::ResetRecords();
 
-    EXPECT_EQ(GameManager::matchState, MatchState{});
+    EXPECT_EQ(Match(), MatchState{});
     EXPECT_TRUE(ball.startPlayerPos.empty());
     EXPECT_EQ(ball.kickRand, 0);
     EXPECT_TRUE(ball.isballReady);
@@ -38,9 +39,9 @@ TEST(ResetRecordsTest, PutsEveryRecordBackToItsStartOfRunValues) {
     EXPECT_FALSE(input.isPass);
     EXPECT_EQ(input.playerDir, 0);
     EXPECT_EQ(input.windDir, 0);
-    EXPECT_EQ(Teams::teamSelection, TeamSelection{});
+    EXPECT_EQ(Selection(), TeamSelection{});
     EXPECT_FALSE(Teams::IsBuilt());
-    EXPECT_EQ(Competitions::competitionState, CompetitionState{});
+    EXPECT_EQ(Competition(), CompetitionState{});
 }
 
 using ReachedEventTest = MatchTest;
@@ -64,11 +65,11 @@ TEST_F(ReachedEventTest, HalfTimeAndFullTimeFollowTheHalfThatEnded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "second half " << c.secondHalf << ", over " << c.over);
-        GameManager::matchState.isHalfTime = c.secondHalf;
+        Match().isHalfTime = c.secondHalf;
         GameManager& gm = LoadAndSetUp();
         gm.GameState(MatchPhase::BallInHand);
         gm.timer = 0.5f;
-        GameManager::matchState.isLastTackle = c.over;
+        Match().isLastTackle = c.over;
         Frame();
         EXPECT_EQ(tryvaro::ReachedEvent("halftime"), c.halftime);
         EXPECT_EQ(tryvaro::ReachedEvent("fulltime"), c.fulltime);
@@ -79,11 +80,11 @@ TEST_F(ReachedEventTest, HalfTimeAndFullTimeFollowTheHalfThatEnded) {
 TEST_F(ReachedEventTest, ForgetsAMatchWhoseSceneHasGone) {
     GameManager& gm = LoadAndSetUp();
     gm.timer = 0.5f;
-    GameManager::matchState.isLastTackle = true;
+    Match().isLastTackle = true;
     Frame();
     ASSERT_TRUE(tryvaro::ReachedEvent("halftime"));
     engine.LoadSceneNow("menu");
-    EXPECT_FALSE(GameManager::matchState.instance);
+    EXPECT_FALSE(Match().instance);
     EXPECT_FALSE(tryvaro::ReachedEvent("halftime"));
 }
 

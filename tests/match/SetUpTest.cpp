@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/match/MatchFixture.h"
@@ -103,7 +104,7 @@ TEST_F(SetUpTest, WritesEachTeamNameInItsColourAndEnglandInGrey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TeamSelection& s = Teams::teamSelection;
+        TeamSelection& s = Selection();
         s.teamName = s.enemyName = c.name;
         s.teamColour = s.enemyColour = c.colour;
         GameManager& gm = LoadAndSetUp();
@@ -113,9 +114,9 @@ TEST_F(SetUpTest, WritesEachTeamNameInItsColourAndEnglandInGrey) {
 }
 
 TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
-    Teams::teamSelection.enemyName = "SAM";
+    Selection().enemyName = "SAM";
     GameManager& gm = LoadAndSetUp();
-    Teams::teamSelection.enemyName = "TGA";  // the full-time bookkeeping picks the next opponent
+    Selection().enemyName = "TGA";  // the full-time bookkeeping picks the next opponent
     gm.GameState(MatchPhase::BallInHand);
     Frame();
     EXPECT_EQ(gm.guiEnemyName, "SAM");
@@ -125,7 +126,7 @@ TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
 
 TEST_F(SetUpTest, FullTimeNoteMentionsTheAdBreakOutsideTheTournamentPath) {
     for (bool tournament : {false, true}) {
-        Competitions::competitionState.isTourn = tournament;
+        Competition().isTourn = tournament;
         GameManager& gm = LoadAndSetUp();
         EXPECT_EQ(gm.fullTime, tournament ? "" : "\nWe'll be right back after\nthe short ad break!");
         EXPECT_EQ(gm.ftText2, "");
@@ -134,7 +135,7 @@ TEST_F(SetUpTest, FullTimeNoteMentionsTheAdBreakOutsideTheTournamentPath) {
 
 TEST_F(SetUpTest, SecondHalfIsKnownBeforeTheFirstFrame) {
     for (bool halfTime : {false, true}) {
-        GameManager::matchState.isHalfTime = halfTime;
+        Match().isHalfTime = halfTime;
         GameManager& gm = Load();
         EXPECT_FALSE(gm.isGameEnd);  // cleared at creation
         Frame(0);

@@ -7,6 +7,7 @@
 
 #include "bench/MatchPlay.h"
 #include "match/MatchStats.h"
+#include "records/Records.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -53,13 +54,13 @@ Stretch PlayStretch() {
     }
     Stretch stretch;
     stretch.frames.reserve(kStretchFrames);
-    const MatchState& m = GameManager::matchState;
+    const MatchState& m = Match();
     for (int i = 0; i < kStretchFrames; ++i) {
         if (!play.PlayUntilOpenPlay()) break;
         play.Touch();
         FrameRecord record{.index = i, .before = m.Phase()};
         const int32_t tackleCount = m.tackleCount;
-        const std::string clock = play.Match().niceTime;
+        const std::string clock = play.Controller().niceTime;
         const MatchStats::Moment moment = MatchStats::Now();
         const long allocationsBefore = testsupport::AllocationCount();
         play.Frame();
@@ -67,9 +68,9 @@ Stretch PlayStretch() {
         MatchStats::Count(moment, MatchStats::Now(), stretch.counts);
         record.after = m.Phase();
         record.tackled = m.tackleCount != tackleCount;
-        record.clockChanged = play.Match().niceTime != clock;
+        record.clockChanged = play.Controller().niceTime != clock;
         stretch.frames.push_back(record);
-        if (PlayInput::inputState.playerDir != 0) ++stretch.steeringFrames;
+        if (Inputs().playerDir != 0) ++stretch.steeringFrames;
     }
     stretch.stalls = play.stalls;
     return stretch;

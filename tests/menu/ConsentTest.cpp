@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "frontend/AutoFade.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
 
@@ -130,7 +131,7 @@ TEST_F(Consent, TheFirstLaunchAsksThreeQuartersOfASecondAfterSkipAndAcceptingSto
 TEST_F(Consent, AMenuEnteredAtTheMainMenuAsksAtOnce) {
     Launch();
     MenuHarness::ForgetCompetitions();
-    Competitions::competitionState.isMenu = true;  // back from the tutorial
+    Competition().isMenu = true;  // back from the tutorial
     run->Open();
     EXPECT_TRUE(Asking());
     EXPECT_EQ(PopUpsInView(), 1);

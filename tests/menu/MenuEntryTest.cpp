@@ -3,6 +3,7 @@
 
 #include "effects/SoundEffectsHelper.h"
 #include "frontend/Logo.h"
+#include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
@@ -48,7 +49,7 @@ TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
     };
     for (const Shape shape : {Shape{9.f / 16.f, 19.25f / (9.f / 8.f)}, Shape{0.75f, 19.25f / 1.5f},
                               Shape{0, 19.25f / (2 * 540.f / 960.f)}}) {
-        Logo::screenMetrics.aspect = shape.aspect;
+        ScreenShape().aspect = shape.aspect;
         m.Open();
         EXPECT_FLOAT_EQ(menu().camSize, shape.size) << shape.aspect;
         EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, shape.size) << shape.aspect;
@@ -56,7 +57,7 @@ TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
 }
 
 TEST_F(Entry, AfterAQuickMatchTheMenuOpensAtTheMainMenu) {
-    Competitions::competitionState.isMenu = true;
+    Competition().isMenu = true;
     m.Open();
     EXPECT_TRUE(InView(Menu::kMainMenu));
     EXPECT_TRUE(InView(Menu::kSharedPanel));
@@ -68,7 +69,7 @@ TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
     m.Open();
     Teams::SelectTeam(1);    // "ENG"
     Teams::SelectOpponent(3);  // "FJI"
-    CompetitionState& c = Competitions::competitionState;
+    CompetitionState& c = Competition();
     c.isTourn = true;
     c.isMenu2 = true;
     c.teamWins = 2;
@@ -100,9 +101,9 @@ TEST_F(Entry, AfterALeagueMatchTheTableOpensAndLeadsOnToTheFixture) {
 
 TEST_F(Entry, BackFromAnUndecidedLionsTestTheTourScreenShowsTheSeries) {
     menu_screens::ReachLionsTour(m);
-    Teams::teamSelection.lionsWins = 1;
-    Teams::teamSelection.lionsLosses = 0;
-    Competitions::competitionState.isMenu2 = false;  // a Lions test that does not decide the tour sets no entry flag
+    Selection().lionsWins = 1;
+    Selection().lionsLosses = 0;
+    Competition().isMenu2 = false;  // a Lions test that does not decide the tour sets no entry flag
     m.Open();
     EXPECT_TRUE(InView(Menu::kLionsTour));
     EXPECT_TRUE(InView(Menu::kSharedPanel));

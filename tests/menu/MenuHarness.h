@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/Menu.h"
+#include "records/Records.h"
 #include "scenes/MenuButtons.h"
 #include "match/GameManager.h"
 #include "scenes/Scenes.h"
@@ -33,7 +34,7 @@ public:
     static void ForgetCompetitions() {
         Competitions::ResetRecord();
         Teams::ResetRecord();
-        GameManager::matchState = MatchState{};
+        Match() = MatchState{};
     }
     // Loads the menu and runs its first frame (the menu entry). The screen is known by then,
     // as the splash's frames have measured it in a run.

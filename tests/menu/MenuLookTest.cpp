@@ -17,6 +17,7 @@
 #include "engine/Ink.h"
 #include "engine/UiCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "records/Records.h"
 #include "teams/Teams.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
@@ -176,7 +177,7 @@ const LookCase kLooks[] = {
          m.TapAndSettle("TeamClick3(2)");  // "WAL"
      },
      [](MenuHarness& m) {
-         const TeamSelection& s = Teams::teamSelection;
+         const TeamSelection& s = Selection();
          return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[0].get(), m, Solid(s.teamColour)),
                                    ShirtOf(*m.menu().enemyShirts[0].get(), m, Solid(s.enemyColour)),
                                    FaceOf(m, "READY", kGoldFace)};
@@ -189,7 +190,7 @@ const LookCase kLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "TeamClick1(17)", kTileFace)}; }},
     {"competition-match", menu_screens::ReachCompetitionMatch,
      [](MenuHarness& m) {
-         const TeamSelection& s = Teams::teamSelection;
+         const TeamSelection& s = Selection();
          return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[1].get(), m, Solid(s.teamColour)),
                                    ShirtOf(*m.menu().enemyShirts[1].get(), m, Solid(s.enemyColour))};
      }},
@@ -197,7 +198,7 @@ const LookCase kLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "LionsOpp(10)", kTileFace)}; }},
     {"lions-tour", menu_screens::ReachLionsTour,
      [](MenuHarness& m) {
-         const TeamSelection& s = Teams::teamSelection;
+         const TeamSelection& s = Selection();
          return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[2].get(), m, Solid(s.teamColour)),
                                    ShirtOf(*m.menu().enemyShirts[2].get(), m, Solid(s.enemyColour))};
      }},

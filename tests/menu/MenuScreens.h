@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "records/Records.h"
 #include "tests/menu/MenuHarness.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
@@ -79,8 +80,8 @@ inline void ReachOtherGames(MenuHarness& m) {
 // user's "WAL", the table re-ordered, and the next visit opening at the table.
 inline void ReachLeagueTable(MenuHarness& m) {
     ReachCompetitionMatch(m);
-    TeamSelection& s = Teams::teamSelection;
-    CompetitionState& c = Competitions::competitionState;
+    TeamSelection& s = Selection();
+    CompetitionState& c = Competition();
     const int wales = 2, opponent = s.enemyNumber;
     s.tourn6Wins[wales] = 1;
     s.tourn6Diff[wales] = 12;

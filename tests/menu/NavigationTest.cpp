@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Tween.h"
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "tests/menu/MenuTest.h"
 
@@ -69,7 +70,7 @@ TEST_F(Navigation, EachButtonSlidesItsScreensToRest) {
 }
 
 TEST_F(Navigation, ModeButtonsSetTheModeFlags) {
-    const CompetitionState& c = Competitions::competitionState;
+    const CompetitionState& c = Competition();
     menu_screens::ReachCompetitions(m);
     EXPECT_FALSE(c.isMenu);  // cleared by the competitions button
     m.TapAndSettle("SIX NATIONS");
@@ -104,7 +105,7 @@ TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
     m.Frames(3);
     // The main menu has only begun to leave: its buttons are still there to be tapped.
     ASSERT_TRUE(m.Tap("LIONS TOUR"));
-    EXPECT_TRUE(Competitions::competitionState.isLions);
+    EXPECT_TRUE(Competition().isLions);
     m.Settle();
     EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
     EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::In);
@@ -121,8 +122,8 @@ TEST_F(Navigation, APressWhileTheMenuFadesOutChangesNothing) {
     ASSERT_TRUE(m.Tap("LIONS TOUR"));
     m.Settle();
     EXPECT_EQ(m.engine.SceneName(), "menu");
-    EXPECT_FALSE(Competitions::competitionState.isLions);
-    EXPECT_TRUE(GameManager::matchState.isPractice);
+    EXPECT_FALSE(Competition().isLions);
+    EXPECT_TRUE(Match().isPractice);
     EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::In);
     EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
 }

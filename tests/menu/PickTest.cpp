@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/UiImage.h"
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/menu/MenuTest.h"
@@ -13,8 +14,7 @@ namespace {
 
 using Pick = MenuTest;
 
-const TeamSelection& Selection() { return Teams::teamSelection; }
-const CompetitionState& Record() { return Competitions::competitionState; }
+const CompetitionState& Record() { return Competition(); }
 
 eng::Color ShirtColour(const std::vector<eng::Ref<eng::UiImage>>& shirts) { return shirts.front()->color; }
 
@@ -109,7 +109,7 @@ TEST_F(Pick, LeaguePicksSetUpTheLeagueWithAFreshTable) {
                                LeagueCase{"RUGBY CHAMPIONSHIP", "NZL", "NZL", Menu::kChampionshipGrid}}) {
         SCOPED_TRACE(c.mode);
         menu_screens::ReachCompetitions(m);
-        Teams::teamSelection.tourn6Wins[10] = 3;  // left over from an earlier league
+        Selection().tourn6Wins[10] = 3;  // left over from an earlier league
         m.TapAndSettle(c.mode);
         m.TapAndSettle(c.pick);
         EXPECT_EQ(PlaceOf(c.grid), Place::Left);
@@ -138,7 +138,7 @@ TEST_F(Pick, BackingOutOfAGridForgetsThePendingPick) {
 
 TEST_F(Pick, LionsTourStartsAtNilAllAndAQuickMatchAfterItLeavesTheLions) {
     menu_screens::ReachLionsOpponent(m);
-    Teams::teamSelection.lionsWins = 1;  // a tour abandoned half-way
+    Selection().lionsWins = 1;  // a tour abandoned half-way
     m.TapAndSettle("LionsOpp(5)");
     EXPECT_EQ(Selection().teamName, "B&I");
     EXPECT_EQ(Selection().enemyName, "RSA");

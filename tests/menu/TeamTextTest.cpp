@@ -9,6 +9,7 @@
 
 #include "engine/Ink.h"
 #include "engine/RichText.h"
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/menu/MenuTest.h"
@@ -88,9 +89,9 @@ protected:
         m.Settle();
     }
     std::string Pairing() const {
-        return Teams::teamSelection.teamName + " v " + Teams::teamSelection.enemyName;
+        return Selection().teamName + " v " + Selection().enemyName;
     }
-    CompetitionState& c = Competitions::competitionState;
+    CompetitionState& c = Competition();
 };
 
 // Every nation on both sides of the fixture card: the left side runs through the catalogue, the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/GameManager.h"
+#include "records/Records.h"
 #include "tests/menu/MenuTest.h"
 
 namespace {
@@ -16,7 +17,7 @@ eng::Vec3 WorldAt(const eng::Ref<eng::GameObject>& object) { return object->Posi
 
 TEST_F(Tips, ReadyGlidesTheCameraOntoThePitchAndShowsARandomPage) {
     menu_screens::ReachQuickMatch(m);
-    CompetitionState& c = Competitions::competitionState;
+    CompetitionState& c = Competition();
     c.isMenu2 = c.isMenu3 = true;
     m.Tap("READY");
     EXPECT_FALSE(c.isMenu2 || c.isMenu3);
@@ -75,7 +76,7 @@ TEST_F(Tips, BackReturnsToTheScreenThatOpenedTheTips) {
     EXPECT_TRUE(InView(Menu::kCompetitionMatch));
     EXPECT_TRUE(InView(Menu::kSharedPanel));
     EXPECT_EQ(PlaceOf(Menu::kTips), Place::Right);
-    EXPECT_TRUE(Competitions::competitionState.isMenu2);
+    EXPECT_TRUE(Competition().isMenu2);
     EXPECT_TRUE(Near(m.engine.MainCamera()->gameObject().Position(), Menu::kCameraHome));
     EXPECT_TRUE(Near(WorldAt(menu().pitch), Menu::kPitchHidden));
     for (const auto* picture : {&menu().tac1, &menu().tac2, &menu().tac3, &menu().tac4, &menu().tac5})
@@ -98,7 +99,7 @@ TEST_F(Tips, ReadyWhileScreensSlideMovesNeitherCameraNorPictures) {
 
 TEST_F(Tips, PlayStartsAFreshMatchThroughTheFade) {
     menu_screens::ReachTips(m);
-    MatchState& match = GameManager::matchState;
+    MatchState& match = Match();
     match.score = 12;
     match.scoreEnemy = 7;
     match.isHalfTime = true;
@@ -114,10 +115,10 @@ TEST_F(Tips, PlayStartsAFreshMatchThroughTheFade) {
 
 TEST_F(Tips, PracticeLoadsALevelWithoutModeOrClock) {
     menu_screens::ReachMainMenu(m);
-    GameManager::matchState.isHalfTime = true;
+    Match().isHalfTime = true;
     m.Tap("PRACTICE");
-    EXPECT_TRUE(GameManager::matchState.isPractice);
-    EXPECT_FALSE(GameManager::matchState.isHalfTime);
+    EXPECT_TRUE(Match().isPractice);
+    EXPECT_FALSE(Match().isHalfTime);
     m.Seconds(2.1f);
     EXPECT_EQ(m.engine.SceneName(), "level");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "records/Records.h"
 #include "tests/runners/RunnerScene.h"
 
 namespace {
@@ -11,9 +12,6 @@ namespace {
 using fixture::MatchScene;
 using eng::Vec2;
 
-MatchState& Match() { return GameManager::matchState; }
-BallState& BallRecord() { return Ball::ballState; }
-InputState& Inputs() { return PlayInput::inputState; }
 
 void ExpectAt(const eng::GameObject& runner, Vec2 expected, float tolerance = 0.02f) {
     const eng::Vec3 at = runner.Position();
@@ -27,9 +25,9 @@ eng::Color SpriteColour(const eng::GameObject& object) { return object.GetCompon
 
 TEST(PlayerStart, TakesTheUserRatingsColourAndTheOpponentsSpeedForDefence) {
     MatchScene s({.setUp = [] {
-        Teams::teamSelection.teamSpeed = 0.85f;
-        Teams::teamSelection.teamColour = {234, 28, 28, 0};
-        Teams::teamSelection.enemySpeed = 1.2f;
+        Selection().teamSpeed = 0.85f;
+        Selection().teamColour = {234, 28, 28, 0};
+        Selection().enemySpeed = 1.2f;
     }});
     const Player& p = s.Mate(3);
     EXPECT_FLOAT_EQ(p.TmSpeed(), 0.85f);
@@ -70,7 +68,7 @@ TEST(PlayerStart, LiftsTheTapMarkerTowardsTheViewer) {
 // --- every frame --------------------------------------------------------------------------------
 
 TEST(PlayerFrame, ChoosesTheForceByRoleAndPlaceAgainstTheBall) {
-    MatchScene s({.setUp = [] { Teams::teamSelection.teamSpeed = 0.9f; }});
+    MatchScene s({.setUp = [] { Selection().teamSpeed = 0.9f; }});
     BallRecord().ballPos = {0, 0};
     MatchScene::Place(s.Runner(0), {-5, 0});    // level with the ball
     MatchScene::Place(s.Runner(1), {-2, -3});   // behind it
@@ -102,7 +100,7 @@ TEST(PlayerFrame, ClampsIntoThePitchEvenUnderAnOutwardPush) {
 // --- attack -------------------------------------------------------------------------------------
 
 TEST(PlayerAttack, TheCarrierCrossesThePitchInFiveToSixSeconds) {
-    MatchScene s({.setUp = [] { Teams::teamSelection.teamSpeed = 1.0f; }});
+    MatchScene s({.setUp = [] { Selection().teamSpeed = 1.0f; }});
     MatchScene::Place(s.Runner(2), {0, -13.5f});
     s.GiveBall(2);
     s.Phase(MatchPhase::BallInHand);
@@ -358,7 +356,7 @@ protected:
 };
 
 TEST_F(PlayerTackle, EarlyContactsHoldTheCarrierWithoutWinningTheBall) {
-    Teams::teamSelection.enemyTackle = 1;
+    Selection().enemyTackle = 1;
     Contact(2);
     EXPECT_EQ(Match().tackleCount, 1);
     EXPECT_TRUE(Match().isTackle);
@@ -376,7 +374,7 @@ TEST_F(PlayerTackle, EarlyContactsHoldTheCarrierWithoutWinningTheBall) {
 }
 
 TEST_F(PlayerTackle, AWinningRollTakesTheBallAndHandsAttackToTheUser) {
-    Teams::teamSelection.enemyTackle = 0;  // any roll reaches the limit
+    Selection().enemyTackle = 0;  // any roll reaches the limit
     Inputs().playerDir = 5;
     Inputs().touchRight = true;
     Contact(1);
@@ -396,8 +394,8 @@ TEST_F(PlayerTackle, AWinningRollTakesTheBallAndHandsAttackToTheUser) {
 }
 
 TEST_F(PlayerTackle, ALevelKnockOutSecondHalfDoesNotMarkTheLastTackle) {
-    Teams::teamSelection.enemyTackle = 0;
-    Competitions::competitionState.isTourn = true;
+    Selection().enemyTackle = 0;
+    Competition().isTourn = true;
     Match().isHalfTime = true;
     Match().score = Match().scoreEnemy = 10;
     Contact(1);
@@ -406,7 +404,7 @@ TEST_F(PlayerTackle, ALevelKnockOutSecondHalfDoesNotMarkTheLastTackle) {
 }
 
 TEST_F(PlayerTackle, OnlyTheOpponentsCarrierInDefenceCanBeTackled) {
-    Teams::teamSelection.enemyTackle = 0;
+    Selection().enemyTackle = 0;
     Contact(0, 4);  // an opponent without the ball
     EXPECT_EQ(Match().tackleCount, 0);
     EXPECT_FALSE(Match().isTackle);

@@ -19,6 +19,7 @@
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/Records.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "teams/Competitions.h"
@@ -86,7 +87,7 @@ public:
 
     // Plays the ball's part of a frame: `slot` is the marked runner, near the ball.
     void Mark(int slot) {
-        BallState& ball = Ball::ballState;
+        BallState& ball = BallRecord();
         for (int i = 0; i < kRunners; ++i) Mate(i).isClosestPlayer = i == slot;
         const eng::Vec3 at = Runner(slot).Position();
         ball.closestPlayerX = at.x;
@@ -96,8 +97,8 @@ public:
     // The user runner `slot` holds the ball.
     void GiveBall(int slot) {
         Mark(slot);
-        Ball::ballState.ballPlayer = &Runner(slot);
-        Ball::ballState.ballPos = Runner(slot).Position().xy();
+        BallRecord().ballPlayer = &Runner(slot);
+        BallRecord().ballPos = Runner(slot).Position().xy();
     }
 
     eng::Vec2 ScreenOf(eng::Vec2 world) const { return camera->WorldToScreen(world); }
@@ -141,7 +142,7 @@ private:
             enemy->enemyOrder = static_cast<int32_t>(i);
             enemy->SetEnabled(false);  // a passive opponent: only its body, marker and slot count here
             // Out of the user runners' way, where the user's kick-off finds them.
-            opponents[i]->localPosition = eng::Vec3(Ball::ballState.kickEnemyPos[i]);
+            opponents[i]->localPosition = eng::Vec3(BallRecord().kickEnemyPos[i]);
             enemies[i] = opponents[i];
         }
         input = &tryvaro::level::BuildInput(e);

@@ -1,3 +1,4 @@
+#include "records/Records.h"
 #include "teams/Competitions.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ protected:
         Teams::ResetRecord();
         Competitions::ResetRecord();
     }
-    static CompetitionState& state() { return Competitions::competitionState; }
-    static TeamSelection& teams() { return Teams::teamSelection; }
+    static CompetitionState& state() { return Competition(); }
+    static TeamSelection& teams() { return Selection(); }
 
     // Gives every league tally a non-zero value so that a reset shows.
     static void FillTallies() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "records/Records.h"
 #include "scenes/PitchArt.h"
 #include "teams/KitColours.h"
 #include "teams/Teams.h"
@@ -15,7 +16,7 @@ TEST(KitColours, ContrastRunsFromOneToTwentyOne) {
 // outline reads on the grass and a team code reads on its chip.
 TEST(KitColours, EveryNationsTrimStandsOutFromItsShirt) {
     Teams::BuildCatalogue();
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     ASSERT_EQ(s.tournColour.size(), 21u);
     for (size_t i = 0; i < s.tournColour.size(); ++i) {
         const eng::Color shirt = s.tournColour[i].ToColor();
@@ -40,7 +41,7 @@ TEST(KitColours, LightShirtsGetTheDarkTrimAndDarkShirtsTheLight) {
 // shirt melts into the grass, by the edge in its trim.
 TEST(KitColours, EveryNationsRunnerStandsOutFromBothStripesOfTheGrass) {
     Teams::BuildCatalogue();
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     for (size_t i = 0; i < s.tournColour.size(); ++i) {
         const eng::Color shirt = s.tournColour[i].ToColor().WithAlpha(1);
         const bool edged = KitColours::MeltsInto(s.tournColour[i], tryvaro::kGrass);

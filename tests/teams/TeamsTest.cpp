@@ -1,3 +1,4 @@
+#include "records/Records.h"
 #include "teams/Teams.h"
 
 #include <gtest/gtest.h>
@@ -57,19 +58,19 @@ struct Side {
 };
 
 Side Entry(int i) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return {s.tournName[i], s.tournColour[i], s.tournTackle[i], s.tournStrengthStat[i],
             s.tournSpeed[i], s.tournSpeedStat[i], s.tournKick[i], s.tournKickerStat[i]};
 }
 
 Side TeamSide() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return {s.teamName, s.teamColour, s.teamTackle, s.teamStrengthStat,
             s.teamSpeed, s.teamSpeedStat, s.teamKick, s.teamKickerStat};
 }
 
 Side EnemySide() {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     return {s.enemyName, s.enemyColour, s.enemyTackle, s.enemyStrengthStat,
             s.enemySpeed, s.enemySpeedStat, s.enemyKick, s.enemyKickerStat};
 }
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(TeamsTest, CatalogueMatchesTheNationTable) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     ASSERT_EQ(kNations.size(), static_cast<size_t>(Teams::kCatalogueSize));
     for (const ExpectedNation& n : kNations) {
         SCOPED_TRACE(n.code);
@@ -102,7 +103,7 @@ TEST_F(TeamsTest, CatalogueMatchesTheNationTable) {
 }
 
 TEST_F(TeamsTest, CatalogueListsHave21EntriesAndTalliesTwentyZeros) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     for (size_t size : {s.tournName.size(), s.tournColour.size(), s.tournKick.size(),
                         s.tournSpeed.size(), s.tournTackle.size(), s.tournStrengthStat.size(),
                         s.tournSpeedStat.size(), s.tournKickerStat.size()}) {
@@ -127,7 +128,7 @@ TEST_F(TeamsTest, EveryRatingIsOneOfItsLevelsAndItsLabelNamesThatLevel) {
         }
         return "not a level";
     };
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     for (int i = 0; i < Teams::kCatalogueSize; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(labelOf(strength, s.tournTackle[i]), s.tournStrengthStat[i]);
@@ -146,7 +147,7 @@ TEST_F(TeamsTest, RatingLevelFieldsHoldTheirValues) {
 }
 
 TEST_F(TeamsTest, StartUpPairIsNewZealandAgainstJapan) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     EXPECT_EQ(s.teamNumber, 10);
     EXPECT_EQ(TeamSide(), Entry(10));
     EXPECT_EQ(s.enemyNumber, 7);
@@ -156,7 +157,7 @@ TEST_F(TeamsTest, StartUpPairIsNewZealandAgainstJapan) {
 }
 
 TEST_F(TeamsTest, SharedAndSpecialColours) {
-    const TeamSelection& s = Teams::teamSelection;
+    const TeamSelection& s = Selection();
     EXPECT_EQ(s.tournColour[2], s.tournColour[20]);
     EXPECT_EQ(s.tournColour[1], (eng::Color32{255, 255, 255, 0}));
 }
@@ -168,79 +169,79 @@ TEST_F(TeamsTest, SelectCopiesTheCatalogueEntryIntoOneSideOnly) {
         teams.Awake();
         teams.Start();
         Teams::SelectTeam(i);
-        EXPECT_EQ(Teams::teamSelection.teamNumber, i);
+        EXPECT_EQ(Selection().teamNumber, i);
         EXPECT_EQ(TeamSide(), Entry(i));
-        EXPECT_EQ(Teams::teamSelection.enemyNumber, 7);
+        EXPECT_EQ(Selection().enemyNumber, 7);
         EXPECT_EQ(EnemySide(), Entry(7));
 
         Teams::SelectOpponent(i);
-        EXPECT_EQ(Teams::teamSelection.enemyNumber, i);
+        EXPECT_EQ(Selection().enemyNumber, i);
         EXPECT_EQ(EnemySide(), Entry(i));
     }
 }
 
 TEST_F(TeamsTest, LoadOpponentLeavesTheOpponentNumber) {
     Teams::LoadOpponent(16);
-    EXPECT_EQ(Teams::teamSelection.enemyNumber, 7);
+    EXPECT_EQ(Selection().enemyNumber, 7);
     EXPECT_EQ(EnemySide(), Entry(16));
 }
 
 TEST_F(TeamsTest, SecondStartUpChangesNothing) {
     Teams::SelectTeam(3);
     Teams::SelectOpponent(15);
-    Teams::teamSelection.lionsWins = 1;
-    Teams::teamSelection.tourn6Wins[4] = 2;
-    const TeamSelection before = Teams::teamSelection;
+    Selection().lionsWins = 1;
+    Selection().tourn6Wins[4] = 2;
+    const TeamSelection before = Selection();
 
     Teams second;
     second.Awake();
     second.Start();
     teams.Start();
-    EXPECT_EQ(Teams::teamSelection, before);
+    EXPECT_EQ(Selection(), before);
     EXPECT_TRUE(Teams::IsBuilt());
 }
 
 TEST_F(TeamsTest, ResetRecordRestoresLaunchAndAllowsANewBuild) {
     Teams::SelectTeam(3);
-    Teams::teamSelection.lionsLosses = 2;
+    Selection().lionsLosses = 2;
     Teams::ResetRecord();
-    EXPECT_EQ(Teams::teamSelection, TeamSelection{});
-    EXPECT_TRUE(Teams::teamSelection.tournName.empty());
+    EXPECT_EQ(Selection(), TeamSelection{});
+    EXPECT_TRUE(Selection().tournName.empty());
     EXPECT_FALSE(Teams::IsBuilt());
 
     Teams again;
     again.Awake();
     again.Start();
-    EXPECT_EQ(Teams::teamSelection.tournName.size(), 21u);
+    EXPECT_EQ(Selection().tournName.size(), 21u);
 }
 
 TEST_F(TeamsTest, AwakeBeforeTheBuildRestoresTheStartUpPair) {
     Teams::ResetRecord();
-    Teams::teamSelection.teamName = "XXX";
-    Teams::teamSelection.enemyNumber = 3;
-    Teams::teamSelection.lionsWins = 2;
+    Selection().teamName = "XXX";
+    Selection().enemyNumber = 3;
+    Selection().lionsWins = 2;
     teams.Awake();
-    EXPECT_EQ(Teams::teamSelection, TeamSelection{});
+    EXPECT_EQ(Selection(), TeamSelection{});
 }
 
 using TeamsDeathTest = TeamsTest;
 
 TEST_F(TeamsDeathTest, NumbersOutsideTheCatalogueAreRefused) {
-    const TeamSelection before = Teams::teamSelection;
+    const TeamSelection before = Selection();
     for (int i : {-1, 21, 1000}) {
         SCOPED_TRACE(i);
         // Debug builds stop at the assertion; release builds leave the record untouched.
         EXPECT_DEBUG_DEATH(Teams::SelectTeam(i), "index outside a shared list");
         EXPECT_DEBUG_DEATH(Teams::SelectOpponent(i), "index outside a shared list");
         EXPECT_DEBUG_DEATH(Teams::LoadOpponent(i), "index outside a shared list");
-        EXPECT_EQ(Teams::teamSelection, before);
+        EXPECT_EQ(Selection(), before);
     }
 }
 
 TEST_F(TeamsDeathTest, SelectingBeforeTheBuildIsRefused) {
     Teams::ResetRecord();
     EXPECT_DEBUG_DEATH(Teams::SelectTeam(10), "index outside a shared list");
-    EXPECT_EQ(Teams::teamSelection, TeamSelection{});
+    EXPECT_EQ(Selection(), TeamSelection{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "autoplay/TouchStorm.h"
 #include "effects/SoundEffectsHelper.h"
+#include "records/Records.h"
 #include "teams/Competitions.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/tutorial/TutorialFixture.h"
@@ -341,7 +342,7 @@ TEST_F(TutorialTest, TheLastTextTakesTheLearnerToTheMainMenu) {
     EXPECT_EQ(t.helpText, kLesson5);
     TapOn(t.ftButton);
     TapOn(t.ftButton);  // a second tap while the fade runs changes nothing
-    EXPECT_TRUE(Competitions::competitionState.isMenu);
+    EXPECT_TRUE(Competition().isMenu);
     EXPECT_TRUE(TutPlayer::tutorialTally.isFinished);
     ASSERT_TRUE(Until([&] { return engine.SceneName() == "menu"; }, 4));
     Seconds(2);
@@ -357,7 +358,7 @@ TEST_F(TutorialTest, SkipDuringAMessageLeavesOnceForTheMenu) {
     ASSERT_TRUE(Shows("SKIP"));
     TapOn(t.pracButton);
     TapOn(t.pracButton);
-    EXPECT_TRUE(Competitions::competitionState.isMenu);
+    EXPECT_TRUE(Competition().isMenu);
     ASSERT_TRUE(Until([&] { return engine.SceneName() == "menu"; }, 4));
     Seconds(2);
     EXPECT_EQ(SceneChanges(), 1);

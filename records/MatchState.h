@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 
-class GameManager;
+class MatchController;
 
 // The numbers GameState accepts; 10 stops play.
 enum class MatchPhase : int32_t {
@@ -23,7 +23,7 @@ enum class MatchPhase : int32_t {
 };
 
 struct MatchState {
-    eng::Ref<GameManager> instance;  // the controller of the current match scene; none once it is gone
+    eng::Ref<MatchController> instance;  // the controller of the current match scene; none once it is gone
     bool isPractice = false;
     int32_t score = 0;
     int32_t scoreEnemy = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "match/MatchState.h"
+#include "records/MatchState.h"
 
 class PhaseEntry {
 public:
