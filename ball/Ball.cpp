@@ -331,12 +331,6 @@ void Ball::FireAnimation(std::string_view trigger) {
     if (ballAnim) ballAnim->SetTrigger(trigger);
 }
 
-void Ball::ClearSteering() {
-    InputState& input = Inputs();
-    input.playerDir = 0;
-    input.touchLeft = input.touchRight = false;
-}
-
 // --- pass-order rules -------------------------------------------------------------------------
 
 int32_t Ball::PassOrderAfterPass(int32_t closest) {
@@ -386,7 +380,7 @@ eng::Routine Ball::Pass() {
 eng::TweenHandle Ball::KickToReceiver() {
     FireAnimation("kick");
     convOnce = false;  // the posts may award the next conversion
-    ClearSteering();
+    Inputs().ClearSteering();
     return engine().tweens.Move(*_thisTrans, eng::Vec3(BallRecord().kickReciever, 0), kKickSeconds,
                                 eng::Ease::EaseOutQuart);
 }

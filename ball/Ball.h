@@ -76,7 +76,6 @@ private:
     void SetMarked(eng::GameObject& runner, Side side, bool marked);
     static void SetShown(eng::GameObject* part, bool shown);
     void FireAnimation(std::string_view trigger);
-    static void ClearSteering();
 
     // The start of both kick-offs and clearances: the kick flies to its landing point.
     eng::TweenHandle KickToReceiver();

@@ -35,14 +35,12 @@ void PlayInput::Awake() {
     isFirstKick = false;
     s.isClearance = false;
     colourChangeOnce = false;
-    s.touchLeft = false;
-    s.touchRight = false;
+    s.ClearSteering();
     s.windDirOnce = false;
     s.isPass = false;
     s.isKick = false;
     s.isHit = false;
     s.playerOkToTackle = true;
-    s.playerDir = 0;
 }
 
 void PlayInput::Start() {
@@ -151,12 +149,10 @@ void PlayInput::TryPass(eng::GameObject& marker) {
     const eng::Vec2 at = marker.Position().xy();
     if (!TouchRules::PassAllowed(ball.ballPlayer == runner, ball.isPassCompleted, at, ball.ballPos)) return;
     Match().isTackle = false;  // a held carrier gets the ball away
-    ball.ballPlayer = runner;
     passAdjust = TouchRules::PassLead(receiver->actSpeed);
     passAdjust2 = TouchRules::PassLead(receiver->actSpeedX);
-    ball.passPos = {at.x + passAdjust2, at.y + passAdjust};
     CircleUnder(*runner, false);
-    Inputs().isPass = true;
+    RequestPass(*runner, {at.x + passAdjust2, at.y + passAdjust});
 }
 
 void PlayInput::HoldCorner(eng::Vec2 touch) {
@@ -170,11 +166,7 @@ void PlayInput::HoldCorner(eng::Vec2 touch) {
     Inputs().touchLeft = !right;
 }
 
-void PlayInput::ReleaseSteering() {
-    Inputs().playerDir = 0;
-    Inputs().touchLeft = false;
-    Inputs().touchRight = false;
-}
+void PlayInput::ReleaseSteering() { Inputs().ClearSteering(); }
 
 // --- conversion ---------------------------------------------------------------------------------
 

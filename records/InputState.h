@@ -18,4 +18,10 @@ struct InputState {
     bool touchRight = false;
     bool playerOkToTackle = true;
     bool isHit = false;
+
+    // No steering button held: the carrier runs straight on.
+    void ClearSteering() {
+        playerDir = 0;
+        touchLeft = touchRight = false;
+    }
 };

@@ -1,9 +1,11 @@
-// Where the markings of the match pitch lie, in world units (x across, y along, +y the user's attack).
+// Where the markings of the match pitch lie and how much of it a screen shows, in world units
+// (x across, y along, +y the user's attack). Every size of the pitch is written here once.
 #pragma once
 
 namespace tryvaro::pitch {
 
-constexpr float kHalfWidth = 8.25f;       // touchlines at +-8.25 (the pitch is 16.5 wide)
+constexpr float kHalfWidth = 8.25f;       // touchlines at +-8.25
+constexpr float kWidth = 2 * kHalfWidth;  // 16.5
 constexpr float kTryLineY = 12.f;
 constexpr float kDeadBallY = 13.5f;
 constexpr float kTwentyTwoY = 6.72f;      // 22 m out of 100 m between the try lines
@@ -14,5 +16,13 @@ constexpr float kLeftUprightX = -1.2f;
 constexpr float kRightUprightX = 1.6f;
 constexpr float kLineWidth = 0.09f;
 constexpr float kCrowdX = 9.15f;
+
+// Runners are held inside these bounds; the left one lies a little beyond the touchline.
+constexpr float kRunnerMinX = -8.5f;
+constexpr float kRunnerMaxX = kHalfWidth;
+constexpr float kRunnerMaxY = kDeadBallY;
+
+// The match and the menu show this many units across, whatever the screen's shape.
+constexpr float kViewWidth = 19.25f;
 
 }  // namespace tryvaro::pitch

@@ -36,5 +36,12 @@ inline HalfTimeScore& HalfTimeRecord() { return records_detail::shared.halfTime;
 // The latest match's opponent, kept for the ad break after it.
 inline MatchOpponent& PlayedOpponent() { return records_detail::shared.playedOpponent; }
 
+// Asks the ball to fly to `receiver`, aimed at `aim`: the ball takes the request on its next step.
+inline void RequestPass(eng::GameObject& receiver, eng::Vec2 aim) {
+    BallRecord().ballPlayer = &receiver;
+    BallRecord().passPos = aim;
+    Inputs().isPass = true;
+}
+
 // Every record back to its start-of-run value.
 inline void ResetSharedRecords() { records_detail::shared = records_detail::SharedRecords{}; }

@@ -153,9 +153,7 @@ void Enemy::TakeOpponentPass() {
     // A pass asked for in a possession that has since ended is dropped: taking it would hand the
     // ball to this runner while the user's team has it.
     if (Match().isDefending && IsBehindBall()) {
-        ball.ballPlayer = &gameObject();
-        ball.passPos = EnemyRules::PassPos(Position2(), {enemySpeedX, enemySpeed});
-        Inputs().isPass = true;
+        RequestPass(gameObject(), EnemyRules::PassPos(Position2(), {enemySpeedX, enemySpeed}));
     }
     ball.enemyPass = false;
 }
@@ -295,10 +293,8 @@ void Enemy::PassFromTackle() {
     // Only while the opponent's carrier is still held: a move that outlives its possession
     // passes to nobody.
     if (enemyOrder != ball.passOrder || !match.isTackle || !match.isDefending) return;
-    ball.ballPlayer = &gameObject();
     const eng::Vec2 reached = RunnerRules::ClampToPitch(eng::Vec3(position)).xy();
-    ball.passPos = EnemyMoves::HitPassPos(reached, {enemySpeedX, enemySpeed});
-    Inputs().isPass = true;
+    RequestPass(gameObject(), EnemyMoves::HitPassPos(reached, {enemySpeedX, enemySpeed}));
 }
 
 void Enemy::PlayHitSound() {

@@ -300,9 +300,7 @@ void Player::WinBall(eng::GameObject& carrier) {
     BallRecord().ballPlayer = &gameObject();
     // The ball is still in the tackled opponent's hands; it must follow its new carrier.
     BallRecord().ballSwap = true;
-    input.playerDir = 0;
-    input.touchLeft = false;
-    input.touchRight = false;
+    input.ClearSteering();
     RunnerRules::ApplyLastTackleRule(match, Competition());
     if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
     if (auto* opponentAnim = carrier.GetComponent<eng::Animator>()) opponentAnim->SetTrigger("enemy_tackle");

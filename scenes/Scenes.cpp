@@ -58,20 +58,14 @@ bool TutorialFinished(const eng::Engine& engine) {
 }
 
 void ResetRecords() {
-    Match() = MatchState{};
-    HalfTimeRecord() = HalfTimeScore{};
-    PlayedOpponent() = MatchOpponent{};
+    ResetSharedRecords();
     MatchStats::ResetRecord();
-    BallRecord() = BallState{};
-    Inputs() = InputState{};
     Teams::ResetRecord();
-    Competitions::ResetRecord();
     SoundEffectsHelper::ResetRecord();
     SpecialEffectsHelper::ResetRecord();
     guiScript::ResetRecord();
     TutPlayer::tutorialTally = TutorialTally{};
     TutPlayer::isTutPracKick = false;
-    ScreenShape() = ScreenMetrics{};
 }
 
 }  // namespace tryvaro
