@@ -4,11 +4,11 @@
 #include <numbers>
 #include <vector>
 
+#include "demo/DemoFade.h"
+#include "demo/DemoPanel.h"
+#include "demo/Spinner.h"
 #include "effects/SoundSynth.h"
 #include "engine/Engine.h"
-#include "scenes/DemoFade.h"
-#include "scenes/DemoPanel.h"
-#include "scenes/Spinner.h"
 
 namespace tryvaro {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "effects/CrowdBob.h"
 #include "effects/Flag.h"
 #include "engine/Engine.h"
-#include "scenes/CrowdBob.h"
 #include "records/PitchGeometry.h"
 
 namespace tryvaro {

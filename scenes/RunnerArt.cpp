@@ -3,7 +3,8 @@
 #include <cassert>
 
 #include "engine/Engine.h"
-#include "scenes/RunnerKit.h"
+#include "runners/RunnerKit.h"
+#include "scenes/PitchArt.h"
 
 namespace tryvaro {
 
@@ -116,7 +117,7 @@ eng::GameObject& BuildRunner(eng::Engine& engine, const RunnerLook& look, eng::V
     AddHand(engine, runner, "hand1", -1, look.facing);
     AddHand(engine, runner, "hand2", 1, look.facing);
     AddMarker(engine, runner, look.markerName);
-    runner.AddComponent<RunnerKit>();
+    runner.AddComponent<RunnerKit>().grass = kGrass;
     return runner;
 }
 

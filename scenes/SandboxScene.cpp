@@ -1,7 +1,7 @@
 #include "scenes/SandboxScene.h"
 
+#include "demo/Drifter.h"
 #include "engine/Engine.h"
-#include "scenes/Drifter.h"
 
 namespace tryvaro {
 

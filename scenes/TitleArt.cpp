@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
-#include "scenes/TitleFit.h"
+#include "frontend/TitleFit.h"
 
 namespace tryvaro {
 

@@ -12,9 +12,9 @@
 #include "engine/UiCanvas.h"
 #include "engine/UiText.h"
 #include "frontend/AutoFade.h"
+#include "frontend/EdgeAnchor.h"
+#include "frontend/MenuArea.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "scenes/EdgeAnchor.h"
-#include "scenes/MenuArea.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"
 

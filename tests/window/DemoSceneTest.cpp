@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "demo/DemoFade.h"
+#include "demo/DemoPanel.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "scenes/DemoFade.h"
-#include "scenes/DemoPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/Drifter.h"
+#include "demo/Drifter.h"
 
 #include "engine/Engine.h"
 #include "engine/Random.h"

@@ -1,8 +1,7 @@
-#include "scenes/RunnerKit.h"
+#include "runners/RunnerKit.h"
 
 #include "engine/Engine.h"
 #include "records/Records.h"
-#include "scenes/PitchArt.h"
 #include "teams/KitColours.h"
 
 namespace tryvaro {
@@ -23,7 +22,7 @@ void RunnerKit::Start() {
     eng::GameObject* trimObject = runner.FindChild(kTrim);
     Tint(trimObject, trim);
     auto* trimArt = trimObject ? trimObject->GetComponent<eng::ShapeRenderer>() : nullptr;
-    if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, kGrass))
+    if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, grass))
         trimArt->parts.erase(trimArt->parts.begin() + kEdgePart);
     for (const char* foot : {"foot1", "foot2"}) Tint(runner.FindChild(foot), trim);
     for (const char* sleeve : {"hand1/sleeve", "hand2/sleeve"}) Tint(runner.FindChild(sleeve), shirt.ToColor().WithAlpha(1));

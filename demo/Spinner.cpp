@@ -1,4 +1,4 @@
-#include "scenes/Spinner.h"
+#include "demo/Spinner.h"
 
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/CarrierMark.h"
+#include "ball/CarrierMark.h"
 
 #include "engine/Object.h"
 #include "records/Records.h"

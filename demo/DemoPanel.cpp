@@ -1,4 +1,4 @@
-#include "scenes/DemoPanel.h"
+#include "demo/DemoPanel.h"
 
 #include <algorithm>
 #include <string>

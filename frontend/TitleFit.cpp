@@ -1,4 +1,4 @@
-#include "scenes/TitleFit.h"
+#include "frontend/TitleFit.h"
 
 #include <algorithm>
 

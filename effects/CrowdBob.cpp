@@ -1,4 +1,4 @@
-#include "scenes/CrowdBob.h"
+#include "effects/CrowdBob.h"
 
 #include <cmath>
 

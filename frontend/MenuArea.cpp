@@ -1,4 +1,4 @@
-#include "scenes/MenuArea.h"
+#include "frontend/MenuArea.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/EdgeAnchor.h"
+#include "frontend/EdgeAnchor.h"
 
 #include <algorithm>
 

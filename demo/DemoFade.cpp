@@ -1,4 +1,4 @@
-#include "scenes/DemoFade.h"
+#include "demo/DemoFade.h"
 
 #include "engine/Engine.h"
 

@@ -1,6 +1,7 @@
 // Fits a title layout to the screen once its size is known, before the first frame: a layout made
 // for a canvas at least kTitleHeight units high shrinks, positions and sizes alike, on wider
-// screens, whose canvas is shallower.
+// screens, whose canvas is shallower. Sits on the content object of the title canvas that the
+// splash, the ad break and the icon scene share.
 #pragma once
 
 #include "engine/Component.h"
