@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/SoundEffectsHelper.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"

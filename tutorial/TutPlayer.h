@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Gui.h"
 #include "engine/Math.h"
