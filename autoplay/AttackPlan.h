@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "records/PitchGeometry.h"
 
 class AttackPlan {
 public:
@@ -15,8 +16,8 @@ public:
         std::vector<eng::Vec2> opponents;  // the opponent's runners
         int carrier = -1;                  // index in mates
         eng::Vec2 ball;
-        float leftTouchline = -8.5f, rightTouchline = 8.25f;
-        float tryLineY = 12;
+        float leftTouchline = tryvaro::pitch::kRunnerMinX, rightTouchline = tryvaro::pitch::kRunnerMaxX;
+        float tryLineY = tryvaro::pitch::kTryLineY;
         bool held = false;              // the carrier is in a tackle
         bool passOpen = true;           // a pass may be asked for now
         bool clearanceOpen = false;     // a two-finger kick would be taken now

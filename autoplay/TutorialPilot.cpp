@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
+#include "tutorial/LessonScript.h"
 #include "tutorial/TutBall.h"
 #include "tutorial/TutPlayer.h"
 
@@ -30,9 +31,9 @@ struct FailureText {
     Failure failure;
 };
 constexpr FailureText kFailureTexts[] = {
-    {TutPlayer::kFlagText, Failure::Flag},         {TutPlayer::kLatePassText, Failure::LatePass},
-    {TutPlayer::kTooSoonText, Failure::TooSoon},   {TutPlayer::kTooLateText, Failure::TooLate},
-    {TutPlayer::kMissText, Failure::Miss},
+    {LessonScript::kFlagText, Failure::Flag},       {LessonScript::kLatePassText, Failure::LatePass},
+    {LessonScript::kTooSoonText, Failure::TooSoon}, {LessonScript::kTooLateText, Failure::TooLate},
+    {LessonScript::kMissText, Failure::Miss},
 };
 
 }  // namespace
@@ -50,13 +51,13 @@ bool TutorialPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Rand
         TapText(*tutor, fingers, random);
         return true;
     }
-    switch (tutor->tutCount) {
-        case 0: RunFlags(*tutor, fingers, random); break;
-        case 1:
-        case 2: Pass(engine, *tutor, fingers, random); break;
-        case 3: Tackle(*tutor, fingers, random); break;
-        case 4: Kick(engine, *tutor, fingers, random); break;
-        default: break;
+    switch (tutor->lesson) {
+        case Lesson::Steer: RunFlags(*tutor, fingers, random); break;
+        case Lesson::Pass:
+        case Lesson::OuterPass: Pass(engine, *tutor, fingers, random); break;
+        case Lesson::Tackle: Tackle(*tutor, fingers, random); break;
+        case Lesson::Kick: Kick(engine, *tutor, fingers, random); break;
+        case Lesson::Finished: break;
     }
     return true;
 }
@@ -129,7 +130,7 @@ void TutorialPilot::Pass(const eng::Engine& engine, const TutPlayer& tutor, Fing
     const eng::Vec2 runner = tutor.gameObject().Position().xy();
     const eng::GameObject& mate = *tutor.teamMate;
     const bool level = runner.y >= mate.Position().y;
-    const bool close = tutor.tutCount == 2 || OpponentDistance(engine, runner) < kPassContact;
+    const bool close = tutor.lesson == Lesson::OuterPass || OpponentDistance(engine, runner) < kPassContact;
     const bool cue = HasShown(Failure::LatePass) && level && close;
     if (!passReaction_.Ready(cue, random) || !fingers.Idle()) return;
     const eng::GameObject* target = mate.FindChild("hitPlayer");

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "records/MatchController.h"
+#include "records/PitchGeometry.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
 #include "teams/ListIndex.h"
@@ -66,7 +67,7 @@ void Ball::Awake() {
     BallRecord().isPassCompleted = BallRecord().ballSwap = BallRecord().enemyPass = false;
     BallRecord().isEnemyorPlayerScore = false;
     BallRecord().isballReady = true;
-    BallRecord().pitchWidth = 16.5f;
+    BallRecord().pitchWidth = tryvaro::pitch::kWidth;
     BallRecord().ballPos = {0, 0};
 }
 

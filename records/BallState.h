@@ -7,9 +7,10 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "records/PitchGeometry.h"
 
 struct BallState {
-    float pitchWidth = 16.5f;
+    float pitchWidth = tryvaro::pitch::kWidth;
     std::vector<eng::Vec2> startPlayerPos;
     std::vector<eng::Vec2> tryPlayerPos;
     std::vector<eng::Vec2> kickPlayerPos;

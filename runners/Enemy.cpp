@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kRunningFlag = "isEnemyRunning";
 constexpr float kCarrierPush = 5.1f;   // the carrier runs a little harder than its support
 constexpr float kSupportPush = 4.0f;
 constexpr eng::Vec2 kHoldBack{0, 4};   // fixed, so a runner ahead of the ball drops back whatever its rating
@@ -33,7 +32,7 @@ constexpr float kDefenceLineY = 10.5f;  // behind this y the pushes stop: the li
 void Enemy::Awake() {
     convOnce = false;
     hasMoved = false;
-    isAnimating = false;
+    moves.End();
     tackleTime = 0;
     enemyStep = 0;
     enemySpeed = 0;
@@ -48,16 +47,9 @@ void Enemy::Start() {
 
     if (!hand1) hand1 = gameObject().FindChild("hand1");
     if (!hand2) hand2 = gameObject().FindChild("hand2");
-    const eng::Color32 skins[] = {skin1, skin2, skin3, skin4};
-    const eng::Color skin = skins[random.Range(0, 4)].ToColor();
-    for (eng::GameObject* hand : {hand1, hand2})
-        if (auto* art = hand ? hand->GetComponent<eng::ShapeRenderer>() : nullptr) art->color = skin;
-
+    enemyColor = teams.enemyColour.ToColor().WithAlpha(1);
+    DressRunner(gameObject(), hand1, hand2, enemyColor, random);
     tackleLimit = EnemyRules::TackleLimit(Competition());
-
-    const eng::Color32 colour = teams.enemyColour;
-    enemyColor = {colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1};
-    if (auto* art = gameObject().GetComponent<eng::ShapeRenderer>()) art->color = enemyColor;
 
     // Each defender gets its own pace, so the line does not rush up as one.
     defenceSpeed = {0, -random.Range(3.f, 4.f) * enSpeed};
@@ -72,7 +64,7 @@ void Enemy::Start() {
     }
     SetHitMarkerShown(false);
     _thisRB = gameObject().GetComponent<eng::RigidBody>();
-    enemyAnim = gameObject().GetComponent<eng::Animator>();
+    running.Bind(gameObject().GetComponent<eng::Animator>());
 }
 
 // --- every frame --------------------------------------------------------------------------------
@@ -107,8 +99,8 @@ void Enemy::RecordVelocity() {
         const eng::Vec2 velocity = _thisRB->Velocity();
         enemySpeed = velocity.y;
         enemySpeedX = velocity.x;
-    } else if (runOnce) {
-        SetRunning(false);
+    } else {
+        running.Set(false);
     }
 }
 
@@ -208,16 +200,16 @@ void Enemy::StepBallInHand() {
 void Enemy::StepDefending() {
     if (Match().isTackle) {
         Begin(&Enemy::Move_Hit);
-        if (runOnce) SetRunning(false);
+        running.Set(false);
         return;
     }
     if (_thisRB) _thisRB->AddForce(attackSpeed);
-    if (!runOnce) SetRunning(true);
+    running.Set(true);
 }
 
 void Enemy::StepEnemyConversion() {
     if (IsConversionKicker()) {
-        if (convOnce || isAnimating) return;
+        if (convOnce || moves.IsBusy()) return;
         Begin(&Enemy::Move_Kicker);
         convOnce = true;
     } else if (!isClosestEnemy) {
@@ -248,7 +240,7 @@ void Enemy::OnTriggerExit(const eng::Contact&) { tackleTime = 0; }
 
 void Enemy::OnDisable() {
     // Deactivation stops this runner's routines mid-way; what they would have undone is undone here.
-    isAnimating = false;
+    moves.End();
     enemyStep = 0;
 }
 
@@ -305,11 +297,6 @@ void Enemy::RaiseDust() {
     if (SpecialEffectsHelper* effects = SpecialEffectsHelper::Instance.get()) effects->Clouds(Position2());
 }
 
-void Enemy::SetRunning(bool running) {
-    runOnce = running;
-    if (enemyAnim) enemyAnim->SetBool(kRunningFlag, running);
-}
-
 void Enemy::SetHitMarkerShown(bool shown) {
     if (hitOrb && hitOrb->ActiveSelf() != shown) hitOrb->SetActive(shown);
 }
@@ -334,10 +321,6 @@ eng::Routine Enemy::SideStep() {
     enemyStep = 0;
 }
 
-void Enemy::Begin(eng::Routine (Enemy::*move)()) {
-    if (!isAnimating) StartRoutine((this->*move)());
-}
-
 RestingMove Enemy::GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease) {
     if (!target) return {{}, _thisRB};
     // The per-frame clamp would hold the runner inside anyway; aiming inside keeps the tween from
@@ -352,44 +335,38 @@ bool Enemy::IsBehindBall() const { return gameObject().Position().y > BallRecord
 // --- set-piece moves ----------------------------------------------------------------------------
 
 eng::Routine Enemy::Move_Start() {
-    isAnimating = true;
     co_await GlideTo(EnemyMoves::Spot(BallRecord().startEnemyPos, enemyOrder), 2, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Try() {
-    isAnimating = true;
     co_await GlideTo(EnemyMoves::Spot(BallRecord().tryEnemyPos, enemyOrder), 2, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Restart() {
-    isAnimating = true;
     SetHitMarkerShown(false);
     const auto target = EnemyMoves::RestartTarget(BallRecord(), enemyOrder);
     if (target) kickStart = *target;
     co_await GlideTo(target, 2, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_ReTry() {
-    isAnimating = true;
     co_await GlideTo(EnemyMoves::Spot(BallRecord().kickEnemyPos, enemyOrder), 1, eng::Ease::Linear);
     SetHitMarkerShown(true);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_ReKick() {
-    isAnimating = true;
     SetHitMarkerShown(false);
     const auto target = EnemyMoves::ReKickTarget(BallRecord(), enemyOrder, Inputs().isClearance);
     if (target) kickStart = *target;
     co_await GlideTo(target, 2, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Kicker() {
-    isAnimating = true;
     co_await GlideTo(EnemyMoves::KickerTarget(gameObject().Position().x), 2, eng::Ease::EaseOutCubic);
     InputState& input = Inputs();
     // A walk that outlives the conversion asks for no kick: the ball would fly a second one.
@@ -399,27 +376,24 @@ eng::Routine Enemy::Move_Kicker() {
         input.kickPos2 = aim.kickPos2;
         input.isKick = true;
     }
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Game() {
-    isAnimating = true;
     const auto target = EnemyMoves::GameTarget(BallRecord(), enemyOrder, gameObject().Position().y);
     if (target) kickStart = *target;
     co_await GlideTo(target, 1, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Tackle() {
-    isAnimating = true;
     const auto cover = EnemyMoves::TackleTarget(BallRecord(), gameObject().Position().y);
     tacklePos = cover.target;
     co_await GlideTo(tacklePos, cover.seconds, eng::Ease::EaseOutCubic);
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Routine Enemy::Move_Hit() {
-    isAnimating = true;
     const BallState& ball = BallRecord();
     const int32_t tackled = ball.closestEnemyOrder;
     backDist = EnemyMoves::HitBack(tackled, enemyOrder, ball.closestEnemyY);
@@ -428,5 +402,5 @@ eng::Routine Enemy::Move_Hit() {
     position = {sideDist, backDist};
     co_await GlideTo(position, 0.75f, eng::Ease::Linear);
     PassFromTackle();
-    isAnimating = false;
+    moves.End();
 }

@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "runners/RestingMove.h"
+#include "runners/RunnerParts.h"
 
 namespace eng {
 class Animator;
@@ -29,7 +30,7 @@ class Enemy : public eng::Component {
 public:
     int32_t enemyOrder = 0;       // slot 0-4, given by the ball
     bool isClosestEnemy = false;  // elected by the ball every frame
-    eng::Animator* enemyAnim = nullptr;  // "isEnemyRunning" set here; "enemy_tackle" fired by a user runner
+    RunFlag running{"isEnemyRunning"};  // its animator; "enemy_tackle" is fired on it by a user runner
     bool hasMoved = false;   // the carrier has made its one decision of this approach
     bool okToMove = false;   // this runner is the closest this frame: it may decide
     float enemySpeed = 0;    // body velocity y, recorded while the opponent has the ball
@@ -46,20 +47,15 @@ public:
     float distToPlayer = 0;    // to the user's runner nearest the ball
     float enemyStep = 0;       // sideways step of the carrier; 0 running straight
     eng::Color enemyColor;
-    bool isAnimating = false;  // a set-piece move is running
+    MoveGuard moves;           // one set-piece move at a time
     float tackleDist = 2.0f;   // reach at which the closest defender closes in; set at each restart
     eng::Vec2 tacklePos;       // the Move_Tackle target
     float tackleTime = 0;      // how long the user's tackled carrier has been held
     eng::Ref<Player> tacklePlayer;  // the user's carrier this runner last tackled
     bool convOnce = false;     // the opponent's conversion kick has been set up by this runner
     int32_t tackleLimit = 5;
-    bool runOnce = false;      // mirror of "isEnemyRunning", so the flag is written on change only
     eng::GameObject* hand1 = nullptr;  // set in the scene, else the children "hand1", "hand2"
     eng::GameObject* hand2 = nullptr;
-    eng::Color32 skin1{191, 123, 0, 255};
-    eng::Color32 skin2{158, 111, 69, 255};
-    eng::Color32 skin3{88, 58, 31, 255};
-    eng::Color32 skin4{255, 226, 163, 255};
     float enSpeed = 1;  // the opponent's speed rating
 
     void Awake() override;
@@ -74,7 +70,8 @@ public:
     eng::Routine InStep(int32_t stepDir);
     eng::Routine SideStep();
 
-    // The set-piece moves; each sets isAnimating for its whole length.
+private:
+    // The set-piece moves, started through `moves`; each frees it as it ends.
     eng::Routine Move_Start();
     eng::Routine Move_Try();
     eng::Routine Move_Restart();
@@ -85,7 +82,6 @@ public:
     eng::Routine Move_Tackle();
     eng::Routine Move_Hit();
 
-private:
     // Per-frame work, in its order.
     void ClampToPitch();
     void MeasureDistToPlayer();
@@ -108,11 +104,9 @@ private:
     void PassFromTackle();
     void PlayHitSound();
     void RaiseDust();
-    void SetRunning(bool running);
     void SetHitMarkerShown(bool shown);
 
-    // Starts a move unless one is running.
-    void Begin(eng::Routine (Enemy::*move)());
+    void Begin(eng::Routine (Enemy::*move)()) { moves.Begin(*this, move); }
     // Tweens the runner to the target inside the pitch, where it rests; a target of none
     // completes at once.
     RestingMove GlideTo(std::optional<eng::Vec2> target, float seconds, eng::Ease ease);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "records/BallState.h"
+#include "records/PitchGeometry.h"
 #include "teams/ListIndex.h"
 
 std::optional<eng::Vec2> EnemyMoves::Spot(const std::vector<eng::Vec2>& formation, int32_t order) {
@@ -56,11 +57,12 @@ std::optional<float> EnemyMoves::HitSide(int32_t c, int32_t o, float cx, float p
     // on its side; the reference touchlines differ a little from case to case.
     const float away = static_cast<float>(o - c);
     const float half = 0.5f * pitchWidth;
+    constexpr float kLeft = tryvaro::pitch::kRunnerMinX;
     switch (c) {
-        case 0: return cx + std::abs(cx + 16.5f) * away / 5;
-        case 1: return o <= 0 ? cx + std::abs(-8.5f - cx) * away * 0.5f : cx + std::abs(8 - cx) * away * 0.25f;
+        case 0: return cx + std::abs(cx + tryvaro::pitch::kWidth) * away / 5;
+        case 1: return o <= 0 ? cx + std::abs(kLeft - cx) * away * 0.5f : cx + std::abs(8 - cx) * away * 0.25f;
         case 2: return o < 2 ? cx + std::abs(cx + half) * away / 3 : cx + std::abs(cx - half) * away / 3;
-        case 3: return o <= 3 ? cx + std::abs(-8.5f - cx) * away * 0.25f : cx + std::abs(8 - cx) * away * 0.5f;
+        case 3: return o <= 3 ? cx + std::abs(kLeft - cx) * away * 0.25f : cx + std::abs(8 - cx) * away * 0.5f;
         case 4: return cx + std::abs(pitchWidth - (8 - cx)) * away / 5;
         default: return std::nullopt;
     }

@@ -33,11 +33,6 @@ bool KickerMayWalkBack() {
     return controller && controller->newKickReady;
 }
 
-void Tint(eng::GameObject* part, eng::Color color) {
-    if (!part) return;
-    if (auto* sprite = part->GetComponent<eng::ShapeRenderer>()) sprite->color = color;
-}
-
 }  // namespace
 
 // --- lifecycle ----------------------------------------------------------------------------------
@@ -47,24 +42,19 @@ void Player::Start() {
     _thisTrans = &gameObject();
     tmSpeed = teams.teamSpeed;
 
-    const eng::Color32 skins[] = {skin1, skin2, skin3, skin4};
-    const eng::Color skin = skins[eng::Random::Shared().Range(0, 4)].ToColor();
     if (!hand1) hand1 = _thisTrans->FindChild("hand1");
     if (!hand2) hand2 = _thisTrans->FindChild("hand2");
-    Tint(hand1, skin);
-    Tint(hand2, skin);
+    teamColor = teams.teamColour.ToColor().WithAlpha(1);
+    DressRunner(*_thisTrans, hand1, hand2, teamColor, eng::Random::Shared());
 
     convOnce = false;
     isReady = true;
-    playAnim = _thisTrans->GetComponent<eng::Animator>();
-    const eng::Color32 shirt = teams.teamColour;
-    teamColor = {shirt.r / 255.f, shirt.g / 255.f, shirt.b / 255.f, 1};
+    running.Bind(_thisTrans->GetComponent<eng::Animator>());
     actSpeed = 0;
     tackleChance = 0;
 
     _thisRB = _thisTrans->GetComponent<eng::RigidBody>();
     if (_thisRB) _thisRB->linearDamping = kLinearDamping;
-    Tint(_thisTrans, teamColor);
 
     hitOrb = _thisTrans->FindChild("hitOb");
     if (hitOrb) {
@@ -76,7 +66,7 @@ void Player::Start() {
 
 void Player::OnDisable() {
     // Hiding the runner ends its sequences, so nothing is left half-done.
-    isAnimating = false;
+    moves.End();
     isReady = true;
 }
 
@@ -86,8 +76,8 @@ void Player::Update() {
     _thisTrans->SetPosition(RunnerRules::ClampToPitch(_thisTrans->Position()));
     if (Match().isBallInHand)
         RecordVelocity();
-    else if (runOnce)
-        SetRunning(false);
+    else
+        running.Set(false);
     ChooseSpeed();
 }
 
@@ -105,11 +95,6 @@ void Player::ChooseSpeed() {
         speed = {0, kAheadPullBack};
     else
         speed = {0, kSupportPush * tmSpeed};
-}
-
-void Player::SetRunning(bool running) {
-    if (playAnim) playAnim->SetBool("isRunning", running);
-    runOnce = running;
 }
 
 // --- every physics step -------------------------------------------------------------------------
@@ -143,11 +128,11 @@ void Player::FixedUpdate() {
 void Player::StepBallInHand() {
     if (Match().isTackle) {
         Begin(&Player::Move_Game);
-        if (runOnce) SetRunning(false);
+        running.Set(false);
         return;
     }
     if (_thisRB) _thisRB->AddForce(speed);
-    if (!runOnce) SetRunning(true);
+    running.Set(true);
 }
 
 void Player::StepConversion() {
@@ -157,7 +142,7 @@ void Player::StepConversion() {
         // The kicker walks back to the kicking line, slowing as it arrives.
         const eng::Vec3 at = _thisTrans->Position();
         _thisTrans->SetPosition({at.x, eng::Lerp(at.y, kKickingLineY, kKickerWalkBack), 0});
-    } else if (!isClosestPlayer && !convOnce && !isAnimating) {
+    } else if (!isClosestPlayer && !convOnce && !moves.IsBusy()) {
         Begin(&Player::Move_Try);
         convOnce = true;
     }
@@ -165,10 +150,10 @@ void Player::StepConversion() {
 
 void Player::StepDefending() {
     InputState& input = Inputs();
-    if (isClosestPlayer && input.isHit && !isAnimating && StartDive()) {
+    if (isClosestPlayer && input.isHit && !moves.IsBusy() && StartDive()) {
         input.isHit = false;
         isReady = false;
-    } else if (Match().isTackle && !isAnimating) {
+    } else if (Match().isTackle && !moves.IsBusy()) {
         Begin(&Player::Move_RePos);
     } else if (!isClosestPlayer && _thisTrans->Position().y >= kDeepLineY && _thisRB) {
         _thisRB->AddForce(defenceSpeed);
@@ -191,15 +176,8 @@ void Player::SetHitMarkerShown(bool shown) {
 
 // --- set-piece moves ----------------------------------------------------------------------------
 
-void Player::Begin(eng::Routine (Player::*move)()) {
-    if (isAnimating) return;
-    isAnimating = true;
-    StartRoutine((this->*move)());
-}
-
 eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end,
                            std::optional<eng::Vec2> control) {
-    isAnimating = true;
     eng::Tweens& tweens = engine().tweens;
     if (control)
         co_await RestingMove(tweens.MoveCurved(gameObject(), eng::Vec3(*control), eng::Vec3(target), seconds, ease),
@@ -207,7 +185,7 @@ eng::Routine Player::Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndA
     else
         co_await RestingMove(tweens.Move(gameObject(), eng::Vec3(target), seconds, ease), _thisRB);
     if (end) (this->*end)();
-    isAnimating = false;
+    moves.End();
 }
 
 eng::Vec2 Player::Spot(const std::vector<eng::Vec2>& formation) const {

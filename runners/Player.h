@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "runners/RunnerParts.h"
 
 namespace eng {
 class Animator;
@@ -30,7 +31,7 @@ public:
     bool isClosestPlayer = false;  // elected by the ball every frame
     float actSpeed = 0;            // body velocity y, recorded in attack; leads passes
     float actSpeedX = 0;           // body velocity x
-    eng::Animator* playAnim = nullptr;  // "isRunning" set here; "tackle" fired by an opponent
+    RunFlag running{"isRunning"};  // its animator; "tackle" is fired on it by an opponent
     eng::GameObject* hand1 = nullptr;   // set in the scene, else the children "hand1", "hand2"
     eng::GameObject* hand2 = nullptr;
 
@@ -58,17 +59,15 @@ private:
     // Per-frame work.
     void RecordVelocity();
     void ChooseSpeed();
-    void SetRunning(bool running);
 
     // Phase dispatch of one physics step.
     void StepBallInHand();
     void StepConversion();
     void StepDefending();
 
-    // Starts a move unless one is running.
-    void Begin(eng::Routine (Player::*move)());
+    void Begin(eng::Routine (Player::*move)()) { moves.Begin(*this, move); }
     // Moves the runner to `target` (along a curve pulled towards `control`, if given), then runs
-    // `end`; isAnimating is set meanwhile.
+    // `end`, and frees the runner for its next move.
     eng::Routine Glide(eng::Vec2 target, float seconds, eng::Ease ease, EndAction end,
                        std::optional<eng::Vec2> control = std::nullopt);
 
@@ -100,15 +99,10 @@ private:
     eng::Vec2 rePos;
     eng::Vec2 tacklePos;
     eng::Color teamColor;
-    bool isAnimating = false;
+    MoveGuard moves;
     bool convOnce = false;
     eng::GameObject* hitOrb = nullptr;
-    bool runOnce = false;
     eng::RigidBody* _thisRB = nullptr;
     eng::GameObject* _thisTrans = nullptr;
-    eng::Color32 skin1{191, 123, 0, 255};
-    eng::Color32 skin2{158, 111, 69, 255};
-    eng::Color32 skin3{88, 58, 31, 255};
-    eng::Color32 skin4{255, 226, 163, 255};
     float tmSpeed = 1;
 };

@@ -5,16 +5,17 @@
 #include <cstdint>
 
 #include "engine/Math.h"
+#include "records/PitchGeometry.h"
 
 struct CompetitionState;
 struct MatchState;
 
 class RunnerRules {
 public:
-    static constexpr float kMinX = -8.5f;
-    static constexpr float kMaxX = 8.25f;  // the right touchline sits a little nearer the middle
-    static constexpr float kMinY = -13.5f;
-    static constexpr float kMaxY = 13.5f;
+    static constexpr float kMinX = tryvaro::pitch::kRunnerMinX;
+    static constexpr float kMaxX = tryvaro::pitch::kRunnerMaxX;  // the right touchline sits a little nearer the middle
+    static constexpr float kMinY = -tryvaro::pitch::kRunnerMaxY;
+    static constexpr float kMaxY = tryvaro::pitch::kRunnerMaxY;
 
     // The position held inside the bounds, written at depth 0.
     static eng::Vec3 ClampToPitch(eng::Vec3 position);

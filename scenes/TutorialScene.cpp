@@ -230,9 +230,9 @@ void BuildTutorialScene(eng::Engine& engine) {
     // Under the support runner's spot in lesson 1, under the outer runner's in lesson 2, and
     // between the kicker and the posts in lesson 4.
     const Vec2 mateAt = Vec2{kPassingOrigin.x, kPassingOrigin.y} + kMateStart;
-    tutor.finger1 = &BuildFinger(engine, "finger1", mateAt + Vec2{0, -1.6f}, 0);
-    tutor.finger2 = &BuildFinger(engine, "finger2", Vec2{5, kPassingOrigin.y - 1} + Vec2{0, -1.6f}, 0);
-    tutor.finger3 = &BuildFinger(engine, "finger3", {-1.2f, 8.5f}, -30);
+    tutor.hints.finger1 = &BuildFinger(engine, "finger1", mateAt + Vec2{0, -1.6f}, 0);
+    tutor.hints.finger2 = &BuildFinger(engine, "finger2", Vec2{5, kPassingOrigin.y - 1} + Vec2{0, -1.6f}, 0);
+    tutor.hints.finger3 = &BuildFinger(engine, "finger3", {-1.2f, 8.5f}, -30);
     AddFadeIn(engine);
 }
 

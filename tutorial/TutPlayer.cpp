@@ -4,29 +4,21 @@
 #include <cmath>
 
 #include "effects/SoundEffectsHelper.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "input/TouchRules.h"
+#include "records/PitchGeometry.h"
 #include "records/Records.h"
+#include "runners/RunnerRules.h"
 #include "tutorial/TutBall.h"
 
 namespace {
 
-constexpr const char* kWelcomeText = "\n\nWelcome to\nTRYVARO!\n\nTAP HERE to learn\nthe basic controls.";
-// The text of each lesson, by lesson number.
-constexpr const char* kLessonTexts[] = {
-    "\n\nPRESS and HOLD\nthe RED BUTTONS\nto MOVE sideways.\n\nTry this now to run\nbetween the flags.",
-    "\n\nWell done!\nNow try to pass before\ngetting tackled.\n\nTAP A PLAYER\nwho's behind you to pass.",
-    "\n\nYou can also\nskip players out.\n\nTAP on the OUTER\nplayer, then score!",
-    "\n\nLet's try to make a tackle.\n\nIf the dotted circle is RED,\nTAP ANYWHERE\nto attempt a tackle.\nTIMING is key here.",
-    "\n\nLastly,\nlet's kick at goal.\n\nSWIPE BETWEEN\nTHE POSTS\nto kick.",
-    "\n\nCongratulations!\nYou are ready.\n\nUse PRACTICE MODE\nto tune your skills\nbefore playing matches.",
-};
+using tryvaro::pitch::kViewWidth;  // world units across the screen
 
-constexpr const char* kRunFlag = "isTutRun";
-constexpr const char* kEnemyRunFlag = "isEnemyRunning";
 constexpr const char* kMateTag = "hitPlayer";
 constexpr const char* kEnemyTag = "teamEnemy";
 
@@ -40,9 +32,7 @@ constexpr eng::Vec2 kBallBeside{0.2f, 0.2f};
 constexpr eng::Vec2 kMateExtraPush{0, 1};
 constexpr float kEnemyPush = -3;
 
-constexpr float kPitchLeft = -8.5f, kPitchRight = 8.25f, kPitchEnd = 13.5f;
 constexpr float kCameraLead = 3;       // the camera looks this far ahead of the runner
-constexpr float kViewWidth = 19.25f;   // world units across the screen
 constexpr float kViewMargin = 1.5f;    // world units shown beyond the dead-ball lines
 constexpr float kLessonTextRoom = 1.3f;  // the centre text button, in button widths
 constexpr float kMessageRoom = 1.25f;    // the message box, against its first size
@@ -74,20 +64,21 @@ void TutPlayer::Start() {
 
     firstClick = kick1 = isTutPracKick = isEnemyStep = dontEnd = isTutPass = isTutTackle = isTimer = false;
     enemyStep = tutTimer = speedDir = speedMag = 0;
-    for (const auto* hidden : {&finger1, &finger2, &finger3, &hitEnemy, &tut2}) Show(*hidden, false);
+    hints.HideAll();
+    for (const auto* hidden : {&hitEnemy, &tut2}) Show(*hidden, false);
     isCentText = true;
-    helpText = kWelcomeText;
-    tutCount = 0;
+    helpText = LessonScript::kWelcomeText;
+    lesson = Lesson::Steer;
 
     body_ = gameObject().GetComponent<eng::RigidBody>();
-    tutAnim = gameObject().GetComponent<eng::Animator>();
+    running_.Bind(gameObject().GetComponent<eng::Animator>());
     if (teamMate) {
         mateBody_ = teamMate->GetComponent<eng::RigidBody>();
-        mateAnim_ = teamMate->GetComponent<eng::Animator>();
+        mateRunning_.Bind(teamMate->GetComponent<eng::Animator>());
     }
     if (teamEnemy) {
         enemyBody_ = teamEnemy->GetComponent<eng::RigidBody>();
-        enemyAnim_ = teamEnemy->GetComponent<eng::Animator>();
+        enemyRunning_.Bind(teamEnemy->GetComponent<eng::Animator>());
     }
     LayOut();
     TintCircle();
@@ -139,24 +130,25 @@ void TutPlayer::RunMessageTimer(float dt) {
 }
 
 void TutPlayer::AdvanceLesson() {
-    if (tutCount >= kLastLesson) return;
-    const int passed = tutCount++;
+    if (lesson == Lesson::Finished) return;
+    const Lesson passed = lesson;
+    lesson = LessonScript::Next(lesson);
     ++tutorialTally.lessonsPassed;
     SetUpAfter(passed);
 }
 
-void TutPlayer::SetUpAfter(int passed) {
+void TutPlayer::SetUpAfter(Lesson passed) {
     isTutPass = false;
-    helpText = kLessonTexts[tutCount];
+    helpText = LessonScript::Opening(lesson);
     isCentText = true;
     switch (passed) {
-        case 0:
+        case Lesson::Steer:
             Show(tut1, false);
             Show(tut2, true);
             speedDir = 0;  // a finger still on a steering corner belongs to the flags
             PutRunner(kPassingStart);
             break;
-        case 1:
+        case Lesson::Pass:
             Show(hitEnemy, true);
             CircleOnto(gameObject());
             HoldBall(gameObject(), ballHold);
@@ -164,7 +156,7 @@ void TutPlayer::SetUpAfter(int passed) {
             if (mateBody_) mateBody_->SetVelocity({0, 0});
             PutRunner(kPassingStart);
             break;
-        case 2:
+        case Lesson::OuterPass:
             Show(teamMate, false);
             Show(hitEnemy, false);
             CircleOnto(gameObject());
@@ -172,14 +164,14 @@ void TutPlayer::SetUpAfter(int passed) {
             dontEnd = true;
             PutRunner(kTackleStart);
             break;
-        case 3:
+        case Lesson::Tackle:
             Show(tut2, false);
             Show(spec, false);
             speedMag = 0;
             HoldBall(gameObject(), ballHold);
             dontEnd = true;
             PutRunner(kKickingSpot);
-            Show(finger3, true);
+            hints.ShowKickHint(true);
             break;
         default:
             Show(ball, false);
@@ -192,7 +184,8 @@ void TutPlayer::SetUpAfter(int passed) {
 void TutPlayer::Update() {
     const float dt = engine().time.deltaTime;
     const eng::Vec3 at = gameObject().Position();
-    gameObject().SetPosition({std::clamp(at.x, kPitchLeft, kPitchRight), std::clamp(at.y, -kPitchEnd, kPitchEnd), at.z});
+    const eng::Vec3 held = RunnerRules::ClampToPitch(at);
+    gameObject().SetPosition({held.x, held.y, at.z});
     RunMessageTimer(dt);
     FollowCamera(dt);
     speed = {speedDir, speedMag};
@@ -200,7 +193,7 @@ void TutPlayer::Update() {
     if (isTutTackle) StepTackle(dt);
     if (isTutPracKick) JudgeKick();
     if (isTutPass) StepPass(dt);
-    if (tutCount == 3) WatchOpponentPass();
+    if (lesson == Lesson::Tackle) WatchOpponentPass();
     TintCircle();
 }
 
@@ -216,19 +209,19 @@ void TutPlayer::FollowCamera(float dt) {
 // The view follows the runner but keeps the pitch on the screen: where the screen shows more than
 // the pitch's length it stays on the middle.
 float TutPlayer::ViewY(float wanted, float halfHeight) {
-    const float lowest = -kPitchEnd - kViewMargin + halfHeight;
-    const float highest = kPitchEnd + kViewMargin - halfHeight;
+    const float lowest = -tryvaro::pitch::kDeadBallY - kViewMargin + halfHeight;
+    const float highest = tryvaro::pitch::kDeadBallY + kViewMargin - halfHeight;
     return lowest > highest ? 0 : std::clamp(wanted, lowest, highest);
 }
 
 void TutPlayer::LessonTouch(const eng::Touch& touch) {
-    switch (tutCount) {
-        case 0: SteerTouch(touch); break;
-        case 1:
-        case 2: PassTouch(touch); break;
-        case 3: TackleTouch(touch); break;
-        case 4: KickTouch(touch); break;
-        default: break;
+    switch (lesson) {
+        case Lesson::Steer: SteerTouch(touch); break;
+        case Lesson::Pass:
+        case Lesson::OuterPass: PassTouch(touch); break;
+        case Lesson::Tackle: TackleTouch(touch); break;
+        case Lesson::Kick: KickTouch(touch); break;
+        case Lesson::Finished: break;
     }
 }
 
@@ -263,7 +256,7 @@ void TutPlayer::TackleTouch(const eng::Touch& touch) {
 // One swipe at a time: a finger on the screen while the ball is in the air kicks nothing.
 void TutPlayer::KickTouch(const eng::Touch& touch) {
     if (isTimer || isCentText) return;
-    SetRunning(tutAnim, kRunFlag, false, runOnce);
+    running_.Set(false);
     TutBall* kicker = ball ? ball->GetComponent<TutBall>() : nullptr;
     if (!kicker || kicker->isAnimating || kicker->isTutKick) return;
     if (touch.phase == eng::TouchPhase::Began) {
@@ -275,7 +268,7 @@ void TutPlayer::KickTouch(const eng::Touch& touch) {
         kicker->kickTut2 = ToWorld(touch.position);
         kicker->isTutKick = true;
         kick1 = false;
-        Show(finger3, false);
+        hints.ShowKickHint(false);
     }
 }
 
@@ -288,7 +281,7 @@ void TutPlayer::StepTackle(float dt) {
         isEnemyStep = true;
     }
     if (isEnemyStep && (enemy.y <= kDodgedY || enemy.x >= kDodgedX)) {
-        FailTackle(kTooSoonText);
+        FailTackle(LessonScript::kTooSoonText);
         isEnemyStep = false;
     }
 }
@@ -297,20 +290,20 @@ void TutPlayer::JudgeKick() {
     isTutPracKick = false;
     if (!ball) return;
     const eng::Vec3 landed = ball->Position();
-    if (landed.y >= kPostsY && landed.x >= kLeftPostX && landed.x <= kRightPostX) {
-        ShowMessage(kSuccessText);
+    using namespace tryvaro::pitch;
+    if (landed.y >= kPostsY && landed.x >= kLeftUprightX && landed.x <= kRightUprightX) {
+        ShowMessage(LessonScript::kSuccessText);
         dontEnd = false;
         return;
     }
-    Fail(kMissText);
+    Fail(LessonScript::kMissText);
     const eng::Vec3 runner = gameObject().Position();
     ball->SetPosition({runner.x + kBallBeside.x, runner.y + kBallBeside.y, 0});
-    Show(finger3, true);
+    hints.ShowKickHint(true);
 }
 
 void TutPlayer::StepPass(float dt) {
-    Show(finger1, false);
-    Show(finger2, false);
+    hints.HidePassHints();
     if (!ball || !teamMate) return;
     if (MateLocal().y < kMateAttachY) {
         const eng::Vec3 mate = teamMate->Position();
@@ -320,16 +313,16 @@ void TutPlayer::StepPass(float dt) {
         ball->localPosition = Toward(ball->localPosition, {ballHold.x, ballHold.y, 0}, dt);
     }
     if (MateLocal().y >= kMateTryY) {
-        ShowMessage(kTryText);
+        ShowMessage(LessonScript::kTryText);
         speedMag = 0;
-        SetRunning(mateAnim_, kRunFlag, false, teamRunOnce);
+        mateRunning_.Set(false);
     }
 }
 
 // "Too late" waits for a clear screen: the opponent still coasting after "NICE!" is no failure.
 void TutPlayer::WatchOpponentPass() {
-    SetRunning(tutAnim, kRunFlag, false, runOnce);
-    if (!isTimer && EnemyLocal().y <= kEnemyPastY) FailTackle(kTooLateText);
+    running_.Set(false);
+    if (!isTimer && EnemyLocal().y <= kEnemyPastY) FailTackle(LessonScript::kTooLateText);
 }
 
 void TutPlayer::FailTackle(const char* text) {
@@ -340,7 +333,7 @@ void TutPlayer::FailTackle(const char* text) {
 }
 
 bool TutPlayer::IsTackleInReach() const {
-    if (tutCount != 3 || isCentText || isTimer) return false;
+    if (lesson != Lesson::Tackle || isCentText || isTimer) return false;
     const float y = EnemyLocal().y;
     return y < kEnemyFarY && y > kEnemyPastY;
 }
@@ -349,7 +342,7 @@ void TutPlayer::TintCircle() {
     if (!spec) return;
     auto* art = spec->GetComponent<eng::ShapeRenderer>();
     if (!art) return;
-    if (tutCount != 3)
+    if (lesson != Lesson::Tackle)
         art->materialColor = kCircleWhite;
     else if (isTutTackle)
         art->materialColor = kCircleBlack;
@@ -363,22 +356,22 @@ void TutPlayer::FixedUpdate() {
     if (!isTutPass) {
         if (body_) body_->AddForce(speed);
         // A runner with no forward push stands: it runs only while a lesson drives it.
-        if (!isTimer && speedMag > 0) SetRunning(tutAnim, kRunFlag, true, runOnce);
+        if (!isTimer && speedMag > 0) running_.Set(true);
     } else {
-        SetRunning(tutAnim, kRunFlag, false, runOnce);
+        running_.Set(false);
     }
     if (isTutPass) {
         if (mateBody_) mateBody_->AddForce(speed + kMateExtraPush);
-        if (!isTimer) SetRunning(mateAnim_, kRunFlag, true, teamRunOnce);
+        if (!isTimer) mateRunning_.Set(true);
     } else {
-        SetRunning(mateAnim_, kRunFlag, false, teamRunOnce);
+        mateRunning_.Set(false);
     }
-    if (tutCount == 3 && !isTimer && !isCentText) {
+    if (lesson == Lesson::Tackle && !isTimer && !isCentText) {
         if (enemyBody_) enemyBody_->AddForce({enemyStep, kEnemyPush});
         enemyStep = 0;
-        SetRunning(enemyAnim_, kEnemyRunFlag, true, enemyRunOnce);
+        enemyRunning_.Set(true);
     } else {
-        SetRunning(enemyAnim_, kEnemyRunFlag, false, enemyRunOnce);
+        enemyRunning_.Set(false);
     }
 }
 
@@ -390,7 +383,7 @@ int TutPlayer::Font(float fractionOfWidth) const {
 
 void TutPlayer::OnGUI() {
     eng::Gui& gui = engine().gui;
-    if (tutCount == 0 && firstClick && buttonSkin) {
+    if (lesson == Lesson::Steer && firstClick && buttonSkin) {
         gui.skin = buttonSkin;
         DrawSteeringButtons(gui, botLeftButton, botRightButton);
     }
@@ -412,9 +405,9 @@ void TutPlayer::OnGUI() {
 
 void TutPlayer::OnTextTap() {
     if (!firstClick) {
-        helpText = kLessonTexts[0];
+        helpText = LessonScript::Opening(Lesson::Steer);
         firstClick = true;
-    } else if (tutCount >= kLastLesson) {
+    } else if (lesson == Lesson::Finished) {
         GoToMenu();
     } else {
         StartLesson();
@@ -422,10 +415,9 @@ void TutPlayer::OnTextTap() {
 }
 
 void TutPlayer::StartLesson() {
-    if (tutCount == 4) kick1 = false;
-    if (tutCount == 2) Show(finger2, true);
-    if (tutCount == 1) Show(finger1, true);
-    if (tutCount <= 2) speedMag = kRunForce;
+    if (lesson == Lesson::Kick) kick1 = false;
+    hints.ShowPassHint(lesson);
+    if (lesson <= Lesson::OuterPass) speedMag = kRunForce;
     isTimer = false;
     isCentText = false;
     tutTimer = 0;
@@ -447,13 +439,13 @@ void TutPlayer::GoToMenu() {
 
 void TutPlayer::OnTriggerEnter(const eng::Contact& contact) {
     if (contact.Tag() != kEnemyTag) return;
-    if ((tutCount == 1 || tutCount == 2) && !isTutPass) {
-        Fail(tutCount == 1 ? kLatePassText : kOuterPassText);
+    if ((lesson == Lesson::Pass || lesson == Lesson::OuterPass) && !isTutPass) {
+        Fail(lesson == Lesson::Pass ? LessonScript::kLatePassText : LessonScript::kOuterPassText);
         PutRunner(kPassRetry);
-    } else if (tutCount == 3 && !isTimer) {
-        ShowMessage(kNiceText);
+    } else if (lesson == Lesson::Tackle && !isTimer) {
+        ShowMessage(LessonScript::kNiceText);
         if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
-        if (enemyAnim_) enemyAnim_->SetTrigger("enemy_tackle");
+        if (eng::Animator* enemyAnim = enemyRunning_.Animator()) enemyAnim->SetTrigger("enemy_tackle");
         HoldBall(gameObject(), ballHold);
         speedMag = 0;
         isTutTackle = false;
@@ -462,14 +454,14 @@ void TutPlayer::OnTriggerEnter(const eng::Contact& contact) {
 }
 
 void TutPlayer::TutCollide() {
-    Fail(kFlagText);
+    Fail(LessonScript::kFlagText);
     PutRunner(kFlagsStart);
 }
 
 void TutPlayer::TutTry() {
-    ShowMessage(kTryText);
+    ShowMessage(LessonScript::kTryText);
     speedMag = 0;
-    SetRunning(tutAnim, kRunFlag, false, runOnce);
+    running_.Set(false);
 }
 
 // --- helpers ------------------------------------------------------------------------------------
@@ -500,12 +492,6 @@ void TutPlayer::PutEnemy(eng::Vec3 local) {
 
 void TutPlayer::StopEnemy() {
     if (enemyBody_) enemyBody_->SetVelocity({0, 0});
-}
-
-void TutPlayer::SetRunning(eng::Animator* animator, const char* flag, bool running, bool& mirror) {
-    if (!animator || mirror == running) return;
-    animator->SetBool(flag, running);
-    mirror = running;
 }
 
 void TutPlayer::Show(const eng::Ref<eng::GameObject>& object, bool shown) {

@@ -1,17 +1,20 @@
 // The tutorial's spine, on the user's tutorial runner "rugby_player_0": the five lessons as a small
 // state machine (run between the flags, pass before contact, pass to the outer runner, time a
-// tackle, kick at goal), their texts and buttons, the touches, and the moves of all the runners.
-// The scene sets the skins, the fingers, the circle, the ball, the scenery and the other runners.
+// tackle, kick at goal) played from their script, the buttons, the touches, and the moves of all
+// the runners. The scene sets the skins, the fingers, the circle, the ball, the scenery and the
+// other runners.
 #pragma once
 
 #include <string>
 
-#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "runners/RunnerParts.h"
+#include "tutorial/FingerHints.h"
+#include "tutorial/LessonScript.h"
 
 namespace eng {
 struct Touch;
@@ -34,18 +37,6 @@ public:
     static constexpr float kSteerForce = 5;
     static constexpr float kMessageSeconds = 1.5f;
     static constexpr float kDodgeForce = 150;
-    static constexpr int kLastLesson = 5;
-
-    // The lessons' success and failure messages.
-    static constexpr const char* kTryText = "TRY!";
-    static constexpr const char* kNiceText = "NICE!";
-    static constexpr const char* kSuccessText = "SUCCESS!";
-    static constexpr const char* kFlagText = "Run between flags";
-    static constexpr const char* kLatePassText = "Tap other player\njust before tackle";
-    static constexpr const char* kOuterPassText = "Tap outer player";
-    static constexpr const char* kTooSoonText = "Too soon";
-    static constexpr const char* kTooLateText = "Too late";
-    static constexpr const char* kMissText = "Swipe through posts";
 
     // The opponent's local thresholds under its parent, and the runner's marks, for lesson 3.
     static constexpr float kEnemyFarY = -0.5f;       // a tap before this makes it dodge
@@ -54,14 +45,12 @@ public:
     static constexpr eng::Vec3 kEnemyStart{0, 2, 0};
     static constexpr eng::Vec3 kTackleStart{-1, 5, 0};
     static constexpr eng::Vec2 kDiveTarget{0.5f, 6};
-    // The kick's success window.
-    static constexpr float kPostsY = 12.1f, kLeftPostX = -1.2f, kRightPostX = 1.6f;
 
     // Set by the scene.
     eng::GuiSkin* customSkin = nullptr;
     eng::GuiSkin* buttonSkin = nullptr;
     eng::GuiSkin* ftSkin = nullptr;
-    eng::Ref<eng::GameObject> finger1, finger2, finger3;
+    FingerHints hints;
     eng::Ref<eng::GameObject> spec;  // the dotted circle under the controlled runner
     eng::Ref<eng::GameObject> ball;
     eng::Ref<eng::GameObject> tut1, tut2;
@@ -81,7 +70,7 @@ public:
     float speedDir = 0;
     float speedMag = 0;
     eng::Vec3 tempCamPos;
-    int tutCount = 0;
+    Lesson lesson = Lesson::Steer;
     float tutTimer = 0;
     bool isTimer = false;
     bool isCentText = false;
@@ -92,10 +81,6 @@ public:
     bool dontEnd = false;
     bool firstClick = false;
     bool kick1 = false;
-    bool runOnce = false;
-    bool teamRunOnce = false;
-    bool enemyRunOnce = false;
-    eng::Animator* tutAnim = nullptr;
     eng::Vec2 ballHold{1.1f, 1.1f};
     eng::Vec2 enemyHold{1.1f, -1.1f};
 
@@ -121,7 +106,7 @@ private:
     void Fail(const char* text);
     void RunMessageTimer(float dt);
     void AdvanceLesson();
-    void SetUpAfter(int passed);
+    void SetUpAfter(Lesson passed);
     void FollowCamera(float dt);
     static float ViewY(float wanted, float halfHeight);
 
@@ -147,7 +132,6 @@ private:
     void PutRunner(eng::Vec3 at);
     void PutEnemy(eng::Vec3 local);
     void StopEnemy();
-    static void SetRunning(eng::Animator* animator, const char* flag, bool running, bool& mirror);
     static void Show(const eng::Ref<eng::GameObject>& object, bool shown);
     eng::Vec2 ToWorld(eng::Vec2 screen) const;
     int Font(float fractionOfWidth) const;
@@ -155,8 +139,8 @@ private:
     eng::RigidBody* body_ = nullptr;
     eng::RigidBody* mateBody_ = nullptr;
     eng::RigidBody* enemyBody_ = nullptr;
-    eng::Animator* mateAnim_ = nullptr;
-    eng::Animator* enemyAnim_ = nullptr;
+    RunFlag running_{"isTutRun"};
+    RunFlag mateRunning_{"isTutRun"};
+    RunFlag enemyRunning_{"isEnemyRunning"};
     float screenW_ = 0, screenH_ = 0;
-    bool isMenuAsked_ = false;  // one scene change to the menu, whichever button asked first
 };

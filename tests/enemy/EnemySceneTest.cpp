@@ -138,7 +138,7 @@ TEST_F(EnemySceneTest, TheOpponentsCarrierRunsAtTheUsersLineAndPlayStaysSound) {
     GiveBall(OppObject(1));
     const float startY = At(OppObject(1)).y;
     Seconds(1);
-    EXPECT_TRUE(Opp(1).enemyAnim->GetBool("isEnemyRunning"));
+    EXPECT_TRUE(Opp(1).running.Animator()->GetBool("isEnemyRunning"));
     EXPECT_LT(At(OppObject(1)).y, startY - 1.5f) << "the carrier runs towards the user's line";
     EXPECT_LT(Opp(1).enemySpeed, -1) << "its run is recorded to lead passes";
 

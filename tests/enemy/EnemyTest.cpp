@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "records/Records.h"
 #include "runners/EnemyMoves.h"
 #include "runners/EnemyRules.h"
+#include "runners/RunnerParts.h"
 #include "tests/enemy/EnemyFixture.h"
 
 namespace {
@@ -42,8 +45,8 @@ TEST_F(EnemyTest, StartTakesRatingsColoursAndHidesTheMarker) {
         ASSERT_TRUE(enemy->hand1 && enemy->hand2);
         const eng::Color skin = enemy->hand1->GetComponent<eng::ShapeRenderer>()->color;
         EXPECT_EQ(enemy->hand2->GetComponent<eng::ShapeRenderer>()->color, skin);
-        const bool knownSkin = skin == enemy->skin1.ToColor() || skin == enemy->skin2.ToColor() ||
-                               skin == enemy->skin3.ToColor() || skin == enemy->skin4.ToColor();
+        const bool knownSkin = std::any_of(std::begin(kSkinTones), std::end(kSkinTones),
+                                           [&](eng::Color32 tone) { return skin == tone.ToColor(); });
         EXPECT_TRUE(knownSkin);
         EXPECT_GE(enemy->defenceSpeed.y, -4 * 1.1f);
         EXPECT_LE(enemy->defenceSpeed.y, -3 * 1.1f);
@@ -51,7 +54,7 @@ TEST_F(EnemyTest, StartTakesRatingsColoursAndHidesTheMarker) {
         ASSERT_NE(enemy->hitOrb, nullptr);
         EXPECT_FALSE(enemy->hitOrb->ActiveSelf());
         EXPECT_LT(enemy->hitOrb->Position().z, 0) << "a tap must find the marker before the body";
-        EXPECT_NE(enemy->enemyAnim, nullptr);
+        EXPECT_NE(enemy->running.Animator(), nullptr);
         paceVaries |= enemy->defenceSpeed.y != firstPace;
     }
     EXPECT_TRUE(paceVaries) << "each defender draws its own pace";
@@ -481,17 +484,17 @@ TEST_F(EnemyTest, RunningFlagFollowsTheOpponentsPossession) {
     Phase(MatchPhase::Defending);
     Frames(3);
     for (Enemy* enemy : enemies) {
-        EXPECT_TRUE(enemy->runOnce);
-        EXPECT_TRUE(enemy->enemyAnim->GetBool("isEnemyRunning"));
+        EXPECT_TRUE(enemy->running.IsOn());
+        EXPECT_TRUE(enemy->running.Animator()->GetBool("isEnemyRunning"));
     }
     match.isTackle = true;
     Frames(3);
-    EXPECT_FALSE(Opp(0).enemyAnim->GetBool("isEnemyRunning")) << "a held carrier's team stops";
+    EXPECT_FALSE(Opp(0).running.Animator()->GetBool("isEnemyRunning")) << "a held carrier's team stops";
     match.isTackle = false;
     Frames(3);
     Phase(MatchPhase::BallInHand);
     Frames(1);
-    for (Enemy* enemy : enemies) EXPECT_FALSE(enemy->enemyAnim->GetBool("isEnemyRunning"));
+    for (Enemy* enemy : enemies) EXPECT_FALSE(enemy->running.Animator()->GetBool("isEnemyRunning"));
 }
 
 TEST_F(EnemyTest, KickOffPhasesWalkTheRunnersToTheirFormation) {
@@ -518,7 +521,7 @@ TEST_F(EnemyTest, KickOffPhasesWalkTheRunnersToTheirFormation) {
         }
         Phase(c.phase);
         Seconds(c.seconds - 0.1f);
-        EXPECT_TRUE(Opp(0).isAnimating);
+        EXPECT_TRUE(Opp(0).moves.IsBusy());
         Seconds(0.2f);
         for (int i = 0; i < kRunners; ++i) {
             SCOPED_TRACE(i);
@@ -569,7 +572,7 @@ TEST_F(EnemyTest, ReKickReceiverWaitsForAKickOffAndRunsUnderAClearance) {
         Seconds(2.1f);
         ExpectNear(At(OppObject(2)), clearance ? eng::Vec2{0, 8} : eng::Vec2{1, 6.5f}, 0.01f);
         if (!clearance) {
-            EXPECT_FALSE(Opp(2).isAnimating) << "the waiting receiver runs no move";
+            EXPECT_FALSE(Opp(2).moves.IsBusy()) << "the waiting receiver runs no move";
         }
         ExpectNear(At(OppObject(4)), {5.5f, 8.8f}, 0.01f);
         for (Enemy* enemy : enemies) EXPECT_FALSE(enemy->hitOrb->ActiveSelf());
@@ -659,7 +662,7 @@ TEST_F(EnemyTest, OnlyTheTryScorerTakesTheConversionAndOnlyDuringIt) {
     ball.kickPlayer = &OppObject(3);
     Phase(MatchPhase::EnemyConversion);
     Seconds(1);
-    ASSERT_TRUE(Opp(3).isAnimating);
+    ASSERT_TRUE(Opp(3).moves.IsBusy());
     Phase(MatchPhase::KickReStart);
     Seconds(1.2f);  // past the walk's end
     EXPECT_FALSE(input.isKick);
@@ -681,7 +684,7 @@ TEST_F(EnemyTest, DefendersRushPassedNeighboursCoverAndTheNearestClosesIn) {
     EXPECT_LT(At(OppObject(0)).y, 4) << "behind the ball: rushes up";
     EXPECT_FLOAT_EQ(At(OppObject(3)).y, 4) << "a neighbour not yet passed waits";
     EXPECT_FLOAT_EQ(At(OppObject(4)).y, 11) << "behind the line at 10.5 no push";
-    EXPECT_TRUE(Opp(1).isAnimating) << "a passed neighbour covers back";
+    EXPECT_TRUE(Opp(1).moves.IsBusy()) << "a passed neighbour covers back";
     EXPECT_EQ(Opp(1).tacklePos, (eng::Vec2{0, 0}));
     EXPECT_LT(At(OppObject(2)).y, 0.5f);
     Seconds(1.5f);
@@ -744,9 +747,9 @@ TEST_F(EnemyTest, AMoveStoppedByHidingTheRunnerDoesNotBlockTheNext) {
     Build();
     Phase(MatchPhase::Restart);
     Frames(2);
-    ASSERT_TRUE(Opp(0).isAnimating);
+    ASSERT_TRUE(Opp(0).moves.IsBusy());
     OppObject(0).SetActive(false);
-    EXPECT_FALSE(Opp(0).isAnimating);
+    EXPECT_FALSE(Opp(0).moves.IsBusy());
     OppObject(0).SetActive(true);
     Place(OppObject(0), {3, -3});
     Seconds(2.1f);

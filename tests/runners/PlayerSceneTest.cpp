@@ -36,7 +36,7 @@ TEST(PlayerStart, TakesTheUserRatingsColourAndTheOpponentsSpeedForDefence) {
     EXPECT_EQ(SpriteColour(s.Runner(3)), shirt);
     EXPECT_EQ(p.DefenceSpeed(), (Vec2{0, -1.5f * 1.2f}));
     EXPECT_TRUE(p.IsReady());
-    EXPECT_EQ(p.playAnim, s.Runner(3).GetComponent<eng::Animator>());
+    EXPECT_EQ(p.running.Animator(), s.Runner(3).GetComponent<eng::Animator>());
     EXPECT_FLOAT_EQ(s.Runner(3).GetComponent<eng::RigidBody>()->linearDamping, Player::kLinearDamping);
 }
 

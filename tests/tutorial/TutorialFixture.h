@@ -57,10 +57,10 @@ protected:
     }
 
     // Passes lessons through the message rule until `lesson` is set up and shows its text.
-    void PrepareLesson(int lesson) {
+    void PrepareLesson(Lesson lesson) {
         TutPlayer& t = Tutor();
         if (!t.firstClick) TapOn(t.ftButton);
-        while (t.tutCount < lesson) {
+        while (t.lesson < lesson) {
             t.isCentText = false;
             t.speedMag = 0;
             t.dontEnd = false;
@@ -70,7 +70,7 @@ protected:
         }
     }
     // The lesson's text tapped: the lesson runs.
-    void StartLesson(int lesson) {
+    void StartLesson(Lesson lesson) {
         PrepareLesson(lesson);
         TapOn(Tutor().ftButton);
     }

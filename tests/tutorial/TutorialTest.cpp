@@ -44,10 +44,10 @@ bool IsColour(const eng::Color& a, const eng::Color& b) {
 TEST_F(TutorialTest, OpensOnTheWelcomeWithEveryLaterPartHidden) {
     const TutPlayer& t = Tutor();
     EXPECT_EQ(t.helpText, kWelcome);
-    EXPECT_EQ(t.tutCount, 0);
+    EXPECT_EQ(t.lesson, Lesson::Steer);
     EXPECT_TRUE(t.isCentText);
     EXPECT_FALSE(t.firstClick);
-    for (const auto* hidden : {&t.finger1, &t.finger2, &t.finger3, &t.hitEnemy, &t.tut2})
+    for (const auto* hidden : {&t.hints.finger1, &t.hints.finger2, &t.hints.finger3, &t.hitEnemy, &t.tut2})
         EXPECT_FALSE((*hidden)->ActiveSelf());
     EXPECT_TRUE(t.tut1->ActiveSelf());
     EXPECT_EQ(t.gameObject().name, "rugby_player_0");
@@ -110,7 +110,7 @@ TEST_F(TutorialTest, TheWelcomeTouchShowsTheFirstLessonAndAnyLaterTouchStartsThe
 }
 
 TEST_F(TutorialTest, SteeringNeedsTheBottomQuarterAndAnOuterQuarter) {
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     TutPlayer& t = Tutor();
     struct Case {
         const char* where;
@@ -134,37 +134,37 @@ TEST_F(TutorialTest, SteeringNeedsTheBottomQuarterAndAnOuterQuarter) {
 }
 
 TEST_F(TutorialTest, RunningIntoTheFlagsSendsTheRunnerBackAndTheLessonGoesOn) {
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     TutPlayer& t = Tutor();
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
-    EXPECT_EQ(t.centText, TutPlayer::kFlagText);
+    EXPECT_EQ(t.centText, LessonScript::kFlagText);
     EXPECT_LT(Runner().y, -11.5f);
     EXPECT_EQ(t.speedMag, TutPlayer::kRunForce) << "the runner keeps running";
     EXPECT_EQ(TutPlayer::tutorialTally.lessonFailures, 1);
     Seconds(1.6);
     EXPECT_FALSE(t.isTimer);
-    EXPECT_EQ(t.tutCount, 0);
+    EXPECT_EQ(t.lesson, Lesson::Steer);
     EXPECT_FALSE(t.isCentText);
 }
 
 TEST_F(TutorialTest, ARunnerHuggingTheTouchlineStillMeetsTheFlags) {
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     TutPlayer& t = Tutor();
     t.gameObject().SetPosition({-8.5f, -10, 0});
     platform.Hold(platform.FrameIndex(), 600, {20, 40});  // the left corner, held
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
-    EXPECT_EQ(t.centText, TutPlayer::kFlagText);
+    EXPECT_EQ(t.centText, LessonScript::kFlagText);
 }
 
 TEST_F(TutorialTest, ReachingTheTryZoneScoresAndSetsUpPassing) {
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     TutPlayer& t = Tutor();
     t.gameObject().SetPosition({0, 9, 0});  // past both lines of flags
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 5));
-    EXPECT_EQ(t.centText, TutPlayer::kTryText);
+    EXPECT_EQ(t.centText, LessonScript::kTryText);
     EXPECT_EQ(t.speedMag, 0);
     Seconds(1.6);
-    EXPECT_EQ(t.tutCount, 1);
+    EXPECT_EQ(t.lesson, Lesson::Pass);
     EXPECT_EQ(t.helpText, kLesson1);
     EXPECT_TRUE(t.isCentText);
     EXPECT_FALSE(t.tut1->ActiveSelf());
@@ -176,35 +176,35 @@ TEST_F(TutorialTest, ReachingTheTryZoneScoresAndSetsUpPassing) {
 // --- passing ------------------------------------------------------------------------------------
 
 TEST_F(TutorialTest, ContactBeforeThePassIsAFailureThatPutsTheRunnerBack) {
-    for (int lesson : {1, 2}) {
-        SCOPED_TRACE(lesson);
+    for (Lesson lesson : {Lesson::Pass, Lesson::OuterPass}) {
+        SCOPED_TRACE(static_cast<int>(lesson));
         StartLesson(lesson);
         TutPlayer& t = Tutor();
         ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
-        EXPECT_EQ(t.centText, lesson == 1 ? TutPlayer::kLatePassText : TutPlayer::kOuterPassText);
+        EXPECT_EQ(t.centText, lesson == Lesson::Pass ? LessonScript::kLatePassText : LessonScript::kOuterPassText);
         EXPECT_LT(Runner().y, 3.5f);
         EXPECT_GT(Runner().y, 2.4f);
         Seconds(1.6);
-        EXPECT_EQ(t.tutCount, lesson) << "the lesson goes on";
+        EXPECT_EQ(t.lesson, lesson) << "the lesson goes on";
     }
     EXPECT_EQ(TutPlayer::tutorialTally.lessonFailures, 2);
 }
 
 TEST_F(TutorialTest, APassJustBeforeContactLetsTheSupportRunnerScore) {
-    StartLesson(1);
+    StartLesson(Lesson::Pass);
     TutPlayer& t = Tutor();
-    EXPECT_TRUE(t.finger1->ActiveSelf());
+    EXPECT_TRUE(t.hints.finger1->ActiveSelf());
     ASSERT_TRUE(Until([&] { return Runner().y > 7.5f; }, 5));
     TapAt(PixelAt(t.teamMate->FindChild("hitPlayer")->Position().xy()));
     ASSERT_TRUE(t.isTutPass);
     EXPECT_EQ(t.spec->Parent(), t.teamMate.get());
-    EXPECT_FALSE(t.finger1->ActiveSelf());
+    EXPECT_FALSE(t.hints.finger1->ActiveSelf());
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
-    EXPECT_EQ(t.centText, TutPlayer::kTryText);
+    EXPECT_EQ(t.centText, LessonScript::kTryText);
     EXPECT_GE(t.MateLocal().y, 3);
     EXPECT_EQ(t.ball->Parent(), t.teamMate.get());
     Seconds(1.6);
-    EXPECT_EQ(t.tutCount, 2);
+    EXPECT_EQ(t.lesson, Lesson::OuterPass);
     EXPECT_TRUE(t.hitEnemy->ActiveSelf());
     ExpectAt(t.MateLocal(), {5, -1, 0});
     EXPECT_EQ(t.ball->Parent(), &t.gameObject());
@@ -212,9 +212,9 @@ TEST_F(TutorialTest, APassJustBeforeContactLetsTheSupportRunnerScore) {
 }
 
 TEST_F(TutorialTest, ATapOnTheSupportRunnerFromBehindItDoesNothing) {
-    StartLesson(2);  // the outer runner stands ahead of the runner's start
+    StartLesson(Lesson::OuterPass);  // the outer runner stands ahead of the runner's start
     TutPlayer& t = Tutor();
-    EXPECT_TRUE(t.finger2->ActiveSelf());
+    EXPECT_TRUE(t.hints.finger2->ActiveSelf());
     ASSERT_LT(Runner().y, t.teamMate->Position().y);
     TapAt(PixelAt(t.teamMate->Position().xy()));
     EXPECT_FALSE(t.isTutPass);
@@ -223,33 +223,33 @@ TEST_F(TutorialTest, ATapOnTheSupportRunnerFromBehindItDoesNothing) {
 // --- tackling -----------------------------------------------------------------------------------
 
 TEST_F(TutorialTest, ATackleWhileTheOpponentIsFarIsTooSoon) {
-    StartLesson(3);
+    StartLesson(Lesson::Tackle);
     TutPlayer& t = Tutor();
     EXPECT_TRUE(IsColour(t.spec->GetComponent<eng::ShapeRenderer>()->materialColor, eng::Color::White()));
     TapAt({270, 300});
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 3));
-    EXPECT_EQ(t.centText, TutPlayer::kTooSoonText);
+    EXPECT_EQ(t.centText, LessonScript::kTooSoonText);
     ExpectAt(t.EnemyLocal(), TutPlayer::kEnemyStart);
     ExpectAt(Runner(), TutPlayer::kTackleStart);
     EXPECT_FALSE(t.isTutTackle);
     EXPECT_TRUE(IsColour(t.spec->GetComponent<eng::ShapeRenderer>()->materialColor, eng::Color::White()));
     Seconds(1.6);
-    EXPECT_EQ(t.tutCount, 3) << "a failure never passes the tackling lesson";
+    EXPECT_EQ(t.lesson, Lesson::Tackle) << "a failure never passes the tackling lesson";
     EXPECT_FALSE(t.isCentText);
 }
 
 TEST_F(TutorialTest, NoTackleIsTooLate) {
-    StartLesson(3);
+    StartLesson(Lesson::Tackle);
     TutPlayer& t = Tutor();
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
-    EXPECT_EQ(t.centText, TutPlayer::kTooLateText);
+    EXPECT_EQ(t.centText, LessonScript::kTooLateText);
     ExpectAt(t.EnemyLocal(), TutPlayer::kEnemyStart);
     Seconds(1.6);
-    EXPECT_EQ(t.tutCount, 3);
+    EXPECT_EQ(t.lesson, Lesson::Tackle);
 }
 
 TEST_F(TutorialTest, ATackleWhileTheCircleIsRedIsNiceAndPassesTheLesson) {
-    StartLesson(3);
+    StartLesson(Lesson::Tackle);
     TutPlayer& t = Tutor();
     const auto& circle = *t.spec->GetComponent<eng::ShapeRenderer>();
     ASSERT_TRUE(Until([&] { return t.IsTackleInReach() && t.EnemyLocal().y < -1; }, 6));
@@ -260,17 +260,17 @@ TEST_F(TutorialTest, ATackleWhileTheCircleIsRedIsNiceAndPassesTheLesson) {
     EXPECT_TRUE(IsColour(circle.materialColor, eng::Color::Black()));
     const int hits = platform.Audio().CountOneShots("hit");
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 3));
-    EXPECT_EQ(t.centText, TutPlayer::kNiceText);
+    EXPECT_EQ(t.centText, LessonScript::kNiceText);
     EXPECT_EQ(platform.Audio().CountOneShots("hit"), hits + 1);
     EXPECT_EQ(t.ball->Parent(), &t.gameObject());
     // The opponent may coast on past the runner while "NICE!" shows: that is no "Too late".
     while (t.isTimer) {
-        EXPECT_EQ(t.centText, TutPlayer::kNiceText);
+        EXPECT_EQ(t.centText, LessonScript::kNiceText);
         Frame();
     }
     EXPECT_EQ(TutPlayer::tutorialTally.lessonFailures, 0);
-    EXPECT_EQ(t.tutCount, 4);
-    EXPECT_TRUE(t.finger3->ActiveSelf());
+    EXPECT_EQ(t.lesson, Lesson::Kick);
+    EXPECT_TRUE(t.hints.finger3->ActiveSelf());
     ExpectAt(Runner(), {-3.5f, 6, 0});
 }
 
@@ -284,26 +284,26 @@ struct Landing {
 class KickTest : public TutorialTest, public testing::WithParamInterface<Landing> {};
 
 TEST_P(KickTest, TheBallLandsWhereTheSwipeEndsAndScoresOnlyBetweenThePosts) {
-    StartLesson(4);
+    StartLesson(Lesson::Kick);
     TutPlayer& t = Tutor();
     SwipeWorld(t.ball->Position().xy(), GetParam().at);
-    EXPECT_FALSE(t.finger3->ActiveSelf());
+    EXPECT_FALSE(t.hints.finger3->ActiveSelf());
     EXPECT_TRUE(Kicker().isAnimating);
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 3));
     if (GetParam().scores) {
-        EXPECT_EQ(t.centText, TutPlayer::kSuccessText);
+        EXPECT_EQ(t.centText, LessonScript::kSuccessText);
         EXPECT_NEAR(t.ball->Position().x, GetParam().at.x, 0.05f);
         EXPECT_NEAR(t.ball->Position().y, GetParam().at.y, 0.05f);
         Seconds(1.6);
-        EXPECT_EQ(t.tutCount, 5);
+        EXPECT_EQ(t.lesson, Lesson::Finished);
         EXPECT_EQ(t.helpText, kLesson5);
         EXPECT_FALSE(t.ball->ActiveSelf());
     } else {
-        EXPECT_EQ(t.centText, TutPlayer::kMissText);
+        EXPECT_EQ(t.centText, LessonScript::kMissText);
         ExpectAt(t.ball->Position(), Runner() + eng::Vec3{0.2f, 0.2f, 0});
-        EXPECT_TRUE(t.finger3->ActiveSelf());
+        EXPECT_TRUE(t.hints.finger3->ActiveSelf());
         Seconds(1.6);
-        EXPECT_EQ(t.tutCount, 4);
+        EXPECT_EQ(t.lesson, Lesson::Kick);
     }
 }
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Window, KickTest,
                                          Landing{{1.7f, 13}, false}, Landing{{0.2f, 11.9f}, false}));
 
 TEST_F(TutorialTest, ACancelledSwipeKicksNothingAndASwipeInFlightIsNotQueued) {
-    StartLesson(4);
+    StartLesson(Lesson::Kick);
     TutPlayer& t = Tutor();
     const eng::Vec2 ball = PixelAt(t.ball->Position().xy());
     const int frame = platform.FrameIndex();
@@ -328,7 +328,7 @@ TEST_F(TutorialTest, ACancelledSwipeKicksNothingAndASwipeInFlightIsNotQueued) {
     ASSERT_TRUE(Kicker().isAnimating);
     SwipeWorld({-3, 6}, {5, 13});  // a second swipe while the ball is in the air
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 3));
-    EXPECT_EQ(t.centText, TutPlayer::kSuccessText);
+    EXPECT_EQ(t.centText, LessonScript::kSuccessText);
     Frames(30);
     EXPECT_FALSE(Kicker().isAnimating);
     EXPECT_FALSE(Kicker().isTutKick);
@@ -337,7 +337,7 @@ TEST_F(TutorialTest, ACancelledSwipeKicksNothingAndASwipeInFlightIsNotQueued) {
 // --- leaving ------------------------------------------------------------------------------------
 
 TEST_F(TutorialTest, TheLastTextTakesTheLearnerToTheMainMenu) {
-    PrepareLesson(5);
+    PrepareLesson(Lesson::Finished);
     TutPlayer& t = Tutor();
     EXPECT_EQ(t.helpText, kLesson5);
     TapOn(t.ftButton);
@@ -351,7 +351,7 @@ TEST_F(TutorialTest, TheLastTextTakesTheLearnerToTheMainMenu) {
 }
 
 TEST_F(TutorialTest, SkipDuringAMessageLeavesOnceForTheMenu) {
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     TutPlayer& t = Tutor();
     ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
     Frame();
@@ -391,19 +391,19 @@ TEST_F(TutorialTest, LessonFramesDoNotTouchTheHeap) {
         Frames(frames);
         return testsupport::AllocationCount() - before;
     };
-    auto firstMessage = [&] { EXPECT_TRUE(Until([&] { return t.isTimer; }, 8)) << "lesson " << t.tutCount; };
-    StartLesson(0);
+    auto firstMessage = [&] { EXPECT_TRUE(Until([&] { return t.isTimer; }, 8)) << "lesson " << static_cast<int>(t.lesson); };
+    StartLesson(Lesson::Steer);
     const eng::Vec2 right{520, 40};
     platform.Script(platform.FrameIndex(), {0, eng::PointerAction::Down, right});  // steering into the flags
     firstMessage();
     EXPECT_EQ(allocationsOver(600), 0);
     platform.Script(platform.FrameIndex(), {0, eng::PointerAction::Up, right});
     Frames(2);
-    StartLesson(3);
+    StartLesson(Lesson::Tackle);
     firstMessage();
     EXPECT_EQ(allocationsOver(600), 0);
     if (kKickAllocates) return;
-    StartLesson(4);
+    StartLesson(Lesson::Kick);
     SwipeWorld(t.ball->Position().xy(), {4, 13});
     firstMessage();
     Seconds(1.6);
@@ -425,8 +425,8 @@ TEST_F(TutorialTest, AStormOfTouchesNeitherBreaksTheLessonsNorLeavesTwice) {
         for (int frame = 0; frame < 60 * 60 && engine.SceneName() == "tutorial"; ++frame) {
             Frame();
             if (const TutPlayer* t = engine.FindObjectOfType<TutPlayer>()) {
-                ASSERT_GE(t->tutCount, 0);
-                ASSERT_LE(t->tutCount, TutPlayer::kLastLesson);
+                ASSERT_GE(t->lesson, Lesson::Steer);
+                ASSERT_LE(t->lesson, Lesson::Finished);
             }
         }
         Seconds(3);

@@ -38,8 +38,8 @@ protected:
 
 TEST_P(TutorialTextFitTest, LessonTextsStandUnbrokenInTheCentreButton) {
     TutPlayer& t = Tutor();
-    for (int lesson = -1; lesson <= TutPlayer::kLastLesson; ++lesson) {
-        if (lesson >= 0) PrepareLesson(lesson);
+    for (int lesson = -1; lesson <= static_cast<int>(Lesson::Finished); ++lesson) {
+        if (lesson >= 0) PrepareLesson(static_cast<Lesson>(lesson));
         Frame();
         SCOPED_TRACE(t.helpText);
         const int size = t.ftSkin->button.fontSize;
@@ -49,11 +49,11 @@ TEST_P(TutorialTextFitTest, LessonTextsStandUnbrokenInTheCentreButton) {
 
 TEST_P(TutorialTextFitTest, MessagesAndSkipFitTheirBoxes) {
     TutPlayer& t = Tutor();
-    StartLesson(0);
+    StartLesson(Lesson::Steer);
     Frame();
-    for (const char* message : {TutPlayer::kTryText, TutPlayer::kNiceText, TutPlayer::kSuccessText,
-                                TutPlayer::kFlagText, TutPlayer::kLatePassText, TutPlayer::kOuterPassText,
-                                TutPlayer::kTooSoonText, TutPlayer::kTooLateText, TutPlayer::kMissText}) {
+    for (const char* message : {LessonScript::kTryText, LessonScript::kNiceText, LessonScript::kSuccessText,
+                                LessonScript::kFlagText, LessonScript::kLatePassText, LessonScript::kOuterPassText,
+                                LessonScript::kTooSoonText, LessonScript::kTooLateText, LessonScript::kMissText}) {
         SCOPED_TRACE(message);
         EXPECT_LE(Width(message, t.customSkin->box.fontSize), Inner(t.centButton));
     }
