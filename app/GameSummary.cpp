@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "ads/guiScript.h"
-#include "match/GameManager.h"
+#include "match/BreakScreens.h"
+#include "match/MatchHud.h"
 #include "records/Records.h"
 #include "scenes/Scenes.h"
 #include "tutorial/TutPlayer.h"
@@ -51,17 +52,17 @@ void AddGameSummary(SummaryLine& line) {
         line.Add("score_first_half", half.score);
         line.Add("score_enemy_first_half", half.scoreEnemy);
     }
-    const GameManager* match = GameManager::Current();
-    if (match) {
+    if (const MatchHud* hud = MatchHud::Current()) {
         line.Add("team", Selection().teamName);
-        line.Add("opponent", match->guiEnemyName);  // the record already names the next opponent at full time
+        line.Add("opponent", hud->guiEnemyName);  // the record already names the next opponent at full time
     }
     if (const auto booked = FullTimeBooked()) {
-        line.Add("competition", match->bookkeeping.competition);
+        const BreakScreens* screens = BreakScreens::Current();
+        line.Add("competition", screens->bookkeeping.competition);
         line.Add("competition_over", booked->competitionOver);
         line.Add("match_number", Competition().matchNumber);
-        line.Add("message", match->fullTime);
-        line.Add("next_fixture", match->ftText2);
+        line.Add("message", screens->fullTime);
+        line.Add("next_fixture", screens->ftText2);
     }
     if (const TutorialTally& tutorial = TutPlayer::tutorialTally; tutorial.isPlayed) {
         line.Add("lessons_passed", tutorial.lessonsPassed);

@@ -4,7 +4,8 @@
 
 #include "ads/HouseAdCard.h"
 #include "engine/Engine.h"
-#include "match/GameManager.h"
+#include "match/BreakScreens.h"
+#include "match/MatchHud.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ struct Row {
 // tap not its own started it) it leaves for the menu at once; one it was sent to, once done.
 constexpr std::array<Row, 5> kButtons{{
     {"ad close", HouseAdCard::kCloseButton},
-    {"back to menu", GameManager::kPracticeExitButton},
-    {"tap here to start", GameManager::kStartButton},
-    {"play 2nd half", GameManager::kSecondHalfButton},
-    {"full time", GameManager::kFullTimeButton},
+    {"back to menu", MatchHud::kPracticeExitButton},
+    {"tap here to start", MatchHud::kStartButton},
+    {"play 2nd half", BreakScreens::kSecondHalfButton},
+    {"full time", BreakScreens::kFullTimeButton},
 }};
 
 }  // namespace
@@ -28,7 +29,7 @@ constexpr std::array<Row, 5> kButtons{{
 std::optional<ScreenButtons::Shown> ScreenButtons::Find(const eng::Engine& engine, bool staysInPractice) {
     const eng::DrawList& frame = engine.Buttons();
     for (const Row& row : kButtons) {
-        if (staysInPractice && row.control == GameManager::kPracticeExitButton) continue;
+        if (staysInPractice && row.control == MatchHud::kPracticeExitButton) continue;
         if (const eng::ButtonItem* button = frame.FindButton(row.control); button && button->enabled)
             return Shown{row.name, button->rect};
     }

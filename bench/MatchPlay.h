@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "input/PlayInput.h"
 #include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/PitchGeometry.h"
 #include "records/Records.h"
@@ -75,6 +76,7 @@ public:
     // there waits for a ball that never comes back: the ball lies past a try line in open play.
     bool Stalled() const { return stalledFrames_ > kStallFrames; }
     GameManager& Controller() const { return *GameManager::Current(); }
+    const HudGeometry& Hud() const { return MatchHud::Current()->Layout(); }
 
     // The second half as the ad break hands it over, or after full time a new match as the
     // menu's play button starts one.
@@ -112,7 +114,7 @@ private:
         const BallState& ball = BallRecord();
         GameManager& match = Controller();
         if (m.isRestart && match.isReadyGUI)
-            Tap(GuiPixel(match.centreButton));
+            Tap(GuiPixel(Hud().centreButton));
         else if (m.isKickReStart && m.isReadyGUIEnemy && ball.isballReady)
             KickOffTo(random_.Range(0, 5));
         else if (m.isConversion && !m.isKickedGUI && match.newKickReady && !Inputs().isKick)
@@ -144,7 +146,7 @@ private:
             Hold({w * 0.3f, h * 0.7f}, 2, 0);
             Hold({w * 0.7f, h * 0.7f}, 2, 1);
         } else if (random_.Value() < kSteerChance) {
-            const eng::Rect& corner = random_.Value() < 0.5f ? Controller().botLeftButton : Controller().botRightButton;
+            const eng::Rect& corner = random_.Value() < 0.5f ? Hud().botLeftButton : Hud().botRightButton;
             Hold(GuiPixel(corner), random_.Range(10, 40));
         }
     }

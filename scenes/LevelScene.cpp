@@ -11,7 +11,9 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "input/PlayInput.h"
+#include "match/BreakScreens.h"
 #include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "records/PitchGeometry.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
@@ -85,9 +87,11 @@ GameManager& BuildCamera(eng::Engine& engine) {
     auto& camera = object.AddComponent<eng::Camera>();
     camera.background = {0.16f, 0.36f, 0.17f, 1};
     auto& controller = object.AddComponent<GameManager>();
-    controller.customSkin = &CustomSkin();
-    controller.buttonSkin = &ButtonSkin();
-    controller.ftSkin = &FullTimeSkin();
+    auto& hud = object.AddComponent<MatchHud>();
+    hud.customSkin = &CustomSkin();
+    hud.buttonSkin = &ButtonSkin();
+    hud.ftSkin = &FullTimeSkin();
+    object.AddComponent<BreakScreens>();
     controller.musicOb = &BuildMusic(engine);
     return controller;
 }

@@ -4,6 +4,7 @@
 #include "effects/SoundEffectsHelper.h"
 #include "effects/SpecialEffectsHelper.h"
 #include "engine/Engine.h"
+#include "match/BreakScreens.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
 #include "records/Records.h"
@@ -49,7 +50,8 @@ bool ReachedEvent(std::string_view event) {
 
 std::optional<BookedFullTime> FullTimeBooked() {
     const GameManager* match = GameManager::Current();
-    if (!match || !match->IsSecondHalfOver() || !match->blowOnce) return std::nullopt;
+    const BreakScreens* screens = BreakScreens::Current();
+    if (!match || !screens || !match->IsSecondHalfOver() || !screens->blowOnce) return std::nullopt;
     return BookedFullTime{match->gameObject().Id(), Competition().isMenu};
 }
 

@@ -1,7 +1,6 @@
 #include "tutorial/TutPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Animator.h"
@@ -88,20 +87,18 @@ void TutPlayer::LayOut() {
     const eng::Input& input = engine().input;
     const float W = screenW_ = input.ScreenWidth();
     const float H = screenH_ = input.ScreenHeight();
-    const float r = W / H;
     // The whole width of the pitch and its touch-lines stays in view on any screen shape.
-    if (eng::Camera* camera = engine().MainCamera()) camera->orthographicSize = kViewWidth / (r * 2);
-    GUIadjustX = std::max(1.f, r / 1.5f);
-    GUIadjustY = std::min(r / 1.5f, 1.f);
-    const float bw = buttonWidth = W / GUIadjustX * 0.5f;
-    const float bh = buttonHeight = GUIadjustY * H / 3;
+    if (eng::Camera* camera = engine().MainCamera())
+        camera->orthographicSize = tryvaro::pitch::kViewWidth / ((W / H) * 2);
+    layout = HudGeometry::For(W, H);
+    const float bw = layout.buttonWidth, bh = layout.buttonHeight;
     // The lesson texts and messages are set in a wide bold face: their boxes are widened about
     // their centres so that no line breaks, whatever the screen's shape.
     const float textWidth = bw * kLessonTextRoom;
-    ftButton = {W * 0.5f - textWidth * 0.5f, H * 0.5f - bh * 3 * 0.5f, textWidth, bh * 3};
-    botLeftButton = {W * 0.65f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
-    botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
-    pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
+    ftButton = {W * 0.5f - textWidth * 0.5f, layout.ftButton.y, textWidth, layout.ftButton.height};
+    botLeftButton = layout.botLeftButton;
+    botRightButton = layout.botRightButton;
+    pracButton = layout.pracButton;
     const float messageWidth = bw / 1.25f * kMessageRoom;
     centButton = {W * 3 / 6 - messageWidth * 0.5f, H * 3 / 6 - bh / 2.5f, messageWidth, bh / 1.25f};
 }
@@ -378,7 +375,7 @@ void TutPlayer::FixedUpdate() {
 // --- GUI ----------------------------------------------------------------------------------------
 
 int TutPlayer::Font(float fractionOfWidth) const {
-    return static_cast<int>(std::floor(screenW_ * fractionOfWidth / GUIadjustX));
+    return layout.FontAdjusted(fractionOfWidth);
 }
 
 void TutPlayer::OnGUI() {

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "match/HudGeometry.h"
 #include "runners/RunnerParts.h"
 #include "tutorial/FingerHints.h"
 #include "tutorial/LessonScript.h"
@@ -56,10 +57,7 @@ public:
     eng::Ref<eng::GameObject> tut1, tut2;
     eng::Ref<eng::GameObject> teamMate, teamEnemy, hitEnemy;
 
-    float GUIadjustX = 1;
-    float GUIadjustY = 1;
-    float buttonWidth = 0;
-    float buttonHeight = 0;
+    HudGeometry layout;  // the match HUD's geometry for this screen, which the buttons follow
     eng::Rect ftButton, botLeftButton, botRightButton, pracButton, centButton;
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kTextButton = "lesson text";

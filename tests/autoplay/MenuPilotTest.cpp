@@ -13,6 +13,7 @@
 #include "autoplay/MenuPlan.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "match/MatchStats.h"
 #include "records/Records.h"
@@ -160,7 +161,7 @@ TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
         for (const eng::Touch& touch : run.engine.input.Touches()) {
             if (touch.phase != eng::TouchPhase::Began || touch.fingerId < Fingers::kFirstId) continue;
             const eng::Vec2 gui{touch.position.x, run.engine.input.ScreenHeight() - touch.position.y};
-            lastTapOnExit = match->pracButton.Contains(gui);
+            lastTapOnExit = MatchHud::Current()->Layout().pracButton.Contains(gui);
         }
     }
     ASSERT_TRUE(played) << "practice play was reached";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/ScreenButtons.h"
+#include "match/MatchHud.h"
 #include "records/Records.h"
 #include "tests/autoplay/BotRun.h"
 
@@ -21,10 +22,10 @@ TEST(ScreenButtons, TheKickOffButtonIsFoundOnlyWhileTheScreenShowsIt) {
     const auto shown = ScreenButtons::Find(run.engine);
     ASSERT_TRUE(shown);
     EXPECT_STREQ(shown->name, "tap here to start");
-    EXPECT_EQ(shown->rect, match.centreButton);
+    EXPECT_EQ(shown->rect, MatchHud::Current()->Layout().centreButton);
 
     // The match still stands ready to start, but a HUD that is not drawn offers nothing to press.
-    match.SetEnabled(false);
+    MatchHud::Current()->SetEnabled(false);
     run.Frame();
     EXPECT_TRUE(Match().isRestart && match.isReadyGUI);
     EXPECT_FALSE(ScreenButtons::Find(run.engine));

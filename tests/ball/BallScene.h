@@ -47,8 +47,8 @@ protected:
     void TearDown() override { tryvaro::ResetRecords(); }
 
     void BuildLevel(eng::Engine& e) {
-        // The controller only switches phases here; its clock and camera are not under test.
-        tryvaro::level::BuildCamera(e).SetEnabled(false);
+        // The controller only switches phases here; its clock, camera and HUD are not under test.
+        leveltest::SwitchOffController(tryvaro::level::BuildCamera(e));
         if (!SoundEffectsHelper::Instance)
             e.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>().cheerSound = &cheer;
         tryvaro::level::BuildTeams(e);

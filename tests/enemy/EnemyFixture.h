@@ -18,7 +18,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "input/PlayInput.h"
+#include "match/BreakScreens.h"
 #include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/Records.h"
 #include "runners/Enemy.h"
@@ -47,7 +49,10 @@ protected:
     // The controller, the effect players and `opponents` opponents on their kick-off spots, with
     // no phase set; the user runners come from AddUserRunner.
     void Build(int opponents = kRunners) {
-        controller = &engine.CreateObject("Match").AddComponent<GameManager>();
+        auto& match = engine.CreateObject("Match");
+        controller = &match.AddComponent<GameManager>();
+        match.AddComponent<MatchHud>();
+        match.AddComponent<BreakScreens>();
         engine.CreateObject("Effects").AddComponent<SpecialEffectsHelper>();
         sounds = &engine.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>();
         sounds->hitSound = &kHit;

@@ -24,7 +24,8 @@ protected:
     // From the end of the first half through the fade into the ad break.
     void IntoTheHalfTimeBreak() {
         Load("level");
-        TapOn(EndHalf().centreButton);
+        EndHalf();
+        TapOn(Layout().centreButton);
         UntilSceneChange(3);
         ASSERT_EQ(engine.SceneName(), "loading");
     }
@@ -99,10 +100,10 @@ TEST_F(AdBreakTest, TheBreakAfterALeagueMatchNamesTheSideJustPlayed) {
     Teams::SelectTeam(0);  // AUS
     Competitions::SetUpRugbyChampionship(0, enemyNum);
     const std::string played = Selection().enemyName;
-    GameManager& gm = FullTimeWith(45, 14);
+    FullTimeWith(45, 14);
     Frame();  // the full-time screen books the result and names the next opponent
     ASSERT_NE(Selection().enemyName, played);
-    TapOn(gm.ftButton);
+    TapOn(Layout().ftButton);
     UntilSceneChange(3);
     ASSERT_EQ(engine.SceneName(), "loading");
     Frame();
@@ -188,7 +189,8 @@ TEST_F(AdBreakTest, AWholeMatchGoesFromKickOffThroughBothBreaksToTheMenu) {
     Frame();
     Match().score = 12;
     Match().scoreEnemy = 5;
-    TapOn(EndHalf().ftButton);
+    EndHalf();
+    TapOn(Layout().ftButton);
     EXPECT_TRUE(tryvaro::ReachedEvent("fulltime"));
     UntilSceneChange(3);
     ASSERT_EQ(engine.SceneName(), "loading");

@@ -13,7 +13,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
+#include "match/BreakScreens.h"
 #include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/Records.h"
 #include "scenes/LoadingScene.h"
@@ -91,6 +93,9 @@ protected:
     LocalAdsService& Ads() const { return *engine.FindObjectOfType<LocalAdsService>(); }
     guiScript& AdComponent() const { return *engine.FindObjectOfType<guiScript>(); }
     GameManager* Controller() const { return GameManager::Current(); }
+    MatchHud& Hud() const { return *MatchHud::Current(); }
+    const HudGeometry& Layout() const { return Hud().Layout(); }
+    BreakScreens& Screens() const { return *BreakScreens::Current(); }
 
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     int Whistles() { return platform.Audio().CountOneShots("whistle"); }
@@ -102,10 +107,12 @@ private:
         auto& camera = e.CreateObject("Main Camera", "MainCamera");
         camera.localPosition = {0, 0, -20};
         camera.AddComponent<eng::Camera>();
-        auto& match = camera.AddComponent<GameManager>();
-        match.customSkin = &customSkin;
-        match.buttonSkin = &buttonSkin;
-        match.ftSkin = &ftSkin;
+        camera.AddComponent<GameManager>();
+        auto& hud = camera.AddComponent<MatchHud>();
+        hud.customSkin = &customSkin;
+        hud.buttonSkin = &buttonSkin;
+        hud.ftSkin = &ftSkin;
+        camera.AddComponent<BreakScreens>();
     }
 };
 

@@ -27,7 +27,7 @@ protected:
 
     // The press, and the frame after it that shows what it did.
     void PressFullTime() {
-        TapOn(Controller()->ftButton);
+        TapOn(Layout().ftButton);
         Frame();
     }
     int RowsShown() const { return engine.Frame().CountText("\t "); }
@@ -50,8 +50,8 @@ protected:
 };
 
 TEST_F(FullTimeScreenTest, AQuickMatchShowsTheResultAndLeadsThroughTheAdBreak) {
-    GameManager& gm = FullTimeWith(12, 5);
-    const std::string& caption = gm.FullTimeCaption();
+    FullTimeWith(12, 5);
+    const std::string& caption = Screens().FullTimeCaption();
     EXPECT_EQ(caption, std::string("\nFULL TIME\n<color=#323232ff>NZL 12</color> - <color=#E31979ff>5 JPN</color>\n") +
                            kAdBreakNote);
     EXPECT_TRUE(Shows(caption));
@@ -60,7 +60,7 @@ TEST_F(FullTimeScreenTest, AQuickMatchShowsTheResultAndLeadsThroughTheAdBreak) {
     EXPECT_FALSE(Shows("(2nd)"));
 
     PressFullTime();
-    EXPECT_TRUE(gm.loadAdOnce);
+    EXPECT_TRUE(Screens().loadAdOnce);
     EXPECT_FALSE(Shows("FULL TIME"));
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -100,11 +100,11 @@ TEST_F(FullTimeScreenTest, TheScreenShowsTheBookkeepingsMessageAndNextFixture) {
         C().teamWins = c.teamWins;
         Teams::SelectTeam(0);
         Teams::SelectOpponent(4);
-        GameManager& gm = FullTimeWith(c.score, c.scoreEnemy);
+        FullTimeWith(c.score, c.scoreEnemy);
         const std::string result = "\nFULL TIME\n<color=#C2D837ff>AUS " + std::to_string(c.score) +
                                    "</color> - <color=#0E9282ff>" + std::to_string(c.scoreEnemy) + " URU</color>\n";
-        EXPECT_EQ(gm.FullTimeCaption(), result + c.message + gm.ftText2);
-        EXPECT_EQ(gm.ftText2.rfind("<color=#C2D837ff>AUS</color>  VS  <color=#", 0) == 0, c.nextFixture);
+        EXPECT_EQ(Screens().FullTimeCaption(), result + c.message + Screens().ftText2);
+        EXPECT_EQ(Screens().ftText2.rfind("<color=#C2D837ff>AUS</color>  VS  <color=#", 0) == 0, c.nextFixture);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(FullTimeScreenTest, AGoingTournamentPathAndAnUndecidedLionsTourTakeTheAdB
         S().lionsWins = S().lionsLosses = 0;
         FullTimeWith(14, 0);
         PressFullTime();
-        EXPECT_TRUE(Controller()->loadAdOnce);
+        EXPECT_TRUE(Screens().loadAdOnce);
         EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
         EXPECT_EQ(engine.SceneName(), "loading");
     }
@@ -154,8 +154,8 @@ TEST_F(FullTimeScreenTest, TheDecidingLionsTestShowsTheSeriesAndTakesTheAdBreak)
     Competitions::LionsOpp(10, team, opponent);
     S().lionsWins = 1;
     S().lionsLosses = 1;
-    GameManager& gm = FullTimeWith(3, 24);
-    EXPECT_NE(gm.FullTimeCaption().find("You lost the tour\nNZL 2</color> - <color=#EA1C1Cff>1 B&I</color>"),
+    FullTimeWith(3, 24);
+    EXPECT_NE(Screens().FullTimeCaption().find("You lost the tour\nNZL 2</color> - <color=#EA1C1Cff>1 B&I</color>"),
               std::string::npos);
     PressFullTime();
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
@@ -170,27 +170,27 @@ TEST_F(FullTimeScreenTest, ALeagueMatchdayShowsTheOtherResultsInSmallerType) {
         (sixNations ? C().is6Nat : C().isRC) = true;
         Teams::SelectTeam(sixNations ? 1 : 0);
         sixNations ? Competitions::SetUpSixNations(1, opponent) : Competitions::SetUpRugbyChampionship(0, opponent);
-        GameManager& gm = FullTimeWith(10, 3);
-        const FullTime& day = gm.bookkeeping;
+        FullTimeWith(10, 3);
+        const FullTime& day = Screens().bookkeeping;
         auto result = [&](const std::string& colourA, int a, int32_t pointsA, const std::string& colourB, int b,
                           int32_t pointsB) {
             return "<color=#" + colourA + "ff>" + S().tournName[static_cast<size_t>(a)] + " " + std::to_string(pointsA) +
                    "</color> - <color=#" + colourB + "ff>" + std::to_string(pointsB) + " " +
                    S().tournName[static_cast<size_t>(b)] + "</color>";
         };
-        std::string expected = "\n\nFULL TIME\n<color=#" + gm.scoreColorTeam + "ff>" + S().teamName + " 10</color> - <color=#" +
-                               gm.scoreColorEnemy + "ff>3 " + gm.guiEnemyName + "</color>\n<size=" +
-                               std::to_string(gm.scoreSize) + ">" +
+        std::string expected = "\n\nFULL TIME\n<color=#" + Hud().scoreColorTeam + "ff>" + S().teamName +
+                               " 10</color> - <color=#" + Hud().scoreColorEnemy + "ff>3 " + Hud().guiEnemyName + "</color>\n<size=" +
+                               std::to_string(Layout().scoreSize) + ">" +
                                result(day.scoreColor1, day.tourn6Team[0], day.score61, day.scoreColor2, day.tourn6Team[1],
                                       day.score62);
         if (sixNations)
             expected += "\n" + result(day.scoreColor3, day.tourn6Team[2], day.score63, day.scoreColor4,
                                       day.tourn6Team[3], day.score64);
         expected += "</size>";
-        EXPECT_EQ(gm.ftText, expected);
-        EXPECT_EQ(gm.FullTimeCaption(), expected + "\nNext game after the break\n" + gm.ftText2);
+        EXPECT_EQ(Screens().ftText, expected);
+        EXPECT_EQ(Screens().FullTimeCaption(), expected + "\nNext game after the break\n" + Screens().ftText2);
         PressFullTime();
-        EXPECT_TRUE(gm.loadAdOnce);
+        EXPECT_TRUE(Screens().loadAdOnce);
         EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
         EXPECT_EQ(engine.SceneName(), "loading");
     }
@@ -206,13 +206,13 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
         SCOPED_TRACE(c.name);
         Competitions::ResetRecord();
         BeforeTheLastLeagueMatch(c.sixNations);
-        GameManager& gm = FullTimeWith(20, 10);
+        FullTimeWith(20, 10);
         EXPECT_TRUE(C().isMenu);
         EXPECT_FALSE(Shows(kTableHeader));
 
         PressFullTime();
-        EXPECT_EQ(gm.nat6Tap, 1);
-        EXPECT_EQ(gm.FullTimeCaption(), "");
+        EXPECT_EQ(Screens().nat6Tap, 1);
+        EXPECT_EQ(Screens().FullTimeCaption(), "");
         EXPECT_TRUE(Shows(kTableHeader));
         EXPECT_EQ(RowsShown(), c.rows);
         // The rows follow the table order, each with its tallies.
@@ -232,7 +232,7 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
 TEST_F(FullTimeScreenTest, TheFullTimeButtonPressedManyTimesChangesTheSceneOnce) {
     FullTimeWith(7, 0);
     const int loads = engine.SceneLoads();
-    for (int i = 0; i < 20; ++i) TapOn(Controller() ? Controller()->ftButton : eng::Rect{});
+    for (int i = 0; i < 20; ++i) TapOn(Controller() ? Layout().ftButton : eng::Rect{});
     Seconds(3);
     EXPECT_EQ(engine.SceneLoads(), loads + 1);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -245,7 +245,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     Match().scoreEnemy = 3;
     Load("level");
     EXPECT_FALSE(Shows(kHalfTimePrompt));
-    GameManager& gm = EndHalf();
+    EndHalf();
     EXPECT_TRUE(Shows(kHalfTimePrompt));
     EXPECT_TRUE(Shows("<color=#323232ff>NZL 7</color> - <color=#E31979ff>3 JPN</color>"));
     EXPECT_TRUE(Shows("0:00"));
@@ -257,7 +257,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     // No bookkeeping at half time.
     EXPECT_FALSE(C().isMenu);
 
-    TapOn(gm.centreButton);
+    TapOn(Layout().centreButton);
     EXPECT_TRUE(Fader().Fading);
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -265,9 +265,9 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
 
 TEST_F(FullTimeScreenTest, PressesDuringTheHalfTimeFadeChangeNothing) {
     Load("level");
-    GameManager& gm = EndHalf();
+    EndHalf();
     const int loads = engine.SceneLoads();
-    for (int i = 0; i < 10; ++i) TapOn(gm.centreButton);
+    for (int i = 0; i < 10; ++i) TapOn(Layout().centreButton);
     EXPECT_EQ(engine.SceneLoads(), loads);
     Seconds(2);
     EXPECT_EQ(engine.SceneLoads(), loads + 1);

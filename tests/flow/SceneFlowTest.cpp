@@ -95,7 +95,7 @@ TEST_F(FlowTest, LeavingPracticeFadesToTheMenuLikeEverySceneChange) {
     Load("level");
     Controller()->GameState(MatchPhase::BallInHand);
     Frame();
-    TapOn(Controller()->pracButton);
+    TapOn(Layout().pracButton);
     EXPECT_EQ(engine.SceneName(), "level");
     EXPECT_TRUE(Fader().Fading);
     EXPECT_GT(UntilSceneChange(3), 1.5);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/TextLayout.h"
 #include "records/Records.h"
@@ -66,7 +67,10 @@ TEST_P(ScorebugFit, WithTheWidestCodesAndTwoDigitScoresItsLinesStayInsideTheBack
         run.Frames(2);
 
         const GameManager* match = GameManager::Current();
+        const MatchHud* hud = MatchHud::Current();
         ASSERT_NE(match, nullptr);
+        ASSERT_NE(hud, nullptr);
+        const eng::Rect& backing = hud->Layout().topRightLabel;
         const std::string& team = Selection().teamName;
         const std::string half = secondHalf ? "(2nd)" : "(1st)";
         int found = 0;
@@ -74,16 +78,15 @@ TEST_P(ScorebugFit, WithTheWidestCodesAndTwoDigitScoresItsLinesStayInsideTheBack
         TextFit fit(*font);
         for (const InkBox& text : fit.Measure(run.engine.Frame())) {
             const bool scoreLine = text.text.find(team) != std::string::npos &&
-                                   text.text.find(match->guiEnemyName) != std::string::npos &&
+                                   text.text.find(hud->guiEnemyName) != std::string::npos &&
                                    text.text.find(std::to_string(kTwoDigits)) != std::string::npos;
             if (!scoreLine && text.text != match->niceTime && text.text != half) continue;
             ++found;
             if (text.text == match->niceTime) clock = text.box;
             if (text.text == half) halfLabel = text.box;
-            EXPECT_TRUE(Inside(text.box, match->topRightLabel))
-                << Describe(text) << " leaves the backing at (" << match->topRightLabel.x << ", "
-                << match->topRightLabel.y << ", " << match->topRightLabel.width << " x " << match->topRightLabel.height
-                << ")";
+            EXPECT_TRUE(Inside(text.box, backing))
+                << Describe(text) << " leaves the backing at (" << backing.x << ", " << backing.y << ", " << backing.width
+                << " x " << backing.height << ")";
         }
         EXPECT_EQ(found, 3) << "the score line, the clock and the half";
         // The half and the clock read as two words, with room between them.

@@ -38,7 +38,7 @@ constexpr std::string_view kStartUpScoreLine = "<color=#323232ff>NZL 0</color> -
 
 struct Placement {
     std::string_view text;
-    eng::Rect GameManager::*rect;
+    eng::Rect HudGeometry::*rect;
     int fontSize;  // on a 1920 x 1080 screen
 };
 
@@ -60,21 +60,21 @@ const std::vector<HudCase>& HudCases() {
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::BallInHand); },
          {kStartUpScoreLine, "1:20", "(1st)"},
          {kTackle, kTackleWhen, kSwipe, "(2nd)", "BACK TO MENU"},
-         {{kPass, &GM::kickLabel, 48},
-          {kSideways, &GM::newKickLabel, 48},
-          {kStartUpScoreLine, &GM::topLeftButton, 76},
-          {"1:20", &GM::topRightButton, 76},
-          {"(1st)", &GM::topRightButton1, 57}}},
+         {{kPass, &HudGeometry::kickLabel, 48},
+          {kSideways, &HudGeometry::newKickLabel, 48},
+          {kStartUpScoreLine, &HudGeometry::topLeftButton, 76},
+          {"1:20", &HudGeometry::topRightButton, 76},
+          {"(1st)", &HudGeometry::topRightButton1, 57}}},
         {"quick match defence is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Defending); },
          {},
          {kPass, kSideways, kSwipe},
-         {{kTackle, &GM::newKickLabel, 48}, {kTackleWhen, &GM::kickLabel, 48}}},
+         {{kTackle, &HudGeometry::newKickLabel, 48}, {kTackleWhen, &HudGeometry::kickLabel, 48}}},
         {"quick match conversion is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Conversion); },
          {},
          {kPass, kTackle},
-         {{kSwipe, &GM::passLabel, 48}, {kWind, &GM::stepLabel, 48}}},
+         {{kSwipe, &HudGeometry::passLabel, 48}, {kWind, &HudGeometry::stepLabel, 48}}},
         {"no coaching in a second half",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isHalfTime = true;
@@ -82,7 +82,7 @@ const std::vector<HudCase>& HudCases() {
          },
          {"(2nd)"},
          {kPass, kSideways, "(1st)"},
-         {{"(2nd)", &GM::topRightButton2, 57}}},
+         {{"(2nd)", &HudGeometry::topRightButton2, 57}}},
         {"a later Lions test is coached",
          [](GM& gm, MatchState&, CompetitionState& c) {
              c.isLions = true;
@@ -130,7 +130,7 @@ const std::vector<HudCase>& HudCases() {
          },
          {},
          {kPass, "SEMIFINAL"},
-         {{"QUARTERFINAL", &GM::kickLabel, 67}}},
+         {{"QUARTERFINAL", &HudGeometry::kickLabel, 67}}},
         {"semifinal title in a second half",
          [](GM& gm, MatchState& m, CompetitionState& c) {
              c.isTourn = true;
@@ -174,7 +174,9 @@ const std::vector<HudCase>& HudCases() {
          },
          {},
          {kScoreJoin, "1:20", "(1st)", "(2nd)"},
-         {{kPass, &GM::newPassLabel, 48}, {kSideways, &GM::newStepLabel, 48}, {"BACK TO MENU", &GM::pracButton, 44}}},
+         {{kPass, &HudGeometry::newPassLabel, 48},
+          {kSideways, &HudGeometry::newStepLabel, 48},
+          {"BACK TO MENU", &HudGeometry::pracButton, 44}}},
         {"practice conversion",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isPractice = true;
@@ -212,7 +214,7 @@ const std::vector<HudCase>& HudCases() {
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
          {},
          {kTapOpponent},
-         {{kStart, &GM::centreButton, 64}}},
+         {{kStart, &HudGeometry::centreButton, 64}}},
         {"no start button during the glide",
          [](GM&, MatchState&, CompetitionState&) {},
          {},
@@ -278,7 +280,7 @@ const std::vector<HudCase>& HudCases() {
          },
          {kAttackCue},
          {kStart},
-         {{kTapOpponent, &GM::centreButton, 86}}},
+         {{kTapOpponent, &HudGeometry::centreButton, 86}}},
         {"no tap-opponent prompt before the ball is on the spot",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::KickReStart);
@@ -378,7 +380,7 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
             const eng::TextCmd* item = Seen(p.text);
             ASSERT_NE(item, nullptr);
             // The scorebug moves its texts a little within their rectangles, never out of them.
-            const eng::Rect& rect = match->*p.rect;
+            const eng::Rect& rect = Layout().*p.rect;
             EXPECT_LT(std::abs(item->rect.x - rect.x), rect.width * 0.1f);
             EXPECT_EQ(item->rect.width, rect.width);
             EXPECT_EQ(item->rect.height, rect.height);
@@ -418,10 +420,10 @@ TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
         return hint ? hint->text.color.a : -1.f;
     };
     const float full = buttonSkin.label.textColor.a;
-    const eng::Vec2 under = gm.newKickLabel.Center();
+    const eng::Vec2 under = Layout().newKickLabel.Center();
     EXPECT_LT(alphaWithBallAt(under), full * 0.5f);
     EXPECT_FLOAT_EQ(alphaWithBallAt({under.x, engine.input.ScreenHeight() * 0.8f}), full);
-    const float edge = gm.newKickLabel.x + gm.newKickLabel.width;
+    const float edge = Layout().newKickLabel.x + Layout().newKickLabel.width;
     const float nearBy = alphaWithBallAt({edge + camera.PixelsPerUnit() * 0.5f, under.y});
     EXPECT_GT(nearBy, alphaWithBallAt(under));
     EXPECT_LT(nearBy, full);
@@ -441,8 +443,8 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     Frame(0);
     for (const eng::ScreenItem& item : engine.Frame().screen) {
         if (item.kind != eng::ScreenItem::Kind::Text) continue;
-        EXPECT_FALSE(item.text.rect == gm.topLeftButton) << engine.Frame().TextOf(item.text);
-        EXPECT_FALSE(item.text.rect == gm.topRightButton) << engine.Frame().TextOf(item.text);
+        EXPECT_FALSE(item.text.rect == Layout().topLeftButton) << engine.Frame().TextOf(item.text);
+        EXPECT_FALSE(item.text.rect == Layout().topRightButton) << engine.Frame().TextOf(item.text);
     }
 }
 
@@ -481,7 +483,7 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         Frame(0);
         const TeamSelection& teams = Selection();
         const eng::TextCmd* ours = exactly(teams.teamName);
-        const eng::TextCmd* theirs = exactly(gm.guiEnemyName);
+        const eng::TextCmd* theirs = exactly(hud->guiEnemyName);
         const eng::TextCmd* score = exactly("24 - 15");
         const eng::TextCmd* title = exactly("FULL TIME");
         const eng::ScreenItem* caption = engine.Frame().FindText("\nFULL TIME\n<color=#");
@@ -492,9 +494,9 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         EXPECT_GT(theirs->rect.x, score->rect.x + score->rect.width - 1);
         EXPECT_GT(score->fontSize, caption->text.fontSize);
         for (const eng::TextCmd* item : {ours, theirs, score, title}) {
-            EXPECT_TRUE(gm.ftButton.Contains({item->rect.x, item->rect.y}));
+            EXPECT_TRUE(Layout().ftButton.Contains({item->rect.x, item->rect.y}));
             // The card keeps to the top of the button, above the middle where the result stands.
-            EXPECT_LT(item->rect.y + item->rect.height, gm.ftButton.Center().y - gm.ftButton.height * 0.2f);
+            EXPECT_LT(item->rect.y + item->rect.height, Layout().ftButton.Center().y - Layout().ftButton.height * 0.2f);
         }
     }
 }
@@ -526,8 +528,8 @@ TEST_F(HudTest, SidewaysButtonsMarkTheBottomCornersWhileTheUserHasTheBall) {
     for (auto [phase, shown] : {std::pair{MatchPhase::BallInHand, true}, {MatchPhase::Defending, false}}) {
         Phase(gm, phase);
         Frame();
-        EXPECT_EQ(buttonsAt(gm.botLeftButton), shown ? 1 : 0);
-        EXPECT_EQ(buttonsAt(gm.botRightButton), shown ? 1 : 0);
+        EXPECT_EQ(buttonsAt(Layout().botLeftButton), shown ? 1 : 0);
+        EXPECT_EQ(buttonsAt(Layout().botRightButton), shown ? 1 : 0);
     }
 }
 
@@ -537,7 +539,7 @@ TEST_F(HudTest, SidewaysButtonsCarryArrowsPointingTheirWay) {
     Phase(gm, MatchPhase::BallInHand);
     Frame();
     const eng::DrawList& list = engine.Frame();
-    for (auto [rect, direction] : {std::pair{gm.botLeftButton, -1.f}, {gm.botRightButton, 1.f}}) {
+    for (auto [rect, direction] : {std::pair{Layout().botLeftButton, -1.f}, {Layout().botRightButton, 1.f}}) {
         int arrows = 0;
         for (const eng::ScreenItem& item : list.screen) {
             if (item.kind != eng::ScreenItem::Kind::Shape || item.shape.kind != eng::ShapeKind::Polygon) continue;
@@ -562,7 +564,7 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     EXPECT_LT(Text("TRY!")->text.fontSize, 64);
     Frames(30);
     EXPECT_EQ(Text("TRY!")->text.fontSize, 64);
-    EXPECT_EQ(Text("TRY!")->text.rect, gm.centreButton);
+    EXPECT_EQ(Text("TRY!")->text.rect, Layout().centreButton);
 }
 
 class StartOfPlayTest : public MatchTest {
@@ -580,7 +582,7 @@ protected:
 
 TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     GameManager& gm = ReadyToStart();
-    TapOn(gm.centreButton);
+    TapOn(Layout().centreButton);
     const MatchState& m = Match();
     const BallState& ball = BallRecord();
     EXPECT_TRUE(m.isKickRePos);
@@ -602,8 +604,8 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
     std::set<int> receivers;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         eng::Random::Shared().Seed(seed);
-        GameManager& gm = ReadyToStart();
-        TapOn(gm.centreButton);
+        ReadyToStart();
+        TapOn(Layout().centreButton);
         ASSERT_TRUE(Match().isKickRePos) << seed;
         receivers.insert(BallRecord().kickRand);
     }
@@ -612,8 +614,8 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
 
 TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
     GameManager& gm = ReadyToStart();
-    eng::Rect beside = gm.centreButton;
-    beside.y += gm.centreButton.height + 5;  // just below it on screen
+    eng::Rect beside = Layout().centreButton;
+    beside.y += Layout().centreButton.height + 5;  // just below it on screen
     TapOn(beside);
     EXPECT_TRUE(Match().isRestart);
     EXPECT_TRUE(gm.isReadyGUI);
@@ -624,7 +626,7 @@ TEST_F(HudTest, BackToMenuLeavesPractice) {
     Match().isPractice = true;
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
-    TapOn(gm.pracButton);
+    TapOn(Layout().pracButton);
     EXPECT_TRUE(Competition().isMenu);
     EXPECT_EQ(engine.SceneName(), "menu");
 }

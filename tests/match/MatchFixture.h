@@ -77,6 +77,9 @@ protected:
     bool withMusic = false;
     bool withSoundPlayer = false;
     GameManager* match = nullptr;
+    MatchHud* hud = nullptr;
+    BreakScreens* screens = nullptr;
+    const HudGeometry& Layout() const { return hud->Layout(); }
 
 private:
     void BuildLevel(eng::Engine& e) {
@@ -84,9 +87,11 @@ private:
         camera.localPosition = {0, 0, -20};
         camera.AddComponent<eng::Camera>();
         match = &camera.AddComponent<GameManager>();
-        match->customSkin = &customSkin;
-        match->buttonSkin = &buttonSkin;
-        match->ftSkin = &ftSkin;
+        hud = &camera.AddComponent<MatchHud>();
+        hud->customSkin = &customSkin;
+        hud->buttonSkin = &buttonSkin;
+        hud->ftSkin = &ftSkin;
+        screens = &camera.AddComponent<BreakScreens>();
         if (withMusic) {
             auto& music = e.CreateObject("Music").AddComponent<eng::AudioSource>();
             music.clip = &musicClip;

@@ -35,14 +35,14 @@ TEST_F(SetUpTest, ScalesTheLayoutFromTheAspectRatio) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        GameManager& gm = SetUpOn(c.width, c.height);
-        EXPECT_FLOAT_EQ(gm.ScW, c.width);
-        EXPECT_FLOAT_EQ(gm.ScH, c.height);
-        EXPECT_NEAR(gm.GUIadjustX, c.adjustX, 5e-5f);
-        EXPECT_NEAR(gm.GUIadjustY, c.adjustY, 5e-5f);
-        EXPECT_NEAR(gm.buttonWidth, c.buttonWidth, 1e-3f);
-        EXPECT_NEAR(gm.buttonHeight, c.buttonHeight, 1e-3f);
-        EXPECT_EQ(gm.scoreSize, c.scoreSize);
+        SetUpOn(c.width, c.height);
+        EXPECT_FLOAT_EQ(Layout().width, c.width);
+        EXPECT_FLOAT_EQ(Layout().height, c.height);
+        EXPECT_NEAR(Layout().adjustX, c.adjustX, 5e-5f);
+        EXPECT_NEAR(Layout().adjustY, c.adjustY, 5e-5f);
+        EXPECT_NEAR(Layout().buttonWidth, c.buttonWidth, 1e-3f);
+        EXPECT_NEAR(Layout().buttonHeight, c.buttonHeight, 1e-3f);
+        EXPECT_EQ(Layout().scoreSize, c.scoreSize);
         EXPECT_NEAR(CameraSize(), c.cameraSize, 5e-5f);
     }
 }
@@ -51,38 +51,38 @@ TEST_F(SetUpTest, LaysOutEveryHudRectangleOnAWideScreen) {
     // 1920 x 1080: button width 810, button height 360.
     struct Case {
         const char* name;
-        eng::Rect GameManager::*rect;
+        eng::Rect HudGeometry::*rect;
         eng::Rect expected;
     };
     const Case cases[] = {
-        {"ftButton", &GameManager::ftButton, {555, 0, 810, 1080}},
-        {"centreButton", &GameManager::centreButton, {555, 360, 810, 360}},
-        {"topLeftButton", &GameManager::topLeftButton, {27, -90, 810, 360}},
-        {"topRightButton", &GameManager::topRightButton, {27, -27, 810, 360}},
-        {"topRightButton1", &GameManager::topRightButton1, {-149, -27, 810, 360}},
-        {"topRightButton2", &GameManager::topRightButton2, {203, -27, 810, 360}},
-        {"botLeftButton", &GameManager::botLeftButton, {92.2857f, 842.1429f, 231.4286f, 205.7143f}},
-        {"botRightButton", &GameManager::botRightButton, {1596.2857f, 842.1429f, 231.4286f, 205.7143f}},
-        {"topRightLabel", &GameManager::topRightLabel, {120.4615f, 27, 623.0769f, 180}},
-        {"pracButton", &GameManager::pracButton, {200.5714f, 50.1429f, 462.8571f, 205.7143f}},
-        {"passLabel", &GameManager::passLabel, {555, 450, 810, 180}},
-        {"stepLabel", &GameManager::stepLabel, {555, 504, 810, 180}},
-        {"kickLabel", &GameManager::kickLabel, {955, 0, 810, 180}},
-        {"newKickLabel", &GameManager::newKickLabel, {955, 54, 810, 180}},
-        {"newPassLabel", &GameManager::newPassLabel, {875, 36, 810, 180}},
-        {"newStepLabel", &GameManager::newStepLabel, {875, 90, 810, 180}},
-        {"table1", &GameManager::table1, {690, 270, 540, 180}},
-        {"table2", &GameManager::table2, {690, 334.2857f, 540, 180}},
-        {"table3", &GameManager::table3, {690, 411.4286f, 540, 180}},
-        {"table4", &GameManager::table4, {690, 488.5714f, 540, 180}},
-        {"table5", &GameManager::table5, {690, 565.7143f, 540, 180}},
-        {"table6", &GameManager::table6, {690, 642.8571f, 540, 180}},
-        {"table7", &GameManager::table7, {690, 720, 540, 180}},
+        {"ftButton", &HudGeometry::ftButton, {555, 0, 810, 1080}},
+        {"centreButton", &HudGeometry::centreButton, {555, 360, 810, 360}},
+        {"topLeftButton", &HudGeometry::topLeftButton, {27, -90, 810, 360}},
+        {"topRightButton", &HudGeometry::topRightButton, {27, -27, 810, 360}},
+        {"topRightButton1", &HudGeometry::topRightButton1, {-149, -27, 810, 360}},
+        {"topRightButton2", &HudGeometry::topRightButton2, {203, -27, 810, 360}},
+        {"botLeftButton", &HudGeometry::botLeftButton, {92.2857f, 842.1429f, 231.4286f, 205.7143f}},
+        {"botRightButton", &HudGeometry::botRightButton, {1596.2857f, 842.1429f, 231.4286f, 205.7143f}},
+        {"topRightLabel", &HudGeometry::topRightLabel, {120.4615f, 27, 623.0769f, 180}},
+        {"pracButton", &HudGeometry::pracButton, {200.5714f, 50.1429f, 462.8571f, 205.7143f}},
+        {"passLabel", &HudGeometry::passLabel, {555, 450, 810, 180}},
+        {"stepLabel", &HudGeometry::stepLabel, {555, 504, 810, 180}},
+        {"kickLabel", &HudGeometry::kickLabel, {955, 0, 810, 180}},
+        {"newKickLabel", &HudGeometry::newKickLabel, {955, 54, 810, 180}},
+        {"newPassLabel", &HudGeometry::newPassLabel, {875, 36, 810, 180}},
+        {"newStepLabel", &HudGeometry::newStepLabel, {875, 90, 810, 180}},
+        {"table1", &HudGeometry::table1, {690, 270, 540, 180}},
+        {"table2", &HudGeometry::table2, {690, 334.2857f, 540, 180}},
+        {"table3", &HudGeometry::table3, {690, 411.4286f, 540, 180}},
+        {"table4", &HudGeometry::table4, {690, 488.5714f, 540, 180}},
+        {"table5", &HudGeometry::table5, {690, 565.7143f, 540, 180}},
+        {"table6", &HudGeometry::table6, {690, 642.8571f, 540, 180}},
+        {"table7", &HudGeometry::table7, {690, 720, 540, 180}},
     };
-    GameManager& gm = SetUpOn(1920, 1080);
+    SetUpOn(1920, 1080);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const eng::Rect& r = gm.*c.rect;
+        const eng::Rect& r = Layout().*c.rect;
         EXPECT_NEAR(r.x, c.expected.x, 2e-3f);
         EXPECT_NEAR(r.y, c.expected.y, 2e-3f);
         EXPECT_NEAR(r.width, c.expected.width, 2e-3f);
@@ -107,9 +107,9 @@ TEST_F(SetUpTest, WritesEachTeamNameInItsColourAndEnglandInGrey) {
         TeamSelection& s = Selection();
         s.teamName = s.enemyName = c.name;
         s.teamColour = s.enemyColour = c.colour;
-        GameManager& gm = LoadAndSetUp();
-        EXPECT_EQ(gm.scoreColorTeam, c.code);
-        EXPECT_EQ(gm.scoreColorEnemy, c.code);
+        LoadAndSetUp();
+        EXPECT_EQ(hud->scoreColorTeam, c.code);
+        EXPECT_EQ(hud->scoreColorEnemy, c.code);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
     Selection().enemyName = "TGA";  // the full-time bookkeeping picks the next opponent
     gm.GameState(MatchPhase::BallInHand);
     Frame();
-    EXPECT_EQ(gm.guiEnemyName, "SAM");
+    EXPECT_EQ(hud->guiEnemyName, "SAM");
     EXPECT_TRUE(Shows("0 SAM</color>"));
     EXPECT_FALSE(Shows("TGA"));
 }
@@ -127,9 +127,9 @@ TEST_F(SetUpTest, KeepsTheOpponentOfThisMatchWhenTheRecordMovesOn) {
 TEST_F(SetUpTest, FullTimeNoteMentionsTheAdBreakOutsideTheTournamentPath) {
     for (bool tournament : {false, true}) {
         Competition().isTourn = tournament;
-        GameManager& gm = LoadAndSetUp();
-        EXPECT_EQ(gm.fullTime, tournament ? "" : "\nWe'll be right back after\nthe short ad break!");
-        EXPECT_EQ(gm.ftText2, "");
+        LoadAndSetUp();
+        EXPECT_EQ(screens->fullTime, tournament ? "" : "\nWe'll be right back after\nthe short ad break!");
+        EXPECT_EQ(screens->ftText2, "");
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(SetUpTest, MatchMusicPlaysOnlyWithSoundOn) {
 
 TEST_F(SetUpTest, UnsetSkinsDrawInTheDefaultLook) {
     GameManager& gm = Load();
-    gm.customSkin = gm.buttonSkin = gm.ftSkin = nullptr;
+    hud->customSkin = hud->buttonSkin = hud->ftSkin = nullptr;
     Frame(0);
     gm.GameState(MatchPhase::BallInHand);
     Frame();

@@ -52,7 +52,7 @@ public:
         // Out of play, every runner on its start spot and its first move over. The controller has
         // set the camera's zoom; its clock, camera moves and HUD are not under test here.
         Frames(1);
-        controller->SetEnabled(false);
+        leveltest::SwitchOffController(*controller);
         // The kick-off glide it began is cut short, so the view stays on the whole pitch.
         engine.tweens.Stop(controller->gameObject());
         controller->gameObject().SetPosition(sceneView_);

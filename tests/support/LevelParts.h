@@ -8,6 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/BreakScreens.h"
+#include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/support/FrameStepping.h"
@@ -19,6 +22,14 @@ inline void ResetRecords(uint64_t seed) {
     tryvaro::ResetRecords();
     eng::Random::Shared().Seed(seed);
     eng::Log::Clear();
+}
+
+// Switches off the match controller with the HUD and the break screens beside it, for fixtures
+// that use the controller only to switch phases.
+inline void SwitchOffController(GameManager& controller) {
+    controller.SetEnabled(false);
+    controller.gameObject().GetComponent<MatchHud>()->SetEnabled(false);
+    controller.gameObject().GetComponent<BreakScreens>()->SetEnabled(false);
 }
 
 // The six formation lists as the match scene's ball builds them at its creation, with the ball

@@ -60,8 +60,8 @@ TEST_F(TutorialTest, OpensOnTheWelcomeWithEveryLaterPartHidden) {
 TEST_F(TutorialTest, LaysOutAPortraitPhone) {
     const TutPlayer& t = Tutor();
     // 540 x 960: r = 0.5625, so bw = 270 and bh = 0.375 * 960 / 3 = 120.
-    EXPECT_FLOAT_EQ(t.GUIadjustX, 1);
-    EXPECT_FLOAT_EQ(t.GUIadjustY, 0.375f);
+    EXPECT_FLOAT_EQ(t.layout.adjustX, 1);
+    EXPECT_FLOAT_EQ(t.layout.adjustY, 0.375f);
     ExpectRect(t.ftButton, {94.5f, 300, 351, 360});  // widened from bw to 1.3 bw, so no line breaks
     ExpectRect(t.botLeftButton, {58.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
     ExpectRect(t.botRightButton, {481.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
@@ -80,8 +80,8 @@ protected:
 TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
     const TutPlayer& t = Tutor();
     // r = 16 / 9: widths shrink by r / 1.5, heights keep their third of the screen.
-    EXPECT_NEAR(t.GUIadjustX, 1.18519f, 1e-4f);
-    EXPECT_FLOAT_EQ(t.GUIadjustY, 1);
+    EXPECT_NEAR(t.layout.adjustX, 1.18519f, 1e-4f);
+    EXPECT_FLOAT_EQ(t.layout.adjustY, 1);
     ExpectRect(t.ftButton, {960 - 526.5f, 0, 1053, 1080});
     EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f / (2 * 16 / 9.f), 1e-4f);
     Frame();
