@@ -163,8 +163,7 @@ TEST_F(LocalAdsServiceTest, BannerSizesScaleWithTheReferenceWindowFittedToTheScr
         eng::HeadlessPlatform screen{c.width, c.height, 264};
         eng::Engine other{screen};
         auto& ads = other.CreateObject("ads").AddComponent<LocalAdsService>();
-        screen.PumpEvents(other);
-        other.Step(0);
+        testsupport::StepFrame(screen, other, 0);
         auto banner = ads.CreateBanner("b", c.size, eng::AdPosition::Bottom);
         const eng::Rect rect = ads.BannerRect();
         EXPECT_FLOAT_EQ(rect.width, static_cast<float>(c.size.width) * c.scale);
