@@ -177,7 +177,10 @@ void Settings::SetInt(std::string_view key, int value) {
         Log::Warning("Setting key '" + std::string(key) + "' cannot be stored");
         return;
     }
-    values_[std::string(key)] = value;
+    const auto [stored, added] = values_.try_emplace(std::string(key), value);
+    // Unchanged: a launch that re-asserts a stored value must not rewrite the file each time.
+    if (!added && stored->second == value) return;
+    stored->second = value;
     isDirty_ = true;
     if (openBatches_ == 0) Save();
 }

@@ -31,6 +31,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
     // Stores the value and writes the file at once (temp file, then rename), unless a Batch is open.
+    // A value the store already holds writes nothing.
     void SetInt(std::string_view key, int value);
     bool Save();
     const std::string& Path() const { return path_; }

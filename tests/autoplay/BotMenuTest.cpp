@@ -19,7 +19,7 @@ namespace {
 using bottest::BotRun;
 
 // Launch to kick-off takes well under this: the splash, two fades and a handful of slides.
-constexpr int kMenuFrameCap = 60 * 60;
+constexpr int kMenuFrameCap = testsupport::FramesIn(60);
 
 MenuPlan PlanFor(const char* mode, int team, int opponent) {
     MenuPlan plan;

@@ -21,7 +21,7 @@
 namespace bottest {
 
 // About three minutes of game time: far more than any half takes.
-constexpr int kHalfFrameCap = 60 * 200;
+constexpr int kHalfFrameCap = testsupport::FramesIn(200);
 
 class BotRun {
 public:

@@ -134,7 +134,7 @@ TEST(MenuPilot, LeavesATutorialItWasNotSentToForItsMatch) {
     MenuPlan plan;
     ASSERT_FALSE(MenuPlan::Make("quick", MenuPlan::kAnyNation, MenuPlan::kAnyNation, plan));
     bottest::BotRun run({.seed = 4, .plan = plan, .scene = "tutorial"});
-    constexpr int kCap = 60 * 60;  // a minute: the lessons alone take longer
+    constexpr int kCap = testsupport::FramesIn(60);  // a minute: the lessons alone take longer
     while (run.frames < kCap && run.engine.SceneName() != "level") run.Frame();
     EXPECT_EQ(run.engine.SceneName(), "level");
     EXPECT_TRUE(TutPlayer::tutorialTally.isFinished);
@@ -149,7 +149,7 @@ TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
     MenuPlan plan;
     ASSERT_FALSE(MenuPlan::Make("practice", MenuPlan::kAnyNation, MenuPlan::kAnyNation, plan));
     bottest::BotRun run({.seed = 5, .plan = plan, .scene = "splash"});
-    constexpr int kCap = 60 * 300;
+    constexpr int kCap = testsupport::FramesIn(300);
     bool played = false;
     std::optional<bool> lastTapOnExit;  // the bot's last tap in the practice, on its exit button?
     while (run.frames < kCap && !(played && run.engine.SceneName() == "menu")) {
@@ -178,7 +178,7 @@ TEST(MenuPilot, TakesAPracticeFromTheSplashAndLeavesItByItsButton) {
         return std::any_of(buttons.begin(), buttons.end(),
                            [](const tryvaro::MenuButton& b) { return b.tappable && b.name == "PracClick"; });
     };
-    for (int frame = 0; frame < 60 * 3 && !practiceOffered(); ++frame) run.Frame();
+    for (int frame = 0; frame < testsupport::FramesIn(3) && !practiceOffered(); ++frame) run.Frame();
     EXPECT_TRUE(practiceOffered());
 }
 

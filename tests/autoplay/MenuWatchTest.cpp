@@ -72,7 +72,7 @@ MenuPlan QuickPlan() {
 TEST(MenuWatchRun, TheBotsTripToAMatchIsCleanAndTimed) {
     bottest::BotRun run({.seed = 4, .plan = QuickPlan(), .scene = "splash"});
     const MenuWatch& watch = MenuWatch::Attach(run.engine);
-    while (run.frames < 60 * 60 && watch.MatchReachedAt() < 0) run.Frame();
+    while (run.frames < testsupport::FramesIn(60) && watch.MatchReachedAt() < 0) run.Frame();
     EXPECT_EQ(eng::Log::ErrorCount(), 0);
     EXPECT_GT(watch.SplashLeftAt(), 4.9) << "the splash shows for its five seconds";
     EXPECT_LT(watch.SplashLeftAt(), 8);

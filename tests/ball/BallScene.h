@@ -24,6 +24,7 @@
 #include "runners/Player.h"
 #include "scenes/LevelScene.h"
 #include "teams/Competitions.h"
+#include "tests/support/FrameStepping.h"
 #include "tests/support/LevelParts.h"
 
 // Counts the trigger contacts its object begins, by the other object's tag, so that a test can
@@ -72,7 +73,7 @@ protected:
         for (int i = 0; i < 3; ++i) e.CreateObject("fan", "spec").AddComponent<eng::ShapeRenderer>();
     }
 
-    void Frames(int count) { leveltest::Frames(platform, engine, count); }
+    void Frames(int count) { testsupport::StepFrames(platform, engine, count); }
     // Frames until `done` holds, at most `limit`; returns how many ran.
     template <class Done>
     int FramesUntil(Done done, int limit = 600) {

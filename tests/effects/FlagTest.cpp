@@ -18,11 +18,11 @@
 #include "teams/Teams.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace {
 
-class FlagTest : public testing::Test {
+class FlagTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     FlagTest() : pole(engine.CreateObject("CornerPole", "cornerPole")) {
         platform.showsFrames = true;  // the banners move only where frames are shown
@@ -39,9 +39,6 @@ protected:
         Inputs() = InputState{};
     }
 
-    void Frames(int count) {
-        testsupport::StepFrames(platform, engine, count);
-    }
     void Phase(bool MatchState::*flagOfPhase) {
         MatchState& match = Match();
         match.isRestart = match.isConversion = match.isKickReStart = match.isEnemyConversion = false;
@@ -55,8 +52,6 @@ protected:
     eng::GameObject& Banner(const char* name) { return *pole.FindChild(name); }
     eng::Cloth& Cloth(const char* name) { return *Banner(name).GetComponent<eng::Cloth>(); }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     eng::GameObject& pole;
     Flag* flag = nullptr;
 };

@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace {
 
-class SoundEffectsTest : public testing::Test {
+class SoundEffectsTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     SoundEffectsTest() {
         SoundEffectsHelper::ResetRecord();
@@ -31,14 +31,9 @@ protected:
     }
     ~SoundEffectsTest() override { SoundEffectsHelper::ResetRecord(); }
 
-    void Frames(int count) {
-        testsupport::StepFrames(platform, engine, count);
-    }
     eng::GameObject& Camera() { return engine.MainCamera()->gameObject(); }
     const std::vector<eng::HeadlessAudio::Played>& Played() { return platform.Audio().OneShots(); }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     SoundEffectsHelper* player = nullptr;
 };
 

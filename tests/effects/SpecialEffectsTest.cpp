@@ -10,13 +10,11 @@
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace {
 
-constexpr float kFrame = eng::HeadlessPlatform::kFrameSeconds;
-
-class SpecialEffectsTest : public testing::Test {
+class SpecialEffectsTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     SpecialEffectsTest() {
         SpecialEffectsHelper::ResetRecord();
@@ -26,15 +24,11 @@ protected:
     }
     ~SpecialEffectsTest() override { SpecialEffectsHelper::ResetRecord(); }
 
-    void Frames(int count) {
-        testsupport::StepFrames(platform, engine, count);
-    }
     int CloudsInTheScene() const {
         int count = 0;
         for (const eng::GameObject* object : engine.FindObjectsWithTag("Untagged")) count += object->name == "CloudEffect";
         return count;
     }
-    int FramesFor(float seconds) const { return static_cast<int>(seconds / kFrame + 0.5f); }
     std::vector<eng::ShapeCmd> Puffs() const {
         std::vector<eng::ShapeCmd> shapes;
         for (const auto& item : engine.Frame().world)
@@ -42,8 +36,6 @@ protected:
         return shapes;
     }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     SpecialEffectsHelper* effects = nullptr;
 };
 
@@ -79,7 +71,7 @@ TEST_F(SpecialEffectsTest, TheCloudIsRunnerSizedEarthColouredPuffsAroundThePoint
 TEST_F(SpecialEffectsTest, TheCloudIsGoneAfterItsStartLifetime) {
     Frames(1);
     effects->Clouds({0, 0});
-    const int lifetimeFrames = FramesFor(effects->cloudEffect.startLifetime);
+    const int lifetimeFrames = testsupport::FramesIn(effects->cloudEffect.startLifetime);
     Frames(lifetimeFrames - 2);
     EXPECT_EQ(CloudsInTheScene(), 1);
     EXPECT_FALSE(Puffs().empty());
@@ -95,7 +87,7 @@ TEST_F(SpecialEffectsTest, CloudsComeFromKeptCopiesSoThatATackleAllocatesNothing
     for (int i = 0; i < 3; ++i) effects->Clouds({static_cast<float>(i), 0});
     EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_EQ(CloudsInTheScene(), 3);
-    Frames(FramesFor(effects->cloudEffect.startLifetime) + 1);
+    Frames(testsupport::FramesIn(effects->cloudEffect.startLifetime) + 1);
     EXPECT_EQ(CloudsInTheScene(), 0);
     effects->Clouds({1, 1});
     Frames(1);
@@ -109,16 +101,16 @@ TEST_F(SpecialEffectsTest, MoreCloudsAtOnceThanTheKeptCopiesAllRise) {
     for (int i = 0; i < 12; ++i) effects->Clouds({0, static_cast<float>(i)});
     Frames(1);
     EXPECT_EQ(CloudsInTheScene(), 12);
-    Frames(FramesFor(effects->cloudEffect.startLifetime) + 1);
+    Frames(testsupport::FramesIn(effects->cloudEffect.startLifetime) + 1);
     EXPECT_EQ(CloudsInTheScene(), 0);
 }
 
 TEST_F(SpecialEffectsTest, EachCloudGoesOnItsOwnTime) {
     Frames(1);
     effects->Clouds({-4, 0});
-    Frames(FramesFor(effects->cloudEffect.startLifetime / 2));
+    Frames(testsupport::FramesIn(effects->cloudEffect.startLifetime / 2));
     effects->Clouds({4, 0});
-    Frames(FramesFor(effects->cloudEffect.startLifetime / 2) + 2);
+    Frames(testsupport::FramesIn(effects->cloudEffect.startLifetime / 2) + 2);
     std::vector<eng::ShapeCmd> puffs = Puffs();
     ASSERT_FALSE(puffs.empty());
     for (const eng::ShapeCmd& puff : puffs) EXPECT_GT(puff.center.x, 2);

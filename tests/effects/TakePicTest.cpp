@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace {
 
-class TakePicTest : public testing::Test {
+class TakePicTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     TakePicTest() {
         eng::Random::Shared().Seed(21);
@@ -25,12 +25,7 @@ protected:
     eng::ShapeRenderer& AddSprite(const char* name, const char* tag) {
         return engine.CreateObject(name, tag).AddComponent<eng::ShapeRenderer>();
     }
-    void Frames(int count) {
-        testsupport::StepFrames(platform, engine, count);
-    }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     std::vector<eng::ShapeRenderer*> spectators;
     eng::ShapeRenderer* other = nullptr;
 };

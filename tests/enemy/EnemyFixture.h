@@ -28,6 +28,7 @@
 #include "scenes/RunnerArt.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
+#include "tests/support/FrameStepping.h"
 #include "tests/support/LevelParts.h"
 
 namespace enemytest {
@@ -87,8 +88,8 @@ protected:
         for (const eng::Vec2 spot : std::vector<eng::Vec2>(BallRecord().startPlayerPos)) AddUserRunner(spot);
     }
 
-    void Frames(int count) { leveltest::Frames(platform, engine, count); }
-    void Seconds(float seconds) { Frames(leveltest::FramesIn(seconds)); }
+    void Frames(int count) { testsupport::StepFrames(platform, engine, count); }
+    void Seconds(float seconds) { Frames(testsupport::FramesIn(seconds)); }
 
     void Phase(MatchPhase phase) { controller->GameState(phase); }
 

@@ -108,7 +108,7 @@ TEST_F(EnemySceneTest, TheDefenceStopsTheCarrierAndWinsTheBallByTheHold) {
 
     float firstTackle = -1, turnover = -1;
     int mostClouds = 0;
-    for (int frame = 0; frame < 60 * 15 && turnover < 0; ++frame) {
+    for (int frame = 0; frame < testsupport::FramesIn(15) && turnover < 0; ++frame) {
         Frames(1);
         ExpectSound();
         const float now = static_cast<float>(engine.time.time);
@@ -143,7 +143,7 @@ TEST_F(EnemySceneTest, TheOpponentsCarrierRunsAtTheUsersLineAndPlayStaysSound) {
     EXPECT_LT(Opp(1).enemySpeed, -1) << "its run is recorded to lead passes";
 
     int decisions = 0;
-    for (int frame = 0; frame < 60 * 20; ++frame) {
+    for (int frame = 0; frame < testsupport::FramesIn(20); ++frame) {
         const bool before = std::any_of(enemies.begin(), enemies.end(), [](Enemy* e) { return e->hasMoved; });
         Frames(1);
         ExpectSound();

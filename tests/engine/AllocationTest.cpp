@@ -4,6 +4,7 @@
 #include "bench/BenchScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ TEST(SteadyFrame, MakesNoHeapAllocation) {
         platform.Slide(frame + 20, 5, {300, 300}, {350, 400}, 1);
     }
     const auto run = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, frames);
     };
     run(kWarmUp);
     const auto* conductor = engine.FindObjectOfType<enginebench::Conductor>();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ protected:
     AnimatorTest() : object(engine.CreateObject("runner")), animator(object.AddComponent<eng::Animator>()) {}
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(kFrame);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     // A clip that writes down every phase it is posed at.
     eng::Animator::Clip Recorder(std::vector<float>& phases) {

@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ protected:
         cloth.useGravity = false;
     }
 
-    void Seconds(float seconds) {
-        const int frames = static_cast<int>(seconds / eng::HeadlessPlatform::kFrameSeconds);
-        for (int i = 0; i < frames; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    }
+    void Seconds(float seconds) { testsupport::StepFrames(platform, engine, testsupport::FramesIn(seconds)); }
     // Where the free end points, in degrees below the cloth's +x (negative: above it).
     float DroopDegrees() const {
         const eng::Vec3 end = cloth.FreeEndCentre();
@@ -191,12 +186,7 @@ TEST(ClothOutOfView, OnlyABannerInViewMoves) {
     camera.AddComponent<eng::Camera>().orthographicSize = 5;  // 5.6 wide by 10 high at 540x960
     auto& banner = engine.CreateObject("cloth1").AddComponent<eng::Cloth>();
     banner.gameObject().localPosition = {0, 20, 0};
-    const auto seconds = [&](float s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
-    };
+    const auto seconds = [&](float s) { testsupport::StepFrames(platform, engine, testsupport::FramesIn(s)); };
     seconds(2);
     EXPECT_NEAR(banner.FreeEndCentre().y, 0, 1e-6f) << "out of view, it stays as it was laid out";
     platform.showsFrames = false;

@@ -66,6 +66,7 @@ protected:
     void Frames(int count) {
         testsupport::StepFrames(platform, engine, count);
     }
+    void Seconds(double seconds) { Frames(testsupport::FramesIn(seconds)); }
     Probe& AddProbe(eng::GameObject& object, std::string label, Journal* notes = nullptr) {
         Probe& probe = object.AddComponent<Probe>();
         probe.label = std::move(label);

@@ -31,8 +31,7 @@ std::string Describe(const eng::Input& input) {
 std::vector<std::string> RecordTouches(eng::HeadlessPlatform& platform, eng::Engine& engine, size_t frames) {
     std::vector<std::string> seen;
     for (size_t i = 0; i < frames; ++i) {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
         seen.push_back(Describe(engine.input));
     }
     return seen;

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ protected:
     ParticlesTest() { eng::Random::Shared().Seed(7); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(kParticleFrame);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     std::vector<eng::ShapeCmd> Particles(int order = kParticleOrder) const {
         std::vector<eng::ShapeCmd> shapes;

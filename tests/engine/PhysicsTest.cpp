@@ -36,8 +36,6 @@ protected:
     }
     static eng::RigidBody& Rigid(eng::GameObject& object) { return *object.GetComponent<eng::RigidBody>(); }
     static eng::Collider& ColliderOf(eng::GameObject& object) { return *object.GetComponent<eng::Collider>(); }
-    // Frames covering the given game seconds.
-    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 };
 
 TEST_F(Physics, AForceEveryFixedStepAcceleratesTowardsTheDampedTerminalSpeed) {

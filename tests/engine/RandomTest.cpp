@@ -60,6 +60,36 @@ TEST(Random, SameSeedSameDrawsOnEveryStandardLibrary) {
     EXPECT_EQ(random.Range(0, 10), 7);
 }
 
+TEST(Random, AWideRangeGivesTheSameDrawsFromASeedWhateverTheStandardLibrary) {
+    // Recorded from our own mapping; a standard-library distribution draws other values here.
+    eng::Random random(2027);
+    const std::array<int, 8> expected = {684993220, 314472840, 656873248, 194005439,
+                                         73104130,  61412023,  412538614, 932334134};
+    for (const int value : expected) EXPECT_EQ(random.Range(0, 1000000000), value);
+
+    eng::Random signedRange(2027);
+    const std::array<int, 8> signedExpected = {369986440,  -371054319, -585140966, 313746496,
+                                               -853791740, -877175953, -174922772, 864668269};
+    for (const int value : signedExpected) EXPECT_EQ(signedRange.Range(-1000000000, 1000000000), value);
+}
+
+TEST(Random, ARangeHoldsItsLowerBoundAndNeverItsUpper) {
+    eng::Random random(9);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(random.Range(INT_MIN, INT_MIN + 1), INT_MIN);
+        EXPECT_EQ(random.Range(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+        EXPECT_EQ(random.Range(7, 8), 7);
+    }
+    bool sawLower = false, sawTop = false;
+    for (int i = 0; i < 200; ++i) {
+        const int r = random.Range(0, 2);
+        sawLower |= r == 0;
+        sawTop |= r == 1;
+        ASSERT_LT(r, 2);
+    }
+    EXPECT_TRUE(sawLower && sawTop);
+}
+
 TEST(Random, RangesStayInsideAndReachEveryValueEvenly) {
     eng::Random random(42);
     constexpr int kDraws = 60000;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ struct Scene {
         this->roof->Add({.kind = eng::ShapeKind::Ellipse, .size = {1, 2}, .color = {0.5f, 0, 0, 1}});
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, count);
     }
     // Every world shape in drawing order, the retained layer's in among the frame's (beneath at
     // equal orders, as a renderer draws them), with the points each refers to.

@@ -302,6 +302,27 @@ TEST_F(SettingsFile, TheSavedHookHearsOfEachWriteThatReachedTheFileAndNoOther) {
     EXPECT_EQ(saved, 2) << "a failed write is no write";
 }
 
+TEST_F(SettingsFile, SettingAValueTheStoreAlreadyHoldsLeavesTheFileAsItIs) {
+    eng::Settings(path).SetInt("gdpr", 2);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    int saved = 0;
+    eng::Settings settings(path);
+    settings.OnSaved([&] { ++saved; });
+    settings.SetInt("gdpr", 2);
+    {
+        const eng::Settings::Batch batch(settings);
+        settings.SetInt("gdpr", 2);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(saved, 0);
+
+    settings.SetInt("gdpr", 1);
+    EXPECT_EQ(saved, 1) << "a changed value is written";
+}
+
 TEST(SettingsInMemory, WithoutAPathValuesLiveForTheRunOnly) {
     eng::Log::Clear();
     eng::Settings settings;

@@ -136,7 +136,7 @@ TEST_F(Tweens, LongMovesEndOnTheFrameTheirTimeIsUp) {
     for (const float seconds : {0.5f, 1.f, 1.5f, 2.f, 3.f, 5.f, 10.f}) {
         auto& ball = engine.CreateObject("ball");
         const eng::TweenHandle move = engine.tweens.Move(ball, {1, 0, 0}, seconds, Ease::Linear);
-        const int frames = static_cast<int>(std::lround(seconds * 60));
+        const int frames = testsupport::FramesIn(seconds);
         Frames(frames - 1);
         EXPECT_FALSE(move.Done()) << seconds << " s";
         Frames(1);

@@ -57,18 +57,11 @@ protected:
     double UntilSceneChange(double limit) {
         const int loads = engine.SceneLoads();
         int frames = 0;
-        while (engine.SceneLoads() == loads && frames < limit * 60) {
+        while (engine.SceneLoads() == loads && frames < testsupport::FramesIn(limit)) {
             Frame();
             ++frames;
         }
-        return frames / 60.0;
-    }
-
-    // A tap in the middle of a GUI rectangle (GUI rectangles are top-left, touches bottom-left).
-    void TapOn(eng::Rect rect) {
-        const eng::Vec2 centre = rect.Center();
-        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
-        Frames(2);
+        return testsupport::SecondsIn(frames);
     }
 
     // The half on screen is over: the clock has run out in open play and the last tackle was made.
@@ -97,7 +90,6 @@ protected:
     const HudGeometry& Layout() const { return Hud().Layout(); }
     BreakScreens& Screens() const { return *BreakScreens::Current(); }
 
-    bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     int Whistles() { return platform.Audio().CountOneShots("whistle"); }
 
     eng::GuiSkin customSkin, buttonSkin, ftSkin;

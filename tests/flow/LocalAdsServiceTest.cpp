@@ -8,26 +8,14 @@
 #include "ads/LocalAdsService.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace {
 
-class LocalAdsServiceTest : public testing::Test {
+class LocalAdsServiceTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     LocalAdsServiceTest() { Frame(); }
 
-    void Frame() {
-        testsupport::StepFrame(platform, engine);
-    }
-    void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
-    }
-    void TapOn(eng::Rect rect) {
-        const eng::Vec2 centre = rect.Center();
-        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
-        Frame();
-        Frame();
-    }
     // An interstitial that writes each event it reports into `events`.
     std::shared_ptr<eng::InterstitialAd> Interstitial() {
         auto ad = service.CreateInterstitial("unit");
@@ -44,8 +32,6 @@ protected:
         return ad;
     }
 
-    eng::HeadlessPlatform platform{540, 960, 160};
-    eng::Engine engine{platform};
     LocalAdsService& service = engine.CreateObject("ads").AddComponent<LocalAdsService>();
     std::vector<std::string> events;
 };
@@ -177,8 +163,7 @@ TEST_F(LocalAdsServiceTest, BannerSizesScaleWithTheReferenceWindowFittedToTheScr
         eng::HeadlessPlatform screen{c.width, c.height, 264};
         eng::Engine other{screen};
         auto& ads = other.CreateObject("ads").AddComponent<LocalAdsService>();
-        screen.PumpEvents(other);
-        other.Step(0);
+        testsupport::StepFrame(screen, other, 0);
         auto banner = ads.CreateBanner("b", c.size, eng::AdPosition::Bottom);
         const eng::Rect rect = ads.BannerRect();
         EXPECT_FLOAT_EQ(rect.width, static_cast<float>(c.size.width) * c.scale);

@@ -19,13 +19,14 @@
 #include "platform/sdl/TextLayout.h"
 #include "scenes/Scenes.h"
 #include "tests/hudfit/TextFit.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
 using namespace textfit;
 
 // A half's worth of frames beyond the longest match.
-constexpr int kMatchFrameCap = 60 * 600;
+constexpr int kMatchFrameCap = testsupport::FramesIn(600);
 
 // What the bot plays: from a scene's start to the moment it is over.
 struct Play {
@@ -50,8 +51,7 @@ std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked, const 
     TextFit fit(font);
     int afterFullTime = -1;
     for (int frame = 0; frame < kMatchFrameCap && afterFullTime != 0; ++frame) {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
         if (afterFullTime > 0) --afterFullTime;
         if (afterFullTime < 0 && play.isOver(engine)) afterFullTime = 120;
         if (engine.SceneName() != play.scene) continue;  // the next scene is another test's
@@ -76,7 +76,7 @@ TEST_P(HudTextFit, NoTwoTextsOverlapAndEveryTextFitsTheScreen) {
     ASSERT_NE(font, nullptr);
     int frames = 0;
     EXPECT_EQ(FirstFault(GetParam(), *font, frames), "");
-    EXPECT_GT(frames, 60 * 160);  // two halves' worth of play were looked at
+    EXPECT_GT(frames, testsupport::FramesIn(160));  // two halves' worth of play were looked at
 }
 
 TEST_P(HudTextFit, TheTutorialsTextsNeitherOverlapNorLeaveTheScreen) {
@@ -84,7 +84,7 @@ TEST_P(HudTextFit, TheTutorialsTextsNeitherOverlapNorLeaveTheScreen) {
     ASSERT_NE(font, nullptr);
     int frames = 0;
     EXPECT_EQ(FirstFault(GetParam(), *font, frames, kTutorial), "");
-    EXPECT_GT(frames, 60 * 30);  // five lessons with a failure each were looked at
+    EXPECT_GT(frames, testsupport::FramesIn(30));  // five lessons with a failure each were looked at
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudTextFit, ::testing::ValuesIn(kEveryShape), ShapeName<::testing::TestParamInfo<Shape>>);

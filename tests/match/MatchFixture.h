@@ -17,11 +17,11 @@
 #include "records/Records.h"
 #include "scenes/Scenes.h"
 #include "tests/support/LevelParts.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace matchtest {
 
-class MatchTest : public testing::Test {
+class MatchTest : public testing::Test, public testsupport::HeadlessRun {
 protected:
     MatchTest() {
         leveltest::ResetRecords(7);
@@ -52,25 +52,11 @@ protected:
         Match().isReadyGUIEnemy = false;
         return *match;
     }
-    void Frame(float seconds = testsupport::kFrame) { testsupport::StepFrame(platform, engine, seconds); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
     // Frames until the kick-off glide of the camera is over.
-    void FinishGlide() { Frames(static_cast<int>(GameManager::kCamMoveSeconds * 60) + 2); }
-
-    // Taps the middle of a HUD rectangle: GUI rectangles are top-left, touches bottom-left.
-    void TapOn(eng::Rect rect) {
-        const eng::Vec2 centre = rect.Center();
-        platform.Tap(platform.FrameIndex(), {centre.x, engine.input.ScreenHeight() - centre.y});
-        Frames(2);
-    }
+    void FinishGlide() { Frames(testsupport::FramesIn(GameManager::kCamMoveSeconds) + 2); }
 
     const eng::ScreenItem* Text(std::string_view text) const { return engine.Frame().FindText(text); }
-    bool Shows(std::string_view text) const { return Text(text) != nullptr; }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     eng::GuiSkin customSkin, buttonSkin, ftSkin;
     eng::AudioClip musicClip{"music", 8000, {0.f}};
     eng::AudioClip whistleClip{"whistle", 8000, {0.f}};

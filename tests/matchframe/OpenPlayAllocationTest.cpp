@@ -9,12 +9,13 @@
 #include "match/MatchStats.h"
 #include "records/Records.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
 constexpr uint64_t kSeed = 5;
-constexpr int kWarmUpFrames = 20 * 60;   // the scene's lists and contacts reach their working size
-constexpr int kStretchFrames = 80 * 60;  // frames of open play looked at
+constexpr int kWarmUpFrames = testsupport::FramesIn(20);   // the scene's lists and contacts reach their working size
+constexpr int kStretchFrames = testsupport::FramesIn(80);  // frames of open play looked at
 
 // Sanitizer builds take every coroutine frame from the heap, so that the sanitizer sees a frame
 // used after its routine ended; there, starting a routine allocates.

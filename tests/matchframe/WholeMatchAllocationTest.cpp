@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/WholeMatch.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(WholeMatchFrames, NoFrameOfPlayInASeededMatchAllocates) {
     const matchbench::PlayedMatch played = matchbench::PlayWholeMatch(kMatchSeed);
     ASSERT_EQ(played.halvesEnded, 2);
     // The check means something only if the match had its events.
-    EXPECT_GT(played.playFrames, 2 * 60 * 60);
+    EXPECT_GT(played.playFrames, testsupport::FramesIn(2 * 60));
     EXPECT_GT(played.tackles, 10);
     EXPECT_GT(played.scores, 1);
     EXPECT_GT(played.phaseChanges, 10);

@@ -48,9 +48,7 @@ public:
 
     // Frames are not drawn: a test that looks at the screen presents the frame it looks at.
     void Frame() { testsupport::StepFrame(platform_, engine); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frames(int count) { testsupport::StepFrames(platform_, engine, count); }
     void Seconds(float seconds) { Frames(testsupport::FramesIn(seconds)); }
     void Settle() { Seconds(kSettleSeconds); }
 

@@ -51,8 +51,7 @@ protected:
     // The centre of a canvas element as a touch position (origin bottom left).
     eng::Vec2 TouchAt(const eng::UiElement& element) const {
         const auto* canvas = m.engine.FindObjectOfType<eng::UiCanvas>();
-        const eng::Vec2 centre = canvas->ToScreen(element.CanvasCentre(), {}).Center();
-        return {centre.x, m.engine.input.ScreenHeight() - centre.y};
+        return testsupport::TouchAt(m.engine, canvas->ToScreen(element.CanvasCentre(), {}));
     }
     // Taps a button that shows, whether or not it is wholly on the screen yet.
     bool TapWherever(const std::string& label) {

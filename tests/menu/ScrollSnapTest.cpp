@@ -25,8 +25,7 @@ struct StripTest : ::testing::Test {
         Frame();
     }
     void Frame() {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
     }
     int LitDot() const {
         int lit = -1;
@@ -70,7 +69,7 @@ TEST_F(StripTest, LetGoSnapsToTheNearestPageWithinTheStrip) {
 TEST_F(StripTest, SnapEndsOnTimeAtItsPage) {
     content->localPosition = {-410, 0, 0};
     snap->DragEnd();
-    const int frames = static_cast<int>(snap->scrollTime / eng::HeadlessPlatform::kFrameSeconds);
+    const int frames = testsupport::FramesIn(snap->scrollTime);
     for (int frame = 0; frame < frames - 1; ++frame) Frame();
     EXPECT_GT(content->localPosition.x, -540);
     Frame();

@@ -25,6 +25,7 @@
 #include "teams/Competitions.h"
 #include "scenes/LevelScene.h"
 #include "teams/Teams.h"
+#include "tests/support/FrameStepping.h"
 #include "tests/support/LevelParts.h"
 
 namespace fixture {
@@ -74,8 +75,8 @@ public:
     static inline const eng::AudioClip kWhistle{"whistle", 8000, {0.1f}};
     static inline const eng::AudioClip kKick{"kick", 8000, {0.1f}};
 
-    void Frames(int count) { leveltest::Frames(platform, engine, count); }
-    void Seconds(float seconds) { Frames(leveltest::FramesIn(seconds)); }
+    void Frames(int count) { testsupport::StepFrames(platform, engine, count); }
+    void Seconds(float seconds) { Frames(testsupport::FramesIn(seconds)); }
 
     void Phase(MatchPhase phase) { controller->GameState(phase); }
 

@@ -16,6 +16,7 @@
 #include "scenes/PitchArt.h"
 #include "tests/sdl/SoftwareCanvas.h"
 #include "tests/text/ShippedFont.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ struct Stadium {
         Frame();
     }
     const eng::DrawList& Frame() {
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
         return engine.Frame();
     }
     void Pan(eng::Vec2 to) { camera->gameObject().localPosition = {to.x, to.y, -20}; }
@@ -133,8 +133,7 @@ struct Swaying {
         const eng::Vec2 look = kLook - (grouped ? eng::Vec2{} : by);
         camera->localPosition = {look.x, look.y, -20};
         if (grouped) engine.SetGroupShift(3, by);
-        platform.PumpEvents(engine);
-        engine.Step(eng::HeadlessPlatform::kFrameSeconds);
+        testsupport::StepFrame(platform, engine);
         return engine.Frame();
     }
 

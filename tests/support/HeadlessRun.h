@@ -3,6 +3,8 @@
 // derives from it and loads its scenes in its own constructor.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/FrameStepping.h"
@@ -16,19 +18,24 @@ public:
     explicit HeadlessRun(int width = 540, int height = 960) : platform(width, height) {}
 
     void Frame(float seconds = kFrame) { StepFrame(platform, engine, seconds); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frames(int count) { StepFrames(platform, engine, count); }
     void Seconds(double seconds) { Frames(FramesIn(seconds)); }
     // Frames until `done` holds, at most `limit` seconds' worth; whether it came true.
     template <class Done>
     bool Until(Done done, double limit) {
-        for (int frames = 0; frames < limit / kFrame; ++frames) {
+        for (int frames = 0; frames < FramesIn(limit); ++frames) {
             if (done()) return true;
             Frame();
         }
         return done();
     }
+
+    // Taps the middle of a GUI rectangle; the press and the release have both been read on return.
+    void TapOn(eng::Rect rect) {
+        platform.Tap(platform.FrameIndex(), TouchAt(engine, rect));
+        Frames(2);
+    }
+    bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
 
     eng::HeadlessPlatform platform;
     eng::Engine engine{platform};

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "ball/Ball.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/BreakScreens.h"
@@ -13,7 +12,6 @@
 #include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
-#include "tests/support/FrameStepping.h"
 
 namespace leveltest {
 
@@ -39,11 +37,5 @@ inline void BuildFormations() {
     ball.Awake();
     ball.Start_Postions();
 }
-
-// Headless frames of the fixed length, touches pumped first as the app does.
-inline void Frames(eng::HeadlessPlatform& platform, eng::Engine& engine, int count) {
-    testsupport::StepFrames(platform, engine, count);
-}
-using testsupport::FramesIn;
 
 }  // namespace leveltest

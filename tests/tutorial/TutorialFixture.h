@@ -40,17 +40,11 @@ protected:
     TutBall& Kicker() const { return *Tutor().ball->GetComponent<TutBall>(); }
     eng::Vec3 Runner() const { return Tutor().gameObject().Position(); }
 
-    // Touch pixels have their origin at the bottom left; GUI rectangles at the top left.
-    eng::Vec2 PixelOf(eng::Rect rect) const {
-        const eng::Vec2 centre = rect.Center();
-        return {centre.x, engine.input.ScreenHeight() - centre.y};
-    }
     eng::Vec2 PixelAt(eng::Vec2 world) const { return engine.MainCamera()->WorldToScreen(world); }
     void TapAt(eng::Vec2 pixel) {
         platform.Tap(platform.FrameIndex(), pixel);
         Frames(3);
     }
-    void TapOn(eng::Rect rect) { TapAt(PixelOf(rect)); }
     void SwipeWorld(eng::Vec2 from, eng::Vec2 to) {
         platform.Slide(platform.FrameIndex(), 8, PixelAt(from), PixelAt(to));
         Frames(12);  // the finger lifts on the ninth frame; the ball leaves on the next
@@ -74,7 +68,6 @@ protected:
         PrepareLesson(lesson);
         TapOn(Tutor().ftButton);
     }
-    bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
     // Scene loads since the tutorial was loaded.
     int SceneChanges() const { return engine.SceneLoads() - loadsAtStart_; }
 

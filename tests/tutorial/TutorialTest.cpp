@@ -92,7 +92,7 @@ TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
 
 TEST_F(TutorialTest, TheWelcomeTouchShowsTheFirstLessonAndAnyLaterTouchStartsTheRun) {
     TutPlayer& t = Tutor();
-    platform.Hold(platform.FrameIndex(), 20, PixelOf(t.ftButton));  // on the welcome text, held
+    platform.Hold(platform.FrameIndex(), 20, testsupport::TouchAt(engine, t.ftButton));  // on the welcome text, held
     Frames(10);
     EXPECT_EQ(t.speedMag, 0) << "the very first touch does not start the run";
     Frames(12);
@@ -422,7 +422,7 @@ TEST_F(TutorialTest, AStormOfTouchesNeitherBreaksTheLessonsNorLeavesTwice) {
         engine.LoadSceneNow("tutorial");
         const int loads = engine.SceneLoads();
         auto& storm = TouchStorm::Attach(engine, seed);
-        for (int frame = 0; frame < 60 * 60 && engine.SceneName() == "tutorial"; ++frame) {
+        for (int frame = 0; frame < testsupport::FramesIn(60) && engine.SceneName() == "tutorial"; ++frame) {
             Frame();
             if (const TutPlayer* t = engine.FindObjectOfType<TutPlayer>()) {
                 ASSERT_GE(t->lesson, Lesson::Steer);

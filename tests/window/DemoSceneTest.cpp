@@ -8,6 +8,7 @@
 #include "demo/DemoPanel.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/FrameStepping.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ protected:
     void SetUp() override { tryvaro::BuildDemoScene(engine); }
 
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            platform.PumpEvents(engine);
-            engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-        }
+        testsupport::StepFrames(platform, engine, frames);
     }
 
     eng::HeadlessPlatform platform{540, 960};
@@ -47,8 +45,7 @@ TEST_F(DemoSceneTest, ShowsRichTextAndTheButton) {
 TEST_F(DemoSceneTest, ButtonPlaysTheClickOncePerPress) {
     const eng::ScreenItem* button = (Run(1), engine.Frame().FindText("PLAY CLICK"));
     ASSERT_NE(button, nullptr);
-    const eng::Vec2 centre = button->text.rect.Center();
-    const eng::Vec2 touch{centre.x, 960 - centre.y};  // touches start at the bottom left
+    const eng::Vec2 touch = testsupport::TouchAt(engine, button->text.rect);
     platform.Tap(platform.FrameIndex(), touch);
     platform.Tap(platform.FrameIndex() + 10, touch);
     platform.Tap(platform.FrameIndex() + 20, {10, 10});  // nowhere near it
