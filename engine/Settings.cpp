@@ -178,15 +178,20 @@ void Settings::SetInt(std::string_view key, int value) {
         return;
     }
     const auto [stored, added] = values_.try_emplace(std::string(key), value);
-    // Unchanged: a launch that re-asserts a stored value must not rewrite the file each time.
-    if (!added && stored->second == value) return;
+    // Unchanged and already in the file: a launch that re-asserts a stored value must not rewrite
+    // the file each time. After a failed write the same value is written again.
+    if (!added && stored->second == value && !isDirty_) return;
     stored->second = value;
     isDirty_ = true;
     if (openBatches_ == 0) Save();
 }
 
 bool Settings::Save() {
-    isDirty_ = false;
+    isDirty_ = !WriteFile();
+    return !isDirty_;
+}
+
+bool Settings::WriteFile() {
     if (path_.empty()) return true;
     const std::string temp = path_ + ".tmp";
     // A temp file left by a killed run, or anything else put there, is replaced, never written through.

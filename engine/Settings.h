@@ -31,7 +31,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
     // Stores the value and writes the file at once (temp file, then rename), unless a Batch is open.
-    // A value the store already holds writes nothing.
+    // A value the store already holds, and has written, writes nothing.
     void SetInt(std::string_view key, int value);
     bool Save();
     const std::string& Path() const { return path_; }
@@ -54,13 +54,14 @@ public:
 
 private:
     void Load();
+    bool WriteFile();
     bool KeepUnreadableFile();
     void ReportWriteFailure(const std::string& what);
 
     std::string path_;
     SettingValues values_;
     int openBatches_ = 0;
-    bool isDirty_ = false;
+    bool isDirty_ = false;  // values the file does not hold yet
     bool keepFileAside_ = false;  // something unreadable stands at the path
     bool writeFailureReported_ = false;
     std::function<void()> onSaved_;

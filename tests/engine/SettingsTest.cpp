@@ -323,6 +323,15 @@ TEST_F(SettingsFile, SettingAValueTheStoreAlreadyHoldsLeavesTheFileAsItIs) {
     EXPECT_EQ(saved, 1) << "a changed value is written";
 }
 
+TEST_F(SettingsFile, AValueWhoseWriteFailedIsWrittenWhenSetAgain) {
+    const auto inner = folder / "later";
+    eng::Settings settings((inner / "settings.txt").string());
+    settings.SetInt("GDPR", 2);  // its folder does not exist yet: the write fails
+    std::filesystem::create_directory(inner);
+    settings.SetInt("GDPR", 2);
+    EXPECT_EQ(eng::Settings((inner / "settings.txt").string()).GetInt("GDPR"), 2);
+}
+
 TEST(SettingsInMemory, WithoutAPathValuesLiveForTheRunOnly) {
     eng::Log::Clear();
     eng::Settings settings;
