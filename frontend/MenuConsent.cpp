@@ -22,8 +22,7 @@ void MenuConsent::ShowPopUp() {
     // Whatever else was open steps aside for the question.
     nav_.Show(MenuNavigation::kOtherGames, false);
     nav_.Show(MenuNavigation::kPopUp, false);
-    if (nav_.ScreenPanel(MenuNavigation::kRatingPanel) && !nav_.RestsRight(MenuNavigation::kRatingPanel))
-        nav_.SlideRight(MenuNavigation::kRatingPanel);
+    if (!nav_.RestsRight(MenuNavigation::kRatingPanel)) nav_.SlideRight(MenuNavigation::kRatingPanel);
     SetShown(gdprOb2, false);
     SetShown(gdprOb, true);
 }

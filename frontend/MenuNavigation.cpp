@@ -55,17 +55,16 @@ MenuNavigation::Opening MenuNavigation::RecordedOpening() {
 }
 
 void MenuNavigation::OpenAt(Opening opening) {
-    if (opening == Opening::FirstVisit) return;
-    HideFirstVisitScreens();
     switch (opening) {
+        case Opening::FirstVisit: return;
         case Opening::MainMenu: Put(kMainMenu, {}); break;
         case Opening::Fixture: Put(kCompetitionMatch, {}); break;
         case Opening::LeagueTable:
             Put(kSharedPanel, guiRight);
             Show(kLeagueTable, true);
             break;
-        case Opening::FirstVisit: break;
     }
+    HideFirstVisitScreens();
 }
 
 void MenuNavigation::HideFirstVisitScreens() {

@@ -51,8 +51,8 @@ void MenuTips::StepZoom() {
 void MenuTips::Open(int teamScreen) {
     teamBack = teamScreen;
     tacCount = eng::Random::Shared().Range(0, kHelpPages);
-    // While panels slide the press only changes the flags: nothing moves, so no picture is
-    // left standing behind a screen that stayed.
+    // While panels slide the press moves nothing, so no picture is left standing behind a
+    // screen that stayed.
     if (nav_.isAnimating) return;
     camZooming = true;
     nav_.Glide(menu_.gameObject(), kZoomTarget);

@@ -36,7 +36,7 @@ public:
     int tacCount = 0;
     int teamBack = 0;
 
-    // Fits the camera to the screen's shape, for a fresh visit.
+    // Page one, and the camera fitted to the screen's shape, for a fresh visit.
     void Reset();
     // Each frame of the camera's glide in, it opens up towards the size it had.
     void StepZoom();
