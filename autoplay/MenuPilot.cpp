@@ -35,7 +35,7 @@ bool MenuPilot::Drive(const eng::Engine& engine, Fingers& fingers, eng::Random& 
 // A player taps once the screens have slid into place and no fade is taking the screen away.
 bool MenuPilot::IsSettled(const eng::Engine& engine) {
     const Menu* menu = engine.FindObjectOfType<Menu>();
-    return !(menu && menu->isAnimating) && !Menu::IsLeaving();
+    return !(menu && menu->nav.isAnimating) && !MenuNavigation::IsLeaving();
 }
 
 // A plan bound for matches leaves a tutorial that taps not its own have started, by its SKIP

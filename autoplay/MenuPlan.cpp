@@ -27,14 +27,14 @@ struct Call {
 constexpr Call kTutorialOffer{"SkipClick"};
 constexpr Call kMainMenu{"QuickClick"};
 constexpr Call kCompetitions{"WCClick"};
-constexpr Call kTeamGrid{"BackClick", Menu::kTeamGrid};
-constexpr Call kSixNationsGrid{"BackClick", Menu::kSixNationsGrid};
-constexpr Call kChampionshipGrid{"BackClick", Menu::kChampionshipGrid};
-constexpr Call kQuickMatch{"ReadyClick", Menu::kQuickMatch};
-constexpr Call kNextMatch{"ReadyClick", Menu::kCompetitionMatch};
+constexpr Call kTeamGrid{"BackClick", MenuNavigation::kTeamGrid};
+constexpr Call kSixNationsGrid{"BackClick", MenuNavigation::kSixNationsGrid};
+constexpr Call kChampionshipGrid{"BackClick", MenuNavigation::kChampionshipGrid};
+constexpr Call kQuickMatch{"ReadyClick", MenuNavigation::kQuickMatch};
+constexpr Call kNextMatch{"ReadyClick", MenuNavigation::kCompetitionMatch};
 constexpr Call kLeagueTable{"TableClick"};
-constexpr Call kLionsHosts{"BackClick", Menu::kLionsOpponent};
-constexpr Call kLionsTour{"ReadyClick", Menu::kLionsTour};
+constexpr Call kLionsHosts{"BackClick", MenuNavigation::kLionsOpponent};
+constexpr Call kLionsTour{"ReadyClick", MenuNavigation::kLionsTour};
 constexpr Call kTips{"PlayClick"};
 
 enum class Nation { None, Team, Opponent };

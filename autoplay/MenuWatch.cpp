@@ -8,11 +8,13 @@
 
 namespace {
 
+using Nav = MenuNavigation;
+
 // The screens that fill the view. The shared header and toolbar stay in view under every screen;
 // the pop-up, the other games and the rating card are shown over whatever screen is in view.
 bool FillsTheView(int screen) {
-    return screen != Menu::kSharedPanel && screen != Menu::kPopUp && screen != Menu::kOtherGames &&
-           screen != Menu::kRatingPanel;
+    return screen != Nav::kSharedPanel && screen != Nav::kPopUp && screen != Nav::kOtherGames &&
+           screen != Nav::kRatingPanel;
 }
 
 bool InView(const MenuWatch::Panel& panel) {
@@ -31,14 +33,14 @@ bool AtAPlace(float x) {
 std::optional<std::string> MenuWatch::ViewFault(const Panels& panels) {
     for (const Panel& panel : panels)
         if (panel.exists && panel.moving) return std::nullopt;
-    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
+    for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
         const Panel& panel = panels[static_cast<size_t>(screen)];
         if (panel.exists && panel.shown && !AtAPlace(panel.x))
             return "Menu: screen " + std::to_string(screen) + " stopped between its places";
     }
     std::string inView;
     int count = 0;
-    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
+    for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
         if (!FillsTheView(screen) || !InView(panels[static_cast<size_t>(screen)])) continue;
         inView += (count++ ? ", " : "") + std::to_string(screen);
     }
@@ -66,8 +68,8 @@ void MenuWatch::Update() {
 
 MenuWatch::Panels MenuWatch::Read(const Menu& menu) const {
     Panels panels;
-    for (int screen = 0; screen < Menu::kScreenCount; ++screen) {
-        const eng::GameObject* object = menu.guiScreens[static_cast<size_t>(screen)].get();
+    for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
+        const eng::GameObject* object = menu.nav.guiScreens[static_cast<size_t>(screen)].get();
         if (!object) continue;
         panels[static_cast<size_t>(screen)] = {.exists = true,
                                                .shown = object->ActiveInHierarchy(),

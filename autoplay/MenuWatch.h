@@ -26,7 +26,7 @@ public:
         float x = 0;          // canvas units from the middle of the view
         bool moving = false;  // a slide is carrying it
     };
-    using Panels = std::array<Panel, Menu::kScreenCount>;
+    using Panels = std::array<Panel, MenuNavigation::kScreenCount>;
 
     // What is wrong with the view, or nothing; a view in mid-slide is never judged.
     static std::optional<std::string> ViewFault(const Panels& panels);

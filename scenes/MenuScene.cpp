@@ -25,6 +25,7 @@ namespace tryvaro {
 
 namespace {
 
+using Nav = MenuNavigation;
 using eng::Color;
 using eng::ShapeKind;
 using eng::Vec2;
@@ -38,7 +39,7 @@ namespace pal = menu_ui::palette;
 template <class Press>
 std::function<void()> Guarded(Menu& menu, Press press) {
     return [target = eng::Ref<Menu>(&menu), press] {
-        if (Menu* m = target.get(); m && !m->IsLeaving()) press(*m);
+        if (Menu* m = target.get(); m && !MenuNavigation::IsLeaving()) press(*m);
     };
 }
 
@@ -86,7 +87,7 @@ eng::GameObject& Panel(MenuBuild& b, int screen, const char* role, eng::Vec3 at,
     auto& panel = AddNode(b.engine, b.canvas, "screen" + std::to_string(screen) + " " + role, {});
     panel.localPosition = at;
     panel.SetActive(shown);
-    b.menu.guiScreens[static_cast<size_t>(screen)] = &panel;
+    b.menu.nav.guiScreens[static_cast<size_t>(screen)] = &panel;
     return panel;
 }
 
@@ -190,10 +191,10 @@ struct Grid {
 };
 
 void BuildGrid(MenuBuild& b, const Grid& grid) {
-    auto& panel = Panel(b, grid.screen, grid.role, b.menu.guiLeft);
+    auto& panel = Panel(b, grid.screen, grid.role, b.menu.nav.guiLeft);
     auto& heading = Anchored(b, panel, "heading", Edge::Top, 90);
     auto& title = Title(b, heading, 0, grid.title, 54);
-    if (grid.screen == Menu::kTeamGrid) b.menu.teamGridTitle = &title;
+    if (grid.screen == Nav::kTeamGrid) b.menu.picks.teamGridTitle = &title;
     AddText(b.engine, heading, {0, -62}, 760, 28, pal::kFaint, grid.subtitle);
 
     const int rows = (static_cast<int>(grid.numbers.size()) + grid.columns - 1) / grid.columns;
@@ -254,7 +255,7 @@ void AddBackAndReady(MenuBuild& b, eng::GameObject& panel, int screen, const cha
 // ---- The screens ----
 
 void BuildSharedPanel(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kSharedPanel, "shared", {});
+    auto& panel = Panel(b, Nav::kSharedPanel, "shared", {});
     auto& header = Anchored(b, panel, "header", Edge::Top, 90);
     Title(b, header, 0, "TRYVARO", 84);
     AddImage(b.engine, header, {0, -50}, {200, 5}, pal::kGold.WithAlpha(0.7f), PillCorner(5));
@@ -294,8 +295,8 @@ void BuildSharedPanel(MenuBuild& b) {
     const float linksY = barY - 86;
     // The switch is known by the state it shows.
     auto& toggle = AddNode(b.engine, toolbar, "Click_GDPR(1)", {-150, linksY});
-    b.menu.gdprText = &AddText(b.engine, toggle, {}, 300, 22, pal::kFaint, "Targeted Ads On");
-    b.menu.gdprText->gameObject().name = "label";
+    b.menu.consent.gdprText = &AddText(b.engine, toggle, {}, 300, 22, pal::kFaint, "Targeted Ads On");
+    b.menu.consent.gdprText->gameObject().name = "label";
     auto& toggleButton = toggle.AddComponent<eng::UiButton>();
     toggleButton.size = {280, 48};
     toggleButton.onClick = BindFlag(b.menu, &Menu::Click_GDPR, true);
@@ -305,7 +306,7 @@ void BuildSharedPanel(MenuBuild& b) {
 }
 
 void BuildTutorialOffer(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kTutorialOffer, "tutorial offer", {});
+    auto& panel = Panel(b, Nav::kTutorialOffer, "tutorial offer", {});
     auto& card = AddCard(b.engine, panel, {0, 20}, {660, 600});
     AddBall(b, card, {0, 205}, 150);
     AddText(b.engine, card, {0, 105}, 600, 46, pal::kInk, "NEW TO TRYVARO?");
@@ -318,7 +319,7 @@ void BuildTutorialOffer(MenuBuild& b) {
 }
 
 void BuildMainMenu(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kMainMenu, "main menu", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kMainMenu, "main menu", b.menu.nav.guiRight);
     struct Entry {
         const char* name;
         const char* label;
@@ -342,7 +343,7 @@ void BuildMainMenu(MenuBuild& b) {
 }
 
 void BuildCompetitionsMenu(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kCompetitionsMenu, "competitions", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kCompetitionsMenu, "competitions", b.menu.nav.guiRight);
     Title(b, panel, 295, "COMPETITIONS", 46);
     struct Entry {
         const char* name;
@@ -362,8 +363,8 @@ void BuildCompetitionsMenu(MenuBuild& b) {
                    e.subtitle},
                   Bind(b.menu, e.handler));
     }
-    AddButton(b.engine, panel, {Call("BackClick", Menu::kCompetitionsMenu), "BACK", {0, -262}, {300, 86}, ButtonStyle::Glass, 34},
-              Bind(b.menu, &Menu::BackClick, Menu::kCompetitionsMenu));
+    AddButton(b.engine, panel, {Call("BackClick", Nav::kCompetitionsMenu), "BACK", {0, -262}, {300, 86}, ButtonStyle::Glass, 34},
+              Bind(b.menu, &Menu::BackClick, Nav::kCompetitionsMenu));
 }
 
 void BuildGrids(MenuBuild& b) {
@@ -372,54 +373,54 @@ void BuildGrids(MenuBuild& b) {
         for (int pool = 0; pool < 4; ++pool) pools.push_back(pool * 5 + row);
     const std::vector<int> six(Competitions::kSixNations.begin(), Competitions::kSixNations.end());
     const std::vector<int> championship(Competitions::kRugbyChampionship.begin(), Competitions::kRugbyChampionship.end());
-    BuildGrid(b, {Menu::kSixNationsGrid, "six nations grid", "SIX NATIONS", "Choose your nation", six, 3, {230, 250},
+    BuildGrid(b, {Nav::kSixNationsGrid, "six nations grid", "SIX NATIONS", "Choose your nation", six, 3, {230, 250},
                   &Menu::TeamClick1, "TeamClick1"});
-    BuildGrid(b, {Menu::kChampionshipGrid, "championship grid", "RUGBY CHAMPIONSHIP", "Choose your nation", championship,
+    BuildGrid(b, {Nav::kChampionshipGrid, "championship grid", "RUGBY CHAMPIONSHIP", "Choose your nation", championship,
                   2, {280, 290}, &Menu::TeamClick2, "TeamClick2"});
-    BuildGrid(b, {Menu::kTeamGrid, "team grid", "CHOOSE YOUR TEAM", "Each column is a World Cup pool", pools, 4, {176, 172},
+    BuildGrid(b, {Nav::kTeamGrid, "team grid", "CHOOSE YOUR TEAM", "Each column is a World Cup pool", pools, 4, {176, 172},
                   &Menu::TeamClick3, "TeamClick3"});
 }
 
 void BuildQuickMatch(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kQuickMatch, "quick match", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kQuickMatch, "quick match", b.menu.nav.guiRight);
     Title(b, panel, 305, "QUICK MATCH", 46);
     constexpr float kCardY = 55, kCardHeight = 400;
     const Fixture fixture = AddFixtureCard(b, panel, kCardY, kCardHeight, {"YOUR TEAM", "OPPONENT"});
-    b.menu.teamShirts.push_back(fixture.shirts[0]);
-    b.menu.enemyShirts.push_back(fixture.shirts[1]);
-    b.menu.friendlyShirt1 = fixture.labels[0];
-    b.menu.friendlyShirt2 = fixture.labels[1];
+    b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
+    b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
+    b.menu.picks.friendlyShirt1 = fixture.labels[0];
+    b.menu.picks.friendlyShirt2 = fixture.labels[1];
     const float shirtY = kCardY + kCardHeight * 0.5f - 145;
     AddHotspot(b.engine, panel, "TeamClick", "YOUR TEAM", {-190, shirtY}, {300, 190}, Bind(b.menu, &Menu::TeamClick));
     AddHotspot(b.engine, panel, "EnemyClick", "OPPONENT", {190, shirtY}, {300, 190}, Bind(b.menu, &Menu::EnemyClick));
     AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
-    AddBackAndReady(b, panel, Menu::kQuickMatch, "BACK");
+    AddBackAndReady(b, panel, Nav::kQuickMatch, "BACK");
 }
 
 void BuildCompetitionMatch(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kCompetitionMatch, "competition match", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kCompetitionMatch, "competition match", b.menu.nav.guiRight);
     Title(b, panel, 305, "NEXT MATCH", 46);
     const Fixture fixture = AddFixtureCard(b, panel, 35, 440, {"YOUR TEAM", "OPPONENT"});
-    b.menu.teamShirts.push_back(fixture.shirts[0]);
-    b.menu.enemyShirts.push_back(fixture.shirts[1]);
-    b.menu.shirt1 = fixture.labels[0];
-    b.menu.shirt2 = fixture.labels[1];
-    b.menu.belowShirt1 = &AddText(b.engine, fixture.card, {-190, -192}, 340, 22, pal::kInkFaint, "");
-    b.menu.belowShirt2 = &AddText(b.engine, fixture.card, {190, -192}, 340, 22, pal::kInkFaint, "");
-    AddBackAndReady(b, panel, Menu::kCompetitionMatch, "QUIT");
+    b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
+    b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
+    b.menu.picks.shirt1 = fixture.labels[0];
+    b.menu.picks.shirt2 = fixture.labels[1];
+    b.menu.picks.belowShirt1 = &AddText(b.engine, fixture.card, {-190, -192}, 340, 22, pal::kInkFaint, "");
+    b.menu.picks.belowShirt2 = &AddText(b.engine, fixture.card, {190, -192}, 340, 22, pal::kInkFaint, "");
+    AddBackAndReady(b, panel, Nav::kCompetitionMatch, "QUIT");
 }
 
 void BuildTips(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kTips, "tips", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kTips, "tips", b.menu.nav.guiRight);
     // The texts and buttons hug the pitch picture (canvas y -390 to 292 on every screen shape), the
     // buttons only just inside the squattest screen.
     auto& heading = Anchored(b, panel, "heading", Edge::Top, 75, 480);
-    b.menu.tipTitleOb = &Title(b, heading, 0, "", 46);
+    b.menu.tips.tipTitleOb = &Title(b, heading, 0, "", 46);
     // Each of the two sentences fits one line of the screen.
     AddImage(b.engine, heading, {0, -75}, {780, 84}, pal::kGlass, 20);
-    b.menu.tipTextOb = &AddText(b.engine, heading, {0, -75}, 800, 19, pal::kChalk, "", 2);
+    b.menu.tips.tipTextOb = &AddText(b.engine, heading, {0, -75}, 800, 19, pal::kChalk, "", 2);
     auto& footer = Anchored(b, panel, "footer", Edge::Bottom, 63, 470);
-    b.menu.tipTextNum = &AddText(b.engine, footer, {0, 73}, 300, 24, pal::kFaint, "");
+    b.menu.tips.tipTextNum = &AddText(b.engine, footer, {0, 73}, 300, 24, pal::kFaint, "");
     AddButton(b.engine, footer, {"Back2Click", "BACK", {-265, 0}, {230, 90}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::Back2Click));
     AddButton(b.engine, footer, {"CycleHelp", "NEXT TIP", {0, 0}, {230, 90}, ButtonStyle::Light, 34},
@@ -429,7 +430,7 @@ void BuildTips(MenuBuild& b) {
 }
 
 void BuildLeagueTable(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kLeagueTable, "league table", {}, false);
+    auto& panel = Panel(b, Nav::kLeagueTable, "league table", {}, false);
     Title(b, Anchored(b, panel, "heading", Edge::Top, 110, 420), 0, "LEAGUE TABLE", 58);
     auto& card = AddCard(b.engine, panel, {0, 50}, {640, 470});
     b.menu.tableText = &AddText(b.engine, card, {70, 0}, 520, 38, pal::kInk, "", 8, eng::TextAnchor::MiddleLeft);
@@ -438,7 +439,7 @@ void BuildLeagueTable(MenuBuild& b) {
 }
 
 void BuildLionsOpponent(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kLionsOpponent, "lions opponent", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kLionsOpponent, "lions opponent", b.menu.nav.guiRight);
     auto& heading = Anchored(b, panel, "heading", Edge::Top, 100);
     Title(b, heading, 0, "LIONS TOUR", 64);
     AddText(b.engine, heading, {0, -105}, 760, 28, pal::kChalk,
@@ -449,32 +450,32 @@ void BuildLionsOpponent(MenuBuild& b) {
         AddNationTile(b, panel, Call("LionsOpp", hosts[i]), hosts[i], {(static_cast<float>(i) - 1) * 250, 0},
                       {230, 380}, Bind(b.menu, &Menu::LionsOpp, hosts[i]), true);
     AddButton(b.engine, Anchored(b, panel, "footer", Edge::Bottom, 90),
-              {Call("BackClick", Menu::kLionsOpponent), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
-              Bind(b.menu, &Menu::BackClick, Menu::kLionsOpponent));
+              {Call("BackClick", Nav::kLionsOpponent), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
+              Bind(b.menu, &Menu::BackClick, Nav::kLionsOpponent));
 }
 
 void BuildLionsTour(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kLionsTour, "lions tour", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kLionsTour, "lions tour", b.menu.nav.guiRight);
     Title(b, panel, 305, "LIONS TOUR", 46);
     constexpr float kCardHeight = 400;
     const Fixture fixture = AddFixtureCard(b, panel, 55, kCardHeight, {"THE LIONS", "HOSTS"}, false);
-    b.menu.teamShirts.push_back(fixture.shirts[0]);
-    b.menu.enemyShirts.push_back(fixture.shirts[1]);
-    b.menu.shirtLionsTeam = fixture.labels[0];
-    b.menu.shirtLionsOpp = fixture.labels[1];
+    b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
+    b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
+    b.menu.picks.shirtLionsTeam = fixture.labels[0];
+    b.menu.picks.shirtLionsOpp = fixture.labels[1];
     // The series score stands between the shirts.
     const float scoreY = kCardHeight * 0.5f - 145;
     AddText(b.engine, fixture.card, {0, scoreY + 58}, 150, 20, pal::kInkFaint, "SERIES");
     AddImage(b.engine, fixture.card, {0, scoreY}, {150, 70}, pal::kGold, PillCorner(70));
-    b.menu.lionsWinText = &AddText(b.engine, fixture.card, {-40, scoreY}, 60, 40, pal::kInk, "0");
+    b.menu.picks.lionsWinText = &AddText(b.engine, fixture.card, {-40, scoreY}, 60, 40, pal::kInk, "0");
     AddText(b.engine, fixture.card, {0, scoreY}, 30, 40, pal::kInk, "-");
-    b.menu.lionsLossText = &AddText(b.engine, fixture.card, {40, scoreY}, 60, 40, pal::kInk, "0");
+    b.menu.picks.lionsLossText = &AddText(b.engine, fixture.card, {40, scoreY}, 60, 40, pal::kInk, "0");
     AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Best of three tests");
-    AddBackAndReady(b, panel, Menu::kLionsTour, "QUIT");
+    AddBackAndReady(b, panel, Nav::kLionsTour, "QUIT");
 }
 
 void BuildRatingPanel(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kRatingPanel, "rating", b.menu.guiRight);
+    auto& panel = Panel(b, Nav::kRatingPanel, "rating", b.menu.nav.guiRight);
     AddDimmer(b.engine, panel);
     auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520}, pal::kPopUpCard);
     for (int star = -2; star <= 2; ++star)
@@ -513,7 +514,7 @@ void AddGameBadge(MenuBuild& b, eng::GameObject& parent, Vec2 at, float size, co
 }
 
 void BuildOtherGames(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kOtherGames, "other games", {}, false);
+    auto& panel = Panel(b, Nav::kOtherGames, "other games", {}, false);
     AddDimmer(b.engine, panel);
     auto& card = AddCard(b.engine, panel, {0, 30}, {780, 640}, pal::kPopUpCard);
     AddText(b.engine, card, {0, 265}, 700, 46, pal::kInk, "MORE GAMES");
@@ -550,7 +551,7 @@ void BuildOtherGames(MenuBuild& b) {
 }
 
 void BuildPopUp(MenuBuild& b) {
-    auto& panel = Panel(b, Menu::kPopUp, "pop-up", {});
+    auto& panel = Panel(b, Nav::kPopUp, "pop-up", {});
     AddDimmer(b.engine, panel);
     auto& card = AddCard(b.engine, panel, {0, 20}, {620, 600}, pal::kPopUpCard);
     const OtherGame& game = kOtherGames[4];
@@ -580,7 +581,7 @@ eng::GameObject& ConsentCard(MenuBuild& b, const char* name, float height) {
 
 void BuildConsentPopUps(MenuBuild& b) {
     auto& ask = ConsentCard(b, "gdprOb", 640);
-    b.menu.gdprOb = ask.Parent();
+    b.menu.consent.gdprOb = ask.Parent();
     AddImage(b.engine, ask, {0, 245}, {210, 44}, pal::kGold, PillCorner(44));
     AddText(b.engine, ask, {0, 245}, 210, 22, pal::kInk, "YOUR PRIVACY");
     AddText(b.engine, ask, {0, 165}, 600, 40, pal::kInk, "ADS THAT SUIT YOU");
@@ -594,7 +595,7 @@ void BuildConsentPopUps(MenuBuild& b) {
     AddHotspot(b.engine, ask, "Click_Priv", "PRIVACY POLICY", {0, -240}, {280, 48}, Bind(b.menu, &Menu::Click_Priv));
 
     auto& confirm = ConsentCard(b, "gdprOb2", 560);
-    b.menu.gdprOb2 = confirm.Parent();
+    b.menu.consent.gdprOb2 = confirm.Parent();
     AddText(b.engine, confirm, {0, 185}, 600, 38, pal::kInk, "SWITCH OFF\nTARGETED ADS?", 2);
     AddText(b.engine, confirm, {0, 55}, 600, 25, pal::kInkFaint,
             "You will still see ads, but they\nwill no longer be chosen for you.", 2);
@@ -609,7 +610,7 @@ void BuildConsentPopUps(MenuBuild& b) {
 
 Menu& BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
-    object.localPosition = Menu::kCameraHome;
+    object.localPosition = MenuTips::kCameraHome;
     object.AddComponent<eng::Camera>().background = pal::kPitchNight;
     return object.AddComponent<Menu>();
 }
@@ -618,16 +619,17 @@ Menu& BuildCamera(eng::Engine& engine) {
 // the menu's canvas they keep to the canvas, between the tips screen's texts and buttons.
 void BuildWorld(eng::Engine& engine, Menu& menu, float scale) {
     tips_art::BuildBackdrop(engine);
-    menu.pitch = &tips_art::BuildBoard(engine, Menu::kPitchHidden);
-    const auto pictures =
-        tips_art::BuildTipPictures(engine, Menu::kPictureHidden, (Menu::kPitchShown.y - Menu::kPictureShown.y) / scale);
-    menu.pitch->localScale = {scale, scale, scale};
+    MenuTips& tips = menu.tips;
+    tips.pitch = &tips_art::BuildBoard(engine, MenuTips::kPitchHidden);
+    const auto pictures = tips_art::BuildTipPictures(engine, MenuTips::kPictureHidden,
+                                                     (MenuTips::kPitchShown.y - MenuTips::kPictureShown.y) / scale);
+    tips.pitch->localScale = {scale, scale, scale};
     for (eng::GameObject* picture : pictures) picture->localScale = {scale, scale, scale};
-    menu.tac1 = pictures[0];
-    menu.tac2 = pictures[1];
-    menu.tac3 = pictures[2];
-    menu.tac4 = pictures[3];
-    menu.tac5 = pictures[4];
+    tips.tac1 = pictures[0];
+    tips.tac2 = pictures[1];
+    tips.tac3 = pictures[2];
+    tips.tac4 = pictures[3];
+    tips.tac5 = pictures[4];
 }
 
 }  // namespace

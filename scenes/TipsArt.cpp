@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "records/PitchGeometry.h"
 
 namespace tryvaro::tips_art {
 
@@ -16,16 +17,21 @@ using eng::ShapePart;
 using eng::ShapeRenderer;
 using eng::Vec2;
 
-// Board geometry, in board units: half a pitch with the attack going up.
-constexpr float kHalfWidth = 8.25f;
-constexpr float kTryLine = 6.0f;
-constexpr float kDeadBall = 7.6f;
-constexpr float kHalfway = -6.0f;
-constexpr float kBoardBottom = -7.6f;
-constexpr float kTwentyTwo = kTryLine - 5.28f;
-constexpr float kFiveMetre = kTryLine - 1.2f;
-constexpr float kTenMetre = kHalfway + 2.4f;
-constexpr float kLine = 0.1f;
+// Board geometry, in board units: the match pitch's half with the attack going up, from the
+// halfway line to the dead-ball line, centred on the board. The menu sizes the board as a whole.
+constexpr float kScale = 1;  // board units per pitch unit
+constexpr float kHalfWidth = pitch::kHalfWidth * kScale;
+constexpr float kHalfway = -pitch::kTryLineY * kScale / 2;
+constexpr float OnBoard(float pitchY) { return kHalfway + pitchY * kScale; }
+constexpr float kTryLine = OnBoard(pitch::kTryLineY);
+constexpr float kTwentyTwo = OnBoard(pitch::kTwentyTwoY);
+constexpr float kFiveMetre = OnBoard(pitch::kFiveMetreY);
+constexpr float kTenMetre = OnBoard(pitch::kTenMetreY);
+// The board's in-goal is drawn a little deeper than the pitch's; the scoring picture is laid out for it.
+constexpr float kInGoalDepth = 1.6f * kScale;
+constexpr float kDeadBall = kTryLine + kInGoalDepth;
+constexpr float kBoardBottom = -kDeadBall;
+constexpr float kLine = 0.1f;  // chalk a little bolder than the pitch's, for the board's small size
 
 const Color kNight{0.06f, 0.22f, 0.12f, 1};
 const Color kStripe{1, 1, 1, 0.035f};

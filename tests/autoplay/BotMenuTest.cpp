@@ -38,7 +38,7 @@ MenuSight Look(const eng::Engine& engine) {
     const Menu* menu = engine.FindObjectOfType<Menu>();
     if (!menu) return {};
     const AutoFade* fader = AutoFade::inst.get();
-    return {tryvaro::MenuButtons(engine), !menu->isAnimating && !(fader && fader->IsChangingScene())};
+    return {tryvaro::MenuButtons(engine), !menu->nav.isAnimating && !(fader && fader->IsChangingScene())};
 }
 
 // The topmost tappable button under a touch (pixels, origin bottom left), or "" for none.

@@ -14,12 +14,13 @@
 namespace {
 
 using Panels = MenuWatch::Panels;
+using Nav = MenuNavigation;
 
 constexpr float kOff = 800;  // a screen slid aside
 
 Panels Resting(std::vector<std::pair<int, float>> placed) {
     Panels panels;
-    for (int screen = 0; screen < Menu::kScreenCount; ++screen)
+    for (int screen = 0; screen < Nav::kScreenCount; ++screen)
         panels[static_cast<size_t>(screen)] = {.exists = true, .shown = true, .x = kOff};
     for (const auto& [screen, x] : placed) panels[static_cast<size_t>(screen)].x = x;
     return panels;
@@ -31,31 +32,31 @@ TEST(MenuWatchRule, ExactlyOneScreenFillsAViewAtRest) {
         Panels panels;
         std::string fault;  // empty: none
     };
-    Panels hiddenMain = Resting({{Menu::kMainMenu, 0}});
-    hiddenMain[Menu::kMainMenu].shown = false;
+    Panels hiddenMain = Resting({{Nav::kMainMenu, 0}});
+    hiddenMain[Nav::kMainMenu].shown = false;
     Panels sliding = Resting({});
-    sliding[Menu::kQuickMatch].moving = true;
-    Panels missingPanels = Resting({{Menu::kMainMenu, 0}});
-    missingPanels[Menu::kTutorialOffer] = {.exists = false, .x = 0};
+    sliding[Nav::kQuickMatch].moving = true;
+    Panels missingPanels = Resting({{Nav::kMainMenu, 0}});
+    missingPanels[Nav::kTutorialOffer] = {.exists = false, .x = 0};
     const std::vector<Case> cases{
-        {"the main menu", Resting({{Menu::kSharedPanel, 0}, {Menu::kMainMenu, 0}}), ""},
-        {"a hair short of the middle", Resting({{Menu::kMainMenu, 0.5f}}), ""},
-        {"a hair short of aside", Resting({{Menu::kMainMenu, 0}, {Menu::kQuickMatch, -799.5f}}), ""},
-        {"the tutorial offer under the first pop-up", Resting({{Menu::kTutorialOffer, 0}, {Menu::kPopUp, 0}}), ""},
-        {"the rating card over a screen", Resting({{Menu::kQuickMatch, 0}, {Menu::kRatingPanel, 0}}), ""},
-        {"the other games over a screen", Resting({{Menu::kMainMenu, 0}, {Menu::kOtherGames, 0}}), ""},
-        {"the league table alone", Resting({{Menu::kLeagueTable, 0}}), ""},
-        {"only the header and toolbar", Resting({{Menu::kSharedPanel, 0}}), "Menu: no screen in view"},
-        {"only a card", Resting({{Menu::kRatingPanel, 0}}), "Menu: no screen in view"},
-        {"a screen left half way", Resting({{Menu::kMainMenu, 0}, {Menu::kTips, 450}}),
+        {"the main menu", Resting({{Nav::kSharedPanel, 0}, {Nav::kMainMenu, 0}}), ""},
+        {"a hair short of the middle", Resting({{Nav::kMainMenu, 0.5f}}), ""},
+        {"a hair short of aside", Resting({{Nav::kMainMenu, 0}, {Nav::kQuickMatch, -799.5f}}), ""},
+        {"the tutorial offer under the first pop-up", Resting({{Nav::kTutorialOffer, 0}, {Nav::kPopUp, 0}}), ""},
+        {"the rating card over a screen", Resting({{Nav::kQuickMatch, 0}, {Nav::kRatingPanel, 0}}), ""},
+        {"the other games over a screen", Resting({{Nav::kMainMenu, 0}, {Nav::kOtherGames, 0}}), ""},
+        {"the league table alone", Resting({{Nav::kLeagueTable, 0}}), ""},
+        {"only the header and toolbar", Resting({{Nav::kSharedPanel, 0}}), "Menu: no screen in view"},
+        {"only a card", Resting({{Nav::kRatingPanel, 0}}), "Menu: no screen in view"},
+        {"a screen left half way", Resting({{Nav::kMainMenu, 0}, {Nav::kTips, 450}}),
          "Menu: screen 8 stopped between its places"},
         {"a hidden screen anywhere", [] {
-             Panels p = Resting({{Menu::kMainMenu, 0}});
-             p[Menu::kLeagueTable] = {.exists = true, .shown = false, .x = 300};
+             Panels p = Resting({{Nav::kMainMenu, 0}});
+             p[Nav::kLeagueTable] = {.exists = true, .shown = false, .x = 300};
              return p;
          }(), ""},
         {"the screen in view switched off", hiddenMain, "Menu: no screen in view"},
-        {"two screens slid over each other", Resting({{Menu::kMainMenu, 0}, {Menu::kQuickMatch, 0.8f}}),
+        {"two screens slid over each other", Resting({{Nav::kMainMenu, 0}, {Nav::kQuickMatch, 0.8f}}),
          "Menu: screens 2, 7 in view at once"},
         {"mid-slide is not judged", sliding, ""},
         {"a screen the scene left out", missingPanels, ""},
@@ -86,12 +87,12 @@ TEST(MenuWatchRun, AViewBrokenInTheRealMenuIsLoggedOnce) {
     ASSERT_EQ(eng::Log::ErrorCount(), 0);
     Menu* menu = run.engine.FindObjectOfType<Menu>();
     ASSERT_NE(menu, nullptr);
-    menu->guiScreens[Menu::kMainMenu]->localPosition = {};
+    menu->nav.guiScreens[Nav::kMainMenu]->localPosition = {};
     for (int i = 0; i < 10; ++i) run.Frame();
     EXPECT_EQ(eng::Log::ErrorCount(), 1) << "logged when it appears, not on every frame";
     EXPECT_TRUE(eng::Log::Contains("Menu: screens 1, 2 in view at once"));
-    menu->guiScreens[Menu::kMainMenu]->localPosition = menu->guiRight;
-    menu->guiScreens[Menu::kTutorialOffer]->SetActive(false);
+    menu->nav.guiScreens[Nav::kMainMenu]->localPosition = menu->nav.guiRight;
+    menu->nav.guiScreens[Nav::kTutorialOffer]->SetActive(false);
     run.Frame();
     EXPECT_TRUE(eng::Log::Contains("Menu: no screen in view"));
 }

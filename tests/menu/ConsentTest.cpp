@@ -62,9 +62,9 @@ protected:
     Menu& menu() const { return run->menu(); }
     LocalAdsService& Ads() const { return *run->engine.FindObjectOfType<LocalAdsService>(); }
     AutoFade& Fader() const { return *AutoFade::inst; }
-    bool Asking() const { return menu().gdprOb->ActiveSelf(); }
-    bool Confirming() const { return menu().gdprOb2->ActiveSelf(); }
-    std::string Switch() const { return menu().gdprText->text; }
+    bool Asking() const { return menu().consent.gdprOb->ActiveSelf(); }
+    bool Confirming() const { return menu().consent.gdprOb2->ActiveSelf(); }
+    std::string Switch() const { return menu().consent.gdprText->text; }
     int Clicks() const { return platform->Audio().CountOneShots("click"); }
     // Pop-ups and panels that open over the screens, counted where they stand in view.
     int PopUpsInView() const {
@@ -72,7 +72,8 @@ protected:
             const eng::GameObject& panel = run->Screen(screen);
             return panel.ActiveSelf() && std::abs(panel.localPosition.x) < 1;
         };
-        return Asking() + Confirming() + inView(Menu::kPopUp) + inView(Menu::kOtherGames) + inView(Menu::kRatingPanel);
+        return Asking() + Confirming() + inView(MenuNavigation::kPopUp) + inView(MenuNavigation::kOtherGames) +
+               inView(MenuNavigation::kRatingPanel);
     }
     // Whether the last ad request of the run asked for non-personalised ads.
     bool LastRequestNonPersonalised() const {

@@ -15,20 +15,20 @@ using Entry = MenuTest;
 
 TEST_F(Entry, FirstVisitShowsTheTutorialOfferUnderThePopUpWithEveryOtherScreenParked) {
     m.Open();
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
-    EXPECT_TRUE(InView(Menu::kTutorialOffer));
-    EXPECT_TRUE(InView(Menu::kPopUp));
-    for (int screen : {Menu::kSixNationsGrid, Menu::kChampionshipGrid, Menu::kTeamGrid})
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
+    EXPECT_TRUE(InView(Nav::kTutorialOffer));
+    EXPECT_TRUE(InView(Nav::kPopUp));
+    for (int screen : {Nav::kSixNationsGrid, Nav::kChampionshipGrid, Nav::kTeamGrid})
         EXPECT_EQ(PlaceOf(screen), Place::Left) << screen;
-    for (int screen : {Menu::kMainMenu, Menu::kCompetitionsMenu, Menu::kQuickMatch, Menu::kTips,
-                       Menu::kCompetitionMatch, Menu::kRatingPanel, Menu::kLionsOpponent, Menu::kLionsTour})
+    for (int screen : {Nav::kMainMenu, Nav::kCompetitionsMenu, Nav::kQuickMatch, Nav::kTips,
+                       Nav::kCompetitionMatch, Nav::kRatingPanel, Nav::kLionsOpponent, Nav::kLionsTour})
         EXPECT_EQ(PlaceOf(screen), Place::Right) << screen;
-    EXPECT_FALSE(Shown(Menu::kLeagueTable));
-    EXPECT_FALSE(Shown(Menu::kOtherGames));
+    EXPECT_FALSE(Shown(Nav::kLeagueTable));
+    EXPECT_FALSE(Shown(Nav::kOtherGames));
     // The pop-up covers the offer: its buttons take no taps until it is closed.
     EXPECT_FALSE(tryvaro::FindMenuButton(m.engine, "SKIP FOR NOW"));
     m.TapAndSettle("Click_CloseObject(pop-up)");
-    EXPECT_FALSE(Shown(Menu::kPopUp));
+    EXPECT_FALSE(Shown(Nav::kPopUp));
     EXPECT_TRUE(tryvaro::FindMenuButton(m.engine, "SKIP FOR NOW"));
 }
 
@@ -38,8 +38,8 @@ TEST_F(Entry, EveryVisitWritesTheStoreLinksAndClearsThePicks) {
     for (const std::string* link : {&menu.CGText1, &menu.CGText2, &menu.CGText3, &menu.CGText4, &menu.CGText5,
                                     &menu.RateText})
         EXPECT_EQ(link->rfind("market://details?id=", 0), 0u) << *link;
-    EXPECT_FALSE(menu.isTeam || menu.isEnemy || menu.is6Team || menu.isRCTeam);
-    EXPECT_EQ(menu.tacCount, 0);
+    EXPECT_FALSE(menu.picks.isTeam || menu.picks.isEnemy || menu.picks.is6Team || menu.picks.isRCTeam);
+    EXPECT_EQ(menu.tips.tacCount, 0);
 }
 
 TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
@@ -51,7 +51,7 @@ TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
                               Shape{0, 19.25f / (2 * 540.f / 960.f)}}) {
         ScreenShape().aspect = shape.aspect;
         m.Open();
-        EXPECT_FLOAT_EQ(menu().camSize, shape.size) << shape.aspect;
+        EXPECT_FLOAT_EQ(menu().tips.camSize, shape.size) << shape.aspect;
         EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, shape.size) << shape.aspect;
     }
 }
@@ -59,10 +59,10 @@ TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
 TEST_F(Entry, AfterAQuickMatchTheMenuOpensAtTheMainMenu) {
     Competition().isMenu = true;
     m.Open();
-    EXPECT_TRUE(InView(Menu::kMainMenu));
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
-    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
-    EXPECT_FALSE(Shown(Menu::kPopUp));
+    EXPECT_TRUE(InView(Nav::kMainMenu));
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
+    EXPECT_FALSE(Shown(Nav::kTutorialOffer));
+    EXPECT_FALSE(Shown(Nav::kPopUp));
 }
 
 TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
@@ -77,26 +77,26 @@ TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
     c.enemyWins = 1;
     c.enemyLoses = 2;
     m.Open();
-    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
-    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
-    EXPECT_EQ(menu().shirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().shirt2->text, "<color=#818181ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
-    EXPECT_EQ(menu().belowShirt1->text, "2 won : 1 lost");
-    EXPECT_EQ(menu().belowShirt2->text, "1 won : 2 lost");
+    EXPECT_TRUE(InView(Nav::kCompetitionMatch));
+    EXPECT_FALSE(Shown(Nav::kTutorialOffer));
+    EXPECT_EQ(menu().picks.shirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_EQ(menu().picks.shirt2->text, "<color=#818181ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
+    EXPECT_EQ(menu().picks.belowShirt1->text, "2 won : 1 lost");
+    EXPECT_EQ(menu().picks.belowShirt2->text, "1 won : 2 lost");
     EXPECT_TRUE(c.isMenu2);
 }
 
 TEST_F(Entry, AfterALeagueMatchTheTableOpensAndLeadsOnToTheFixture) {
     menu_screens::ReachLeagueTable(m);
-    EXPECT_TRUE(InView(Menu::kLeagueTable));
-    EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::Right);
+    EXPECT_TRUE(InView(Nav::kLeagueTable));
+    EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::Right);
     EXPECT_EQ(menu().tableText->text, Competitions::LeagueTableText());
     EXPECT_EQ(menu().tableText->text.rfind("\tW D L  PD\n<color=#EA1C1Cff>WAL\t 1  0  0  12</color>\n", 0), 0u);
 
     m.TapAndSettle("NEXT MATCH");
-    EXPECT_EQ(PlaceOf(Menu::kLeagueTable), Place::Left);
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
-    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
+    EXPECT_EQ(PlaceOf(Nav::kLeagueTable), Place::Left);
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
+    EXPECT_TRUE(InView(Nav::kCompetitionMatch));
 }
 
 TEST_F(Entry, BackFromAnUndecidedLionsTestTheTourScreenShowsTheSeries) {
@@ -105,12 +105,12 @@ TEST_F(Entry, BackFromAnUndecidedLionsTestTheTourScreenShowsTheSeries) {
     Selection().lionsLosses = 0;
     Competition().isMenu2 = false;  // a Lions test that does not decide the tour sets no entry flag
     m.Open();
-    EXPECT_TRUE(InView(Menu::kLionsTour));
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
-    EXPECT_FALSE(Shown(Menu::kTutorialOffer));
-    EXPECT_EQ(menu().lionsWinText->text, "1");
-    EXPECT_EQ(menu().lionsLossText->text, "0");
-    EXPECT_EQ(menu().shirtLionsOpp->text, Competitions::LionsOpponentLabel());
+    EXPECT_TRUE(InView(Nav::kLionsTour));
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
+    EXPECT_FALSE(Shown(Nav::kTutorialOffer));
+    EXPECT_EQ(menu().picks.lionsWinText->text, "1");
+    EXPECT_EQ(menu().picks.lionsLossText->text, "0");
+    EXPECT_EQ(menu().picks.shirtLionsOpp->text, Competitions::LionsOpponentLabel());
 }
 
 TEST_F(Entry, SwitchesThatWereOffStayOffWithTheirMarkersShown) {
@@ -135,8 +135,8 @@ TEST_F(Entry, WithTheSwitchesOnTheMusicPlaysAndTheShirtsAreRedrawnWithAClick) {
     const auto loops = platform.Audio().PlayingLoops();
     EXPECT_EQ(std::count(loops.begin(), loops.end(), "music"), 1);
     EXPECT_EQ(platform.Audio().CountOneShots("click"), 1);
-    EXPECT_EQ(menu().friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().friendlyShirt2->text, "<color=#E31979ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
+    EXPECT_EQ(menu().picks.friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#E31979ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
 }
 
 }  // namespace

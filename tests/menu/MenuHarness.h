@@ -44,7 +44,7 @@ public:
         Frame();
     }
     Menu& menu() const { return *engine.FindObjectOfType<Menu>(); }
-    eng::GameObject& Screen(int screen) const { return *menu().ScreenPanel(screen); }
+    eng::GameObject& Screen(int screen) const { return *menu().nav.ScreenPanel(screen); }
 
     // Frames are not drawn: a test that looks at the screen presents the frame it looks at.
     void Frame() { testsupport::StepFrame(platform_, engine); }

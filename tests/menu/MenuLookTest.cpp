@@ -178,8 +178,8 @@ const LookCase kLooks[] = {
      },
      [](MenuHarness& m) {
          const TeamSelection& s = Selection();
-         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[0].get(), m, Solid(s.teamColour)),
-                                   ShirtOf(*m.menu().enemyShirts[0].get(), m, Solid(s.enemyColour)),
+         return std::vector<Probe>{ShirtOf(*m.menu().picks.teamShirts[0].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().picks.enemyShirts[0].get(), m, Solid(s.enemyColour)),
                                    FaceOf(m, "READY", kGoldFace)};
      }},
     {"tips", menu_screens::ReachTips,
@@ -191,16 +191,16 @@ const LookCase kLooks[] = {
     {"competition-match", menu_screens::ReachCompetitionMatch,
      [](MenuHarness& m) {
          const TeamSelection& s = Selection();
-         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[1].get(), m, Solid(s.teamColour)),
-                                   ShirtOf(*m.menu().enemyShirts[1].get(), m, Solid(s.enemyColour))};
+         return std::vector<Probe>{ShirtOf(*m.menu().picks.teamShirts[1].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().picks.enemyShirts[1].get(), m, Solid(s.enemyColour))};
      }},
     {"lions-opponent", menu_screens::ReachLionsOpponent,
      [](MenuHarness& m) { return std::vector<Probe>{TileOf(m, "LionsOpp(10)", kTileFace)}; }},
     {"lions-tour", menu_screens::ReachLionsTour,
      [](MenuHarness& m) {
          const TeamSelection& s = Selection();
-         return std::vector<Probe>{ShirtOf(*m.menu().teamShirts[2].get(), m, Solid(s.teamColour)),
-                                   ShirtOf(*m.menu().enemyShirts[2].get(), m, Solid(s.enemyColour))};
+         return std::vector<Probe>{ShirtOf(*m.menu().picks.teamShirts[2].get(), m, Solid(s.teamColour)),
+                                   ShirtOf(*m.menu().picks.enemyShirts[2].get(), m, Solid(s.enemyColour))};
      }},
     {"rating", menu_screens::ReachRating,
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "RATE NOW", kGoldFace)}; }},
@@ -225,7 +225,7 @@ class OutlineLook : public MenuLookTest {};
 
 TEST_P(OutlineLook, EnglandsNameOnTheFixtureCardIsEdgedInTheDarkInk) {
     GetParam().reach(*menu);
-    const eng::UiText& label = *menu->menu().shirt1;
+    const eng::UiText& label = *menu->menu().picks.shirt1;
     const auto* canvas = menu->engine.FindObjectOfType<eng::UiCanvas>();
     const eng::Rect r = canvas->ToScreen(label.CanvasCentre(), label.size);
     const fs::path shot = ShotPath(GetParam().screen);

@@ -21,6 +21,9 @@ inline std::ostream& operator<<(std::ostream& out, const Vec3& v) {
 }
 }  // namespace eng
 
+// The menu's screens, by the short name the tests use.
+using Nav = MenuNavigation;
+
 // Equal but for the last bits a tween's float steps leave.
 inline bool Near(eng::Vec3 a, eng::Vec3 b) {
     const eng::Vec3 d = a - b;
@@ -44,8 +47,8 @@ protected:
         const eng::Vec3 at = Screen(screen).localPosition;
         if (at.y != 0 || at.z != 0) return Place::Between;
         if (at.x == 0) return Place::In;
-        if (at.x == menu().guiLeft.x) return Place::Left;
-        if (at.x == menu().guiRight.x) return Place::Right;
+        if (at.x == menu().nav.guiLeft.x) return Place::Left;
+        if (at.x == menu().nav.guiRight.x) return Place::Right;
         return Place::Between;
     }
     // The centre of a canvas element as a touch position (origin bottom left).

@@ -32,31 +32,31 @@ const NavigationCase kNavigation[] = {
          menu_screens::ReachTutorialOffer(m);
          m.TapAndSettle("Click_CloseObject(pop-up)");
      },
-     "SKIP FOR NOW", {{Menu::kTutorialOffer, P::Left}, {Menu::kMainMenu, P::In}, {Menu::kSharedPanel, P::In}}},
+     "SKIP FOR NOW", {{Nav::kTutorialOffer, P::Left}, {Nav::kMainMenu, P::In}, {Nav::kSharedPanel, P::In}}},
     {"quick match", menu_screens::ReachMainMenu, "QUICK MATCH",
-     {{Menu::kMainMenu, P::Left}, {Menu::kQuickMatch, P::In}, {Menu::kSharedPanel, P::In}}},
+     {{Nav::kMainMenu, P::Left}, {Nav::kQuickMatch, P::In}, {Nav::kSharedPanel, P::In}}},
     {"competitions", menu_screens::ReachMainMenu, "COMPETITIONS",
-     {{Menu::kMainMenu, P::Left}, {Menu::kCompetitionsMenu, P::In}}},
+     {{Nav::kMainMenu, P::Left}, {Nav::kCompetitionsMenu, P::In}}},
     {"lions tour", menu_screens::ReachMainMenu, "LIONS TOUR",
-     {{Menu::kSharedPanel, P::Left}, {Menu::kMainMenu, P::Left}, {Menu::kLionsOpponent, P::In}}},
+     {{Nav::kSharedPanel, P::Left}, {Nav::kMainMenu, P::Left}, {Nav::kLionsOpponent, P::In}}},
     {"world cup", menu_screens::ReachCompetitions, "WORLD CUP",
-     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kTeamGrid, P::In}}},
+     {{Nav::kSharedPanel, P::Right}, {Nav::kCompetitionsMenu, P::Right}, {Nav::kTeamGrid, P::In}}},
     {"six nations", menu_screens::ReachCompetitions, "SIX NATIONS",
-     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kSixNationsGrid, P::In}}},
+     {{Nav::kSharedPanel, P::Right}, {Nav::kCompetitionsMenu, P::Right}, {Nav::kSixNationsGrid, P::In}}},
     {"rugby championship", menu_screens::ReachCompetitions, "RUGBY CHAMPIONSHIP",
-     {{Menu::kSharedPanel, P::Right}, {Menu::kCompetitionsMenu, P::Right}, {Menu::kChampionshipGrid, P::In}}},
+     {{Nav::kSharedPanel, P::Right}, {Nav::kCompetitionsMenu, P::Right}, {Nav::kChampionshipGrid, P::In}}},
     {"back from competitions", menu_screens::ReachCompetitions, "BackClick(3)",
-     {{Menu::kCompetitionsMenu, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+     {{Nav::kCompetitionsMenu, P::Right}, {Nav::kSharedPanel, P::In}, {Nav::kMainMenu, P::In}}},
     {"back from a grid", menu_screens::ReachWorldCupGrid, "BackClick(6)",
-     {{Menu::kTeamGrid, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+     {{Nav::kTeamGrid, P::Right}, {Nav::kSharedPanel, P::In}, {Nav::kMainMenu, P::In}}},
     {"back from the lions", menu_screens::ReachLionsOpponent, "BackClick(13)",
-     {{Menu::kLionsOpponent, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
+     {{Nav::kLionsOpponent, P::Right}, {Nav::kSharedPanel, P::In}, {Nav::kMainMenu, P::In}}},
     {"lions opponent", menu_screens::ReachLionsOpponent, "LionsOpp(5)",
-     {{Menu::kLionsOpponent, P::Left}, {Menu::kLionsTour, P::In}, {Menu::kSharedPanel, P::In}}},
+     {{Nav::kLionsOpponent, P::Left}, {Nav::kLionsTour, P::In}, {Nav::kSharedPanel, P::In}}},
     {"quit the lions", menu_screens::ReachLionsTour, "QUIT",
-     {{Menu::kLionsTour, P::Right}, {Menu::kSharedPanel, P::In}, {Menu::kMainMenu, P::In}}},
-    {"rating in", menu_screens::ReachMainMenu, "RATE US", {{Menu::kRatingPanel, P::In}, {Menu::kMainMenu, P::In}}},
-    {"rating out", menu_screens::ReachRating, "NOT NOW", {{Menu::kRatingPanel, P::Right}, {Menu::kMainMenu, P::In}}},
+     {{Nav::kLionsTour, P::Right}, {Nav::kSharedPanel, P::In}, {Nav::kMainMenu, P::In}}},
+    {"rating in", menu_screens::ReachMainMenu, "RATE US", {{Nav::kRatingPanel, P::In}, {Nav::kMainMenu, P::In}}},
+    {"rating out", menu_screens::ReachRating, "NOT NOW", {{Nav::kRatingPanel, P::Right}, {Nav::kMainMenu, P::In}}},
 };
 
 TEST_F(Navigation, EachButtonSlidesItsScreensToRest) {
@@ -65,7 +65,7 @@ TEST_F(Navigation, EachButtonSlidesItsScreensToRest) {
         c.reach(m);
         ASSERT_TRUE(m.TapAndSettle(c.tap));
         for (const Move& move : c.after) EXPECT_EQ(PlaceOf(move.screen), move.place) << "screen " << move.screen;
-        EXPECT_FALSE(menu().isAnimating);
+        EXPECT_FALSE(menu().nav.isAnimating);
     }
 }
 
@@ -89,14 +89,14 @@ TEST_F(Navigation, ASlideEasesInOverThreeQuartersOfASecond) {
     m.Tap("QUICK MATCH");  // the release frame started the slides
     const float startedAt = m.engine.time.time - MenuHarness::kFrame;
     m.Seconds(0.375f - MenuHarness::kFrame);
-    const float t = (m.engine.time.time - startedAt) / Menu::kSlideSeconds;
-    EXPECT_TRUE(menu().isAnimating);
-    EXPECT_NEAR(Screen(Menu::kQuickMatch).localPosition.x, 800 * (1 - eng::Evaluate(eng::Ease::EaseInQuad, t)), 1.0f);
-    EXPECT_NEAR(Screen(Menu::kMainMenu).localPosition.x, -800 * eng::Evaluate(eng::Ease::EaseInQuad, t), 1.0f);
+    const float t = (m.engine.time.time - startedAt) / Nav::kSlideSeconds;
+    EXPECT_TRUE(menu().nav.isAnimating);
+    EXPECT_NEAR(Screen(Nav::kQuickMatch).localPosition.x, 800 * (1 - eng::Evaluate(eng::Ease::EaseInQuad, t)), 1.0f);
+    EXPECT_NEAR(Screen(Nav::kMainMenu).localPosition.x, -800 * eng::Evaluate(eng::Ease::EaseInQuad, t), 1.0f);
     m.Seconds(0.375f + MenuHarness::kFrame);
-    EXPECT_FALSE(menu().isAnimating);
-    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::In);
-    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
+    EXPECT_FALSE(menu().nav.isAnimating);
+    EXPECT_EQ(PlaceOf(Nav::kQuickMatch), Place::In);
+    EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left);
 }
 
 TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
@@ -107,10 +107,10 @@ TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
     ASSERT_TRUE(m.Tap("LIONS TOUR"));
     EXPECT_TRUE(Competition().isLions);
     m.Settle();
-    EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
-    EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::In);
-    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
-    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::In);
+    EXPECT_EQ(PlaceOf(Nav::kLionsOpponent), Place::Right);
+    EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::In);
+    EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left);
+    EXPECT_EQ(PlaceOf(Nav::kQuickMatch), Place::In);
 }
 
 // Once a button has asked for the match, the menu fades out with its buttons still showing; a tap
@@ -124,8 +124,8 @@ TEST_F(Navigation, APressWhileTheMenuFadesOutChangesNothing) {
     EXPECT_EQ(m.engine.SceneName(), "menu");
     EXPECT_FALSE(Competition().isLions);
     EXPECT_TRUE(Match().isPractice);
-    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::In);
-    EXPECT_EQ(PlaceOf(Menu::kLionsOpponent), Place::Right);
+    EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::In);
+    EXPECT_EQ(PlaceOf(Nav::kLionsOpponent), Place::Right);
 }
 
 TEST_F(Navigation, TwoButtonsReleasedInTheSameFrameMoveOnlyTheFirstOnesScreens) {
@@ -140,18 +140,18 @@ TEST_F(Navigation, TwoButtonsReleasedInTheSameFrameMoveOnlyTheFirstOnesScreens) 
     m.engine.input.Push({1, eng::PointerAction::Up, competitions->tap});
     m.Frame();
     m.Settle();
-    EXPECT_NE(PlaceOf(Menu::kQuickMatch) == Place::In, PlaceOf(Menu::kCompetitionsMenu) == Place::In);
-    EXPECT_EQ(PlaceOf(Menu::kMainMenu), Place::Left);
+    EXPECT_NE(PlaceOf(Nav::kQuickMatch) == Place::In, PlaceOf(Nav::kCompetitionsMenu) == Place::In);
+    EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left);
 }
 
 TEST_F(Navigation, RatingPanelSlidesEvenWhileOtherScreensSlide) {
     menu_screens::ReachMainMenu(m);
     m.Tap("COMPETITIONS");
-    ASSERT_TRUE(menu().isAnimating);
+    ASSERT_TRUE(menu().nav.isAnimating);
     m.Tap("RATE US");
     m.Settle();
-    EXPECT_TRUE(InView(Menu::kRatingPanel));
-    EXPECT_TRUE(InView(Menu::kCompetitionsMenu));
+    EXPECT_TRUE(InView(Nav::kRatingPanel));
+    EXPECT_TRUE(InView(Nav::kCompetitionsMenu));
 }
 
 // A player hammering at whatever is on the screen, mid-slide or not: afterwards every screen
@@ -177,12 +177,12 @@ TEST_F(Navigation, ATapStormLeavesEveryScreenAtRest) {
             m.Frames(random.Range(0, 50));
         }
         m.Settle();
-        EXPECT_FALSE(menu().isAnimating);
+        EXPECT_FALSE(menu().nav.isAnimating);
         EXPECT_EQ(m.engine.tweens.ActiveCount(), 0);
-        for (int screen = 0; screen < Menu::kScreenCount; ++screen)
+        for (int screen = 0; screen < Nav::kScreenCount; ++screen)
             EXPECT_NE(PlaceOf(screen), Place::Between) << "screen " << screen << " at " << Screen(screen).localPosition;
         const eng::Vec3 camera = m.engine.MainCamera()->gameObject().Position();
-        EXPECT_TRUE(Near(camera, Menu::kCameraHome) || Near(camera, Menu::kZoomTarget)) << camera;
+        EXPECT_TRUE(Near(camera, MenuTips::kCameraHome) || Near(camera, MenuTips::kZoomTarget)) << camera;
         EXPECT_EQ(m.engine.SceneName(), "menu");
         const auto buttons = tryvaro::MenuButtons(m.engine);
         EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const auto& b) { return b.tappable; }))

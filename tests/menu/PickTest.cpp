@@ -41,26 +41,26 @@ TEST_F(Pick, GridsOfferOnlyTheNationsEachModeAllows) {
 TEST_F(Pick, QuickMatchPicksTheUsersTeamAndTheOpponent) {
     menu_screens::ReachQuickMatch(m);
     m.TapAndSettle("YOUR TEAM");
-    EXPECT_TRUE(InView(Menu::kTeamGrid));
-    EXPECT_EQ(menu().teamGridTitle->text, "CHOOSE YOUR TEAM");
-    EXPECT_TRUE(menu().isTeam);
+    EXPECT_TRUE(InView(Nav::kTeamGrid));
+    EXPECT_EQ(menu().picks.teamGridTitle->text, "CHOOSE YOUR TEAM");
+    EXPECT_TRUE(menu().picks.isTeam);
     m.TapAndSettle("ENG");
-    EXPECT_TRUE(InView(Menu::kQuickMatch));
-    EXPECT_EQ(PlaceOf(Menu::kTeamGrid), Place::Left);
+    EXPECT_TRUE(InView(Nav::kQuickMatch));
+    EXPECT_EQ(PlaceOf(Nav::kTeamGrid), Place::Left);
     EXPECT_EQ(Selection().teamName, "ENG");
     // England's white is written grey, but its shirt is white.
-    EXPECT_EQ(menu().friendlyShirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(ShirtColour(menu().teamShirts), eng::Color::White());
+    EXPECT_EQ(menu().picks.friendlyShirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_EQ(ShirtColour(menu().picks.teamShirts), eng::Color::White());
 
     m.TapAndSettle("OPPONENT");
-    EXPECT_EQ(menu().teamGridTitle->text, "CHOOSE OPPONENT");
+    EXPECT_EQ(menu().picks.teamGridTitle->text, "CHOOSE OPPONENT");
     m.TapAndSettle("WAL");
     EXPECT_EQ(Selection().enemyName, "WAL");
-    EXPECT_EQ(menu().scoreColorEnemy, "EA1C1C");
-    EXPECT_EQ(menu().friendlyShirt2->text, "<color=#EA1C1Cff>WAL\nStrength 2\nSpeed 3\nKicker 2</color>");
-    EXPECT_EQ(ShirtColour(menu().enemyShirts), eng::Color32(234, 28, 28, 255).ToColor());
+    EXPECT_EQ(menu().picks.scoreColorEnemy, "EA1C1C");
+    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#EA1C1Cff>WAL\nStrength 2\nSpeed 3\nKicker 2</color>");
+    EXPECT_EQ(ShirtColour(menu().picks.enemyShirts), eng::Color32(234, 28, 28, 255).ToColor());
     EXPECT_EQ(Selection().teamName, "ENG");
-    EXPECT_FALSE(menu().isTeam || menu().isEnemy);
+    EXPECT_FALSE(menu().picks.isTeam || menu().picks.isEnemy);
     EXPECT_TRUE(Record().isMenu2);
     EXPECT_FALSE(Record().isTourn || Record().is6Nat || Record().isRC);
 }
@@ -75,27 +75,27 @@ TEST_F(Pick, PickingTheOtherSidesNationForAQuickMatchSwapsTheSides) {
     m.TapAndSettle("WAL");
     EXPECT_EQ(Selection().teamName, "WAL");
     EXPECT_EQ(Selection().enemyName, "ENG");
-    EXPECT_NE(menu().friendlyShirt2->text.find("ENG"), std::string::npos);
+    EXPECT_NE(menu().picks.friendlyShirt2->text.find("ENG"), std::string::npos);
     m.TapAndSettle("OPPONENT");
     m.TapAndSettle("WAL");
     EXPECT_EQ(Selection().teamName, "ENG");
     EXPECT_EQ(Selection().enemyName, "WAL");
-    EXPECT_NE(menu().friendlyShirt1->text.find("ENG"), std::string::npos);
+    EXPECT_NE(menu().picks.friendlyShirt1->text.find("ENG"), std::string::npos);
 }
 
 TEST_F(Pick, WorldCupPickSetsUpThePoolAndDrawsAnOpponentFromIt) {
     menu_screens::ReachWorldCupGrid(m);
-    EXPECT_EQ(menu().teamGridTitle->text, "WORLD CUP");
+    EXPECT_EQ(menu().picks.teamGridTitle->text, "WORLD CUP");
     m.TapAndSettle("ENG");
-    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
+    EXPECT_TRUE(InView(Nav::kCompetitionMatch));
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
     EXPECT_EQ(Selection().teamName, "ENG");
     std::vector<int> pool(Record().tournPath.begin(), Record().tournPath.end());
     pool.push_back(Selection().enemyNumber);
     std::sort(pool.begin(), pool.end());
     EXPECT_EQ(pool, (std::vector<int>{0, 2, 3, 4}));
-    EXPECT_EQ(menu().belowShirt1->text, "0 won : 0 lost");
-    EXPECT_EQ(menu().shirt2->text.find(Selection().enemyName), 17u);  // after "<color=#RRGGBBff>"
+    EXPECT_EQ(menu().picks.belowShirt1->text, "0 won : 0 lost");
+    EXPECT_EQ(menu().picks.shirt2->text.find(Selection().enemyName), 17u);  // after "<color=#RRGGBBff>"
 }
 
 TEST_F(Pick, LeaguePicksSetUpTheLeagueWithAFreshTable) {
@@ -105,22 +105,22 @@ TEST_F(Pick, LeaguePicksSetUpTheLeagueWithAFreshTable) {
         const char* team;
         int grid;
     };
-    for (const LeagueCase c : {LeagueCase{"SIX NATIONS", "WAL", "WAL", Menu::kSixNationsGrid},
-                               LeagueCase{"RUGBY CHAMPIONSHIP", "NZL", "NZL", Menu::kChampionshipGrid}}) {
+    for (const LeagueCase c : {LeagueCase{"SIX NATIONS", "WAL", "WAL", Nav::kSixNationsGrid},
+                               LeagueCase{"RUGBY CHAMPIONSHIP", "NZL", "NZL", Nav::kChampionshipGrid}}) {
         SCOPED_TRACE(c.mode);
         menu_screens::ReachCompetitions(m);
         Selection().tourn6Wins[10] = 3;  // left over from an earlier league
         m.TapAndSettle(c.mode);
         m.TapAndSettle(c.pick);
         EXPECT_EQ(PlaceOf(c.grid), Place::Left);
-        EXPECT_TRUE(InView(Menu::kCompetitionMatch));
+        EXPECT_TRUE(InView(Nav::kCompetitionMatch));
         EXPECT_EQ(Selection().teamName, c.team);
         EXPECT_NE(Selection().enemyNumber, Selection().teamNumber);
         const auto& table = Record().tourn6All;
         EXPECT_NE(std::find(table.begin(), table.end(), Selection().enemyNumber), table.end());
-        EXPECT_EQ(menu().belowShirt1->text, "0 won : 0 drawn : 0 lost");
-        EXPECT_EQ(menu().belowShirt2->text, "0 won : 0 drawn : 0 lost");
-        EXPECT_EQ(ShirtColour(menu().enemyShirts), Selection().enemyColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(menu().picks.belowShirt1->text, "0 won : 0 drawn : 0 lost");
+        EXPECT_EQ(menu().picks.belowShirt2->text, "0 won : 0 drawn : 0 lost");
+        EXPECT_EQ(ShirtColour(menu().picks.enemyShirts), Selection().enemyColour.ToColor().WithAlpha(1));
     }
 }
 
@@ -131,8 +131,8 @@ TEST_F(Pick, BackingOutOfAGridForgetsThePendingPick) {
     m.TapAndSettle("COMPETITIONS");
     m.TapAndSettle("WORLD CUP");
     m.TapAndSettle("SCO");
-    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
-    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::Right);
+    EXPECT_TRUE(InView(Nav::kCompetitionMatch));
+    EXPECT_EQ(PlaceOf(Nav::kQuickMatch), Place::Right);
     EXPECT_EQ(Record().tournPath.size(), 3u);
 }
 
@@ -143,16 +143,16 @@ TEST_F(Pick, LionsTourStartsAtNilAllAndAQuickMatchAfterItLeavesTheLions) {
     EXPECT_EQ(Selection().teamName, "B&I");
     EXPECT_EQ(Selection().enemyName, "RSA");
     EXPECT_EQ(Selection().lionsWins, 0);
-    EXPECT_EQ(menu().lionsWinText->text, "0");
-    EXPECT_EQ(menu().lionsLossText->text, "0");
-    EXPECT_EQ(menu().shirtLionsOpp->text, "<color=#105C2Cff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>");
-    EXPECT_EQ(menu().scoreColorTeam, "EA1C1C");
+    EXPECT_EQ(menu().picks.lionsWinText->text, "0");
+    EXPECT_EQ(menu().picks.lionsLossText->text, "0");
+    EXPECT_EQ(menu().picks.shirtLionsOpp->text, "<color=#105C2Cff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>");
+    EXPECT_EQ(menu().picks.scoreColorTeam, "EA1C1C");
 
     m.TapAndSettle("QUIT");
     m.TapAndSettle("QUICK MATCH");
     EXPECT_EQ(Selection().teamNumber, 10);
-    EXPECT_EQ(menu().friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_TRUE(InView(Menu::kQuickMatch));
+    EXPECT_EQ(menu().picks.friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
+    EXPECT_TRUE(InView(Nav::kQuickMatch));
 }
 
 TEST_F(Pick, AQuickMatchAfterALionsTourOfNewZealandIsNotNewZealandAgainstItself) {
@@ -163,8 +163,8 @@ TEST_F(Pick, AQuickMatchAfterALionsTourOfNewZealandIsNotNewZealandAgainstItself)
     m.TapAndSettle("QUICK MATCH");
     EXPECT_NE(Selection().teamName, Selection().enemyName);
     EXPECT_NE(Selection().teamName, "B&I");
-    EXPECT_NE(menu().friendlyShirt1->text.find(Selection().teamName), std::string::npos);
-    EXPECT_NE(menu().friendlyShirt2->text.find("NZL"), std::string::npos);
+    EXPECT_NE(menu().picks.friendlyShirt1->text.find(Selection().teamName), std::string::npos);
+    EXPECT_NE(menu().picks.friendlyShirt2->text.find("NZL"), std::string::npos);
 }
 
 }  // namespace

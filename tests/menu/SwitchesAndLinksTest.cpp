@@ -50,7 +50,7 @@ TEST_F(SwitchesAndLinks, MusicSwitchStopsAndRestartsTheMenuMusic) {
 
 TEST_F(SwitchesAndLinks, OtherGamesPanelOpensClosesAndLinksEachGame) {
     menu_screens::ReachOtherGames(m);
-    EXPECT_TRUE(InView(Menu::kOtherGames));
+    EXPECT_TRUE(InView(Nav::kOtherGames));
     // The four cards of the strip, one page each, in the order of their choices.
     const Menu& menu = this->menu();
     const std::vector<std::string> expected{menu.CGText2, menu.CGText1, menu.CGText3, menu.CGText4};
@@ -61,15 +61,15 @@ TEST_F(SwitchesAndLinks, OtherGamesPanelOpensClosesAndLinksEachGame) {
     }
     EXPECT_EQ(platform.OpenedUrls(), expected);
     m.Tap("CLOSE");
-    EXPECT_FALSE(Shown(Menu::kOtherGames));
+    EXPECT_FALSE(Shown(Nav::kOtherGames));
 }
 
 TEST_F(SwitchesAndLinks, PopUpGameLinkOpensTheFifthGameAndClosesThePopUp) {
     menu_screens::ReachTutorialOffer(m);
     m.Tap("GET IT FREE");
     EXPECT_EQ(platform.OpenedUrls(), std::vector<std::string>{menu().CGText5});
-    EXPECT_FALSE(Shown(Menu::kPopUp));
-    EXPECT_TRUE(InView(Menu::kTutorialOffer));
+    EXPECT_FALSE(Shown(Nav::kPopUp));
+    EXPECT_TRUE(InView(Nav::kTutorialOffer));
 }
 
 TEST_F(SwitchesAndLinks, RatingAndPrivacyOpenTheirPages) {
@@ -88,7 +88,7 @@ TEST_F(SwitchesAndLinks, ALinkThatFailsLogsOneLineAndTheMenuCarriesOn) {
     EXPECT_EQ(eng::Log::Count(menu().RateText), 1);
     EXPECT_EQ(eng::Log::ErrorCount(), 0);
     m.TapAndSettle("NOT NOW");
-    EXPECT_EQ(PlaceOf(Menu::kRatingPanel), Place::Right);
+    EXPECT_EQ(PlaceOf(Nav::kRatingPanel), Place::Right);
     EXPECT_TRUE(m.TapAndSettle("QUICK MATCH"));
 }
 

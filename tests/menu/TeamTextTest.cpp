@@ -101,7 +101,7 @@ TEST_F(TeamText, EveryNationReadsOnTheNextMatchCard) {
         c.isTourn = true;
         c.isMenu2 = true;
         Visit(team, Teams::kCatalogueSize - 1 - team);
-        ASSERT_TRUE(InView(Menu::kCompetitionMatch));
+        ASSERT_TRUE(InView(Nav::kCompetitionMatch));
         EXPECT_GE(CheckTints(m.engine.Frame(), "next match " + Pairing()), 2);
         c.isTourn = false;
     }
@@ -111,7 +111,7 @@ TEST_F(TeamText, EveryHostReadsOnTheLionsTourCard) {
     for (int host = 0; host < Teams::kCatalogueSize; ++host) {
         c.isLions = true;
         Visit(20, host);
-        ASSERT_TRUE(InView(Menu::kLionsTour));
+        ASSERT_TRUE(InView(Nav::kLionsTour));
         EXPECT_GE(CheckTints(m.engine.Frame(), "Lions tour " + Pairing()), 1);
         c.isLions = false;
     }
@@ -132,7 +132,7 @@ TEST_F(TeamText, BothLeagueTablesRead) {
         c.isMenu3 = true;
         c.tourn6All = league.nations;
         Visit(league.nations[0], league.nations[1]);
-        ASSERT_TRUE(Shown(Menu::kLeagueTable));
+        ASSERT_TRUE(Shown(Nav::kLeagueTable));
         EXPECT_GE(CheckTints(m.engine.Frame(), "league table"), static_cast<int>(league.nations.size()));
         c.*league.mode = false;
     }

@@ -10,7 +10,7 @@ namespace {
 
 using Tips = MenuTest;
 
-const char* const kTitles[Menu::kHelpPages] = {"WITH BALL IN HAND:", "DEFENCE:", "TURNOVERS:", "SCORING TIPS:",
+const char* const kTitles[MenuTips::kHelpPages] = {"WITH BALL IN HAND:", "DEFENCE:", "TURNOVERS:", "SCORING TIPS:",
                                                "KICKING:"};
 
 eng::Vec3 WorldAt(const eng::Ref<eng::GameObject>& object) { return object->Position(); }
@@ -21,80 +21,82 @@ TEST_F(Tips, ReadyGlidesTheCameraOntoThePitchAndShowsARandomPage) {
     c.isMenu2 = c.isMenu3 = true;
     m.Tap("READY");
     EXPECT_FALSE(c.isMenu2 || c.isMenu3);
-    EXPECT_EQ(menu().teamBack, Menu::kQuickMatch);
-    const int page = menu().tacCount;
+    EXPECT_EQ(menu().tips.teamBack, Nav::kQuickMatch);
+    const int page = menu().tips.tacCount;
     ASSERT_GE(page, 0);
-    ASSERT_LT(page, Menu::kHelpPages);
-    EXPECT_EQ(menu().tipTextNum->text, std::to_string(page + 1) + " of 5");
-    EXPECT_EQ(menu().tipTitleOb->text, kTitles[page]);
+    ASSERT_LT(page, MenuTips::kHelpPages);
+    EXPECT_EQ(menu().tips.tipTextNum->text, std::to_string(page + 1) + " of 5");
+    EXPECT_EQ(menu().tips.tipTitleOb->text, kTitles[page]);
 
-    m.Seconds(Menu::kSlideSeconds);
-    EXPECT_TRUE(Near(m.engine.MainCamera()->gameObject().Position(), Menu::kZoomTarget));
+    m.Seconds(Nav::kSlideSeconds);
+    EXPECT_TRUE(Near(m.engine.MainCamera()->gameObject().Position(), MenuTips::kZoomTarget));
     m.Settle();
-    EXPECT_TRUE(InView(Menu::kTips));
-    EXPECT_EQ(PlaceOf(Menu::kQuickMatch), Place::Left);
-    EXPECT_EQ(PlaceOf(Menu::kSharedPanel), Place::Left);
-    EXPECT_TRUE(Near(WorldAt(menu().pitch), Menu::kPitchShown));
-    const eng::Ref<eng::GameObject> pictures[] = {menu().tac1, menu().tac2, menu().tac3, menu().tac4, menu().tac5};
-    for (int t = 0; t < Menu::kHelpPages; ++t)
-        EXPECT_TRUE(Near(WorldAt(pictures[t]), t == page ? Menu::kPictureShown : Menu::kPictureHidden)) << t;
+    EXPECT_TRUE(InView(Nav::kTips));
+    EXPECT_EQ(PlaceOf(Nav::kQuickMatch), Place::Left);
+    EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::Left);
+    EXPECT_TRUE(Near(WorldAt(menu().tips.pitch), MenuTips::kPitchShown));
+    const MenuTips& tips = menu().tips;
+    const eng::Ref<eng::GameObject> pictures[] = {tips.tac1, tips.tac2, tips.tac3, tips.tac4, tips.tac5};
+    for (int t = 0; t < MenuTips::kHelpPages; ++t)
+        EXPECT_TRUE(Near(WorldAt(pictures[t]), t == page ? MenuTips::kPictureShown : MenuTips::kPictureHidden)) << t;
 }
 
 TEST_F(Tips, CameraSizeGrowsByOneStepAfterTheGlide) {
     menu_screens::ReachQuickMatch(m);
-    const float size = menu().camSize;
+    const float size = menu().tips.camSize;
     m.Tap("READY");
     m.Settle();
-    EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, size + Menu::kZoomStep);
-    EXPECT_FALSE(menu().camZooming);
+    EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, size + MenuTips::kZoomStep);
+    EXPECT_FALSE(menu().tips.camZooming);
 }
 
 TEST_F(Tips, NextTipCyclesThroughAllFivePagesAndWraps) {
     menu_screens::ReachTips(m);
-    const int first = menu().tacCount;
-    for (int step = 1; step <= Menu::kHelpPages; ++step) {
+    const int first = menu().tips.tacCount;
+    for (int step = 1; step <= MenuTips::kHelpPages; ++step) {
         m.TapAndSettle("NEXT TIP");
-        const int page = (first + step) % Menu::kHelpPages;
-        EXPECT_EQ(menu().tacCount, page);
-        EXPECT_EQ(menu().tipTitleOb->text, kTitles[page]);
-        EXPECT_EQ(menu().tipTextNum->text, std::to_string(page + 1) + " of 5");
-        EXPECT_FALSE(menu().tipTextOb->text.empty());
+        const int page = (first + step) % MenuTips::kHelpPages;
+        EXPECT_EQ(menu().tips.tacCount, page);
+        EXPECT_EQ(menu().tips.tipTitleOb->text, kTitles[page]);
+        EXPECT_EQ(menu().tips.tipTextNum->text, std::to_string(page + 1) + " of 5");
+        EXPECT_FALSE(menu().tips.tipTextOb->text.empty());
     }
-    menu().tacCount = 4;
+    menu().tips.tacCount = 4;
     m.TapAndSettle("NEXT TIP");
-    EXPECT_EQ(menu().tacCount, 0);
-    EXPECT_EQ(menu().tipTextNum->text, "1 of 5");
-    EXPECT_EQ(menu().tipTextOb->text,
+    EXPECT_EQ(menu().tips.tacCount, 0);
+    EXPECT_EQ(menu().tips.tipTextNum->text, "1 of 5");
+    EXPECT_EQ(menu().tips.tipTextOb->text,
               "HOLD EITHER RED BUTTON TO MOVE LEFT OR RIGHT\nTAP ANY OTHER PLAYER TO PASS");
-    EXPECT_TRUE(Near(WorldAt(menu().tac1), Menu::kPictureShown));
+    EXPECT_TRUE(Near(WorldAt(menu().tips.tac1), MenuTips::kPictureShown));
 }
 
 TEST_F(Tips, BackReturnsToTheScreenThatOpenedTheTips) {
     menu_screens::ReachCompetitionMatch(m);
     m.TapAndSettle("READY");
     m.TapAndSettle("Back2Click");
-    EXPECT_TRUE(InView(Menu::kCompetitionMatch));
-    EXPECT_TRUE(InView(Menu::kSharedPanel));
-    EXPECT_EQ(PlaceOf(Menu::kTips), Place::Right);
+    EXPECT_TRUE(InView(Nav::kCompetitionMatch));
+    EXPECT_TRUE(InView(Nav::kSharedPanel));
+    EXPECT_EQ(PlaceOf(Nav::kTips), Place::Right);
     EXPECT_TRUE(Competition().isMenu2);
-    EXPECT_TRUE(Near(m.engine.MainCamera()->gameObject().Position(), Menu::kCameraHome));
-    EXPECT_TRUE(Near(WorldAt(menu().pitch), Menu::kPitchHidden));
-    for (const auto* picture : {&menu().tac1, &menu().tac2, &menu().tac3, &menu().tac4, &menu().tac5})
-        EXPECT_TRUE(Near(WorldAt(*picture), Menu::kPictureHidden));
+    EXPECT_TRUE(Near(m.engine.MainCamera()->gameObject().Position(), MenuTips::kCameraHome));
+    EXPECT_TRUE(Near(WorldAt(menu().tips.pitch), MenuTips::kPitchHidden));
+    const MenuTips& tips = menu().tips;
+    for (const auto* picture : {&tips.tac1, &tips.tac2, &tips.tac3, &tips.tac4, &tips.tac5})
+        EXPECT_TRUE(Near(WorldAt(*picture), MenuTips::kPictureHidden));
 }
 
 TEST_F(Tips, ReadyWhileScreensSlideMovesNeitherCameraNorPictures) {
     menu_screens::ReachMainMenu(m);
     m.Tap("QUICK MATCH");
     m.Seconds(0.66f);  // the quick-match screen is nearly in: its READY button shows, partly
-    ASSERT_TRUE(menu().isAnimating);
+    ASSERT_TRUE(menu().nav.isAnimating);
     ASSERT_TRUE(TapWherever("READY"));
     m.Settle();
-    EXPECT_EQ(menu().teamBack, Menu::kQuickMatch);
-    EXPECT_TRUE(InView(Menu::kQuickMatch));
-    EXPECT_EQ(PlaceOf(Menu::kTips), Place::Right);
-    EXPECT_EQ(m.engine.MainCamera()->gameObject().Position(), Menu::kCameraHome);
-    EXPECT_EQ(WorldAt(menu().pitch), Menu::kPitchHidden);
+    EXPECT_EQ(menu().tips.teamBack, Nav::kQuickMatch);
+    EXPECT_TRUE(InView(Nav::kQuickMatch));
+    EXPECT_EQ(PlaceOf(Nav::kTips), Place::Right);
+    EXPECT_EQ(m.engine.MainCamera()->gameObject().Position(), MenuTips::kCameraHome);
+    EXPECT_EQ(WorldAt(menu().tips.pitch), MenuTips::kPitchHidden);
 }
 
 TEST_F(Tips, PlayStartsAFreshMatchThroughTheFade) {

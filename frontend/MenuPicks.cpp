@@ -1,0 +1,169 @@
+#include "frontend/MenuPicks.h"
+
+#include <algorithm>
+
+#include "frontend/MenuKit.h"
+#include "frontend/MenuNavigation.h"
+#include "records/Records.h"
+#include "teams/ColourCode.h"
+#include "teams/Competitions.h"
+#include "teams/ListIndex.h"
+#include "teams/Teams.h"
+
+namespace {
+
+using menu_kit::SetText;
+
+// Taken when a Lions tour left "B&I" selected: "NZL", or "AUS" when the tour's hosts were "NZL",
+// since the two sides of a match differ.
+constexpr int kQuickMatchDefaultTeam = 10;
+constexpr int kQuickMatchOtherTeam = 0;
+
+std::string SideCode(const std::string& name, eng::Color32 colour) {
+    return ColourCode::TeamCode(name, colour);
+}
+
+std::string ShirtLabel(const std::string& code, const std::string& name, const std::string& strength,
+                       const std::string& speed, const std::string& kicker) {
+    return "<color=#" + code + "ff>" + name + "\n" + strength + "\n" + speed + "\n" + kicker + "</color>";
+}
+
+// Catalogue colours carry no alpha; a shirt is always drawn solid.
+eng::Color ShirtColour(eng::Color32 colour) { return colour.ToColor().WithAlpha(1); }
+
+void Paint(const std::vector<eng::Ref<eng::UiImage>>& shirts, eng::Color colour) {
+    for (const auto& shirt : shirts)
+        if (eng::UiImage* image = shirt.get()) image->color = colour;
+}
+
+}  // namespace
+
+void MenuPicks::Reset() {
+    ForgetPending();
+    const TeamSelection& s = Selection();
+    teamNum = s.teamNumber;
+    enemyNum = s.enemyNumber;
+    scoreColorTeam = SideCode(s.teamName, s.teamColour);
+    scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
+    WriteShirts();
+}
+
+void MenuPicks::ForgetPending() { isTeam = isEnemy = is6Team = isRCTeam = false; }
+
+void MenuPicks::KeepLionsOutOfQuickMatch() {
+    const TeamSelection& s = Selection();
+    if (s.teamNumber != Competitions::kLionsNumber) return;
+    const bool hostsWereDefault =
+        ListIndex::Valid(s.tournName, kQuickMatchDefaultTeam) && s.enemyName == s.tournName[kQuickMatchDefaultTeam];
+    teamNum = hostsWereDefault ? kQuickMatchOtherTeam : kQuickMatchDefaultTeam;
+    Teams::SelectTeam(teamNum);
+    scoreColorTeam = ColourCode::colorToHex(Selection().teamColour);
+    WriteShirts();
+}
+
+void MenuPicks::PickLionsHosts(int oppNum) {
+    Competitions::LionsOpp(oppNum, teamNum, enemyNum);
+    const TeamSelection& s = Selection();
+    WriteLionsRecord();
+    scoreColorEnemy = ColourCode::colorToHex(s.enemyColour);
+    SetText(shirtLionsOpp, Competitions::LionsOpponentLabel());
+    scoreColorTeam = SideCode(s.teamName, s.teamColour);
+    PaintShirts();
+}
+
+void MenuPicks::ShowLionsTour() {
+    const TeamSelection& s = Selection();
+    WriteLionsRecord();
+    SetText(shirtLionsOpp, ShirtLabel(scoreColorEnemy, s.enemyName, s.enemyStrengthStat, s.enemySpeedStat,
+                                      s.enemyKickerStat));
+}
+
+void MenuPicks::WriteLionsRecord() {
+    const TeamSelection& s = Selection();
+    SetText(lionsWinText, std::to_string(s.lionsWins));
+    SetText(lionsLossText, std::to_string(s.lionsLosses));
+}
+
+int MenuPicks::TakeGridPick(int team) {
+    if (isTeam) {
+        teamNum = team;
+        return MenuNavigation::kQuickMatch;
+    }
+    if (isEnemy) {
+        enemyNum = team;
+        return MenuNavigation::kQuickMatch;
+    }
+    if (Competition().isTourn) {
+        teamNum = team;
+        isTeam = true;
+        return MenuNavigation::kCompetitionMatch;
+    }
+    return MenuNavigation::kSharedPanel;
+}
+
+void MenuPicks::ApplyPending() {
+    menu_kit::MakeClick();
+    const TeamSelection& s = Selection();
+    KeepQuickMatchSidesApart();
+    if (isTeam || is6Team || isRCTeam) {
+        Teams::SelectTeam(teamNum);
+        scoreColorTeam = SideCode(s.teamName, s.teamColour);
+        if (Competitions::SetUpCompetition(teamNum, enemyNum)) scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
+    }
+    if (isEnemy) {
+        Teams::SelectOpponent(enemyNum);
+        scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
+    }
+    WriteShirts();
+    ForgetPending();
+    Competition().isMenu2 = true;
+}
+
+void MenuPicks::KeepQuickMatchSidesApart() {
+    const CompetitionState& c = Competition();
+    if (c.isTourn || c.is6Nat || c.isRC || c.isLions) return;
+    // A side picked as the nation the other side has swaps the two sides.
+    const TeamSelection& s = Selection();
+    const auto shown = std::find(s.tournName.begin(), s.tournName.end(), s.enemyName);
+    if (isTeam && ListIndex::Valid(s.tournName, teamNum) && s.tournName[teamNum] == s.enemyName) {
+        enemyNum = s.teamNumber;
+        isEnemy = true;
+    } else if (isEnemy && enemyNum == s.teamNumber && shown != s.tournName.end()) {
+        teamNum = static_cast<int>(shown - s.tournName.begin());
+        isTeam = true;
+    }
+}
+
+void MenuPicks::WriteShirts() {
+    menu_kit::MakeClick();
+    const TeamSelection& s = Selection();
+    const std::string team = TeamLabel();
+    const std::string enemy =
+        ShirtLabel(scoreColorEnemy, s.enemyName, s.enemyStrengthStat, s.enemySpeedStat, s.enemyKickerStat);
+    SetText(shirt1, team);
+    SetText(friendlyShirt1, team);
+    SetText(shirt2, enemy);
+    SetText(friendlyShirt2, enemy);
+    if (const auto lines = Competitions::RecordLines()) {
+        SetText(belowShirt1, lines->team);
+        SetText(belowShirt2, lines->enemy);
+    }
+    PaintShirts();
+}
+
+void MenuPicks::PaintShirts() {
+    const TeamSelection& s = Selection();
+    Paint(teamShirts, ShirtColour(s.teamColour));
+    Paint(enemyShirts, ShirtColour(s.enemyColour));
+    SetText(shirtLionsTeam, TeamLabel());
+}
+
+std::string MenuPicks::TeamLabel() const {
+    const TeamSelection& s = Selection();
+    return ShirtLabel(scoreColorTeam, s.teamName, s.teamStrengthStat, s.teamSpeedStat, s.teamKickerStat);
+}
+
+void MenuPicks::WriteTeamGridTitle() {
+    if (eng::UiText* title = teamGridTitle.get())
+        title->text = isEnemy ? "CHOOSE OPPONENT" : Competition().isTourn ? "WORLD CUP" : "CHOOSE YOUR TEAM";
+}
