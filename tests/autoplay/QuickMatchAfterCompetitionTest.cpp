@@ -88,7 +88,7 @@ TEST(QuickMatchAfterACompetition, IsAPlainQuickMatchOfTheSidesShownOrPicked) {
         ASSERT_TRUE(m.TapAndSettle("QUICK MATCH"));
         for (const char* pick : c.picks) ASSERT_TRUE(m.TapAndSettle(pick));
         const std::string team = Selection().teamName, opponent = Selection().enemyName;
-        EXPECT_TRUE(Names(m.menu().friendlyShirt1, team) && Names(m.menu().friendlyShirt2, opponent))
+        EXPECT_TRUE(Names(m.menu().picks.friendlyShirt1, team) && Names(m.menu().picks.friendlyShirt2, opponent))
             << team << " v " << opponent << " is not what the screen shows";
         if (!c.picks.empty()) EXPECT_EQ(team + " v " + opponent, "FJI v TGA");
         EXPECT_NE(team, opponent);
