@@ -45,11 +45,10 @@ std::optional<MenuPilot::Choice> MenuPilot::TutorialSkip(const eng::Engine& engi
     const eng::DrawList& frame = engine.Frame();
     const eng::ButtonItem* button = frame.FindButton(TutPlayer::kSkipButton);
     if (!button || !button->enabled) return std::nullopt;
-    const eng::Vec2 centre = button->rect.Center();
     return Choice{{.name = TutPlayer::kSkipButton,
                    .label = std::string(frame.LabelOf(*button)),
                    .rect = button->rect,
-                   .tap = {centre.x, engine.input.ScreenHeight() - centre.y},
+                   .tap = engine.input.TouchAtCentreOf(button->rect),
                    .tappable = true},
                   std::nullopt};
 }

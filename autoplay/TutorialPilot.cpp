@@ -187,6 +187,5 @@ std::optional<eng::Vec2> TutorialPilot::OnScreen(const eng::Engine& engine, eng:
 std::optional<eng::Vec2> TutorialPilot::Shown(const eng::Engine& engine, std::string_view name) {
     const eng::ButtonItem* button = engine.Buttons().FindButton(name);
     if (!button || !button->enabled) return std::nullopt;
-    const eng::Vec2 centre = button->rect.Center();
-    return eng::Vec2{centre.x, engine.input.ScreenHeight() - centre.y};
+    return engine.input.TouchAtCentreOf(button->rect);
 }

@@ -190,10 +190,8 @@ private:
         return WorldPixel({(kLeftUprightX + kRightUprightX) * 0.5f, kPostsY});
     }
     eng::Vec2 WorldPixel(eng::Vec2 world) const { return engine.MainCamera()->WorldToScreen(world); }
-    // HUD rectangles are laid out from the top left, touches from the bottom left.
     eng::Vec2 GuiPixel(const eng::Rect& rect) const {
-        const eng::Vec2 centre = rect.Center();
-        return {centre.x, engine.input.ScreenHeight() - centre.y};
+        return engine.input.TouchAtCentreOf(rect);
     }
 
     void Tap(eng::Vec2 pixel) { Hold(pixel, 1); }

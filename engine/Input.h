@@ -45,6 +45,9 @@ public:
     float ScreenWidth() const { return screenWidth_; }
     float ScreenHeight() const { return screenHeight_; }
     float Dpi() const { return dpi_; }
+    // Where a touch on the middle of a GUI rectangle lands: GUI pixels count from the top left,
+    // touches from the bottom left.
+    Vec2 TouchAtCentreOf(const Rect& rect) const { return {rect.Center().x, screenHeight_ - rect.Center().y}; }
 
     RuntimePlatform platform = RuntimePlatform::Desktop;
 

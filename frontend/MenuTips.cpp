@@ -34,7 +34,7 @@ void MenuTips::Reset() {
         const eng::Input& input = menu_.engine().input;
         aspect = input.ScreenWidth() / std::max(input.ScreenHeight(), 1.f);
     }
-    camSize = tryvaro::pitch::kViewWidth / (aspect * 2);
+    camSize = tryvaro::pitch::CameraSizeFor(aspect);
     if (eng::Camera* camera = MenuCamera()) camera->orthographicSize = camSize;
 }
 

@@ -157,7 +157,7 @@ void GameManager::Start() {
 void GameManager::ZoomCamera() {
     const float aspect = engine().input.ScreenWidth() / engine().input.ScreenHeight();
     if (auto* camera = gameObject().GetComponent<eng::Camera>())
-        camera->orthographicSize = tryvaro::pitch::kViewWidth / (aspect * 2);
+        camera->orthographicSize = tryvaro::pitch::CameraSizeFor(aspect);
 }
 
 // Done at creation rather than before the first frame: a looping source starts as soon as it is

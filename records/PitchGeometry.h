@@ -24,5 +24,8 @@ constexpr float kRunnerMaxY = kDeadBallY;
 
 // The match and the menu show this many units across, whatever the screen's shape.
 constexpr float kViewWidth = 19.25f;
+// The orthographic size (half the view's height) that shows kViewWidth across a screen of this
+// width / height.
+constexpr float CameraSizeFor(float aspect) { return kViewWidth / (aspect * 2); }
 
 }  // namespace tryvaro::pitch

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "records/PitchGeometry.h"
+
 namespace {
 
 // The reference points differ a little by carrier slot; they are kept as tuned.
-constexpr float kLeftEdge = -8.5f;
+constexpr float kLeftEdge = tryvaro::pitch::kRunnerMinX;
 constexpr float kRightEdge = 8.f;
 
 float SlotDistance(int32_t a, int32_t b) { return static_cast<float>(std::abs(a - b)); }

@@ -40,9 +40,8 @@ std::vector<MenuButton> MenuButtons(const eng::Engine& engine) {
         // The menu's buttons are the canvas's; one without a name has no handler and only blocks taps.
         const std::string_view name = frame.NameOf(button);
         if (name.empty() || button.depth != eng::UiCanvas::kDepth) continue;
-        const eng::Vec2 centre = button.rect.Center();
         found.push_back({std::string(name), PlainLabel(frame.LabelOf(button)), button.rect,
-                         {centre.x, engine.input.ScreenHeight() - centre.y},
+                         engine.input.TouchAtCentreOf(button.rect),
                          button.enabled && OnScreen(button.rect, *canvas) && frame.IsUncovered(i)});
     }
     return found;

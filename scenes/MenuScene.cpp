@@ -649,7 +649,7 @@ void BuildMenuScene(eng::Engine& engine) {
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;
     area.Apply();
-    // The world's view is 19.25 units across the whole screen; the canvas may take less of it.
+    // The world's view is pitch::kViewWidth across the whole screen; the canvas may take less of it.
     BuildWorld(engine, menu, std::min(1.f, b.ui.Band().width / static_cast<float>(engine.input.ScreenWidth())));
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);

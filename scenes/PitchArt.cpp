@@ -36,7 +36,7 @@ constexpr int kStandRows = 12;
 constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the farthest play
 const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
-constexpr float kStandHalfWidth = 10;      // wider than any view (19.25 across)
+constexpr float kStandHalfWidth = 10;      // wider than any view (pitch::kViewWidth across)
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 
 ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {

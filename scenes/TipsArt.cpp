@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "records/PitchGeometry.h"
+#include "scenes/PitchArt.h"
 
 namespace tryvaro::tips_art {
 
@@ -36,8 +37,6 @@ constexpr float kLine = 0.1f;  // chalk a little bolder than the pitch's, for th
 const Color kNight{0.06f, 0.22f, 0.12f, 1};
 const Color kStripe{1, 1, 1, 0.035f};
 const Color kRim{0.03f, 0.1f, 0.06f, 0.9f};
-const Color kGrassLight{0.27f, 0.58f, 0.25f, 1};
-const Color kGrassDark{0.23f, 0.52f, 0.22f, 1};
 const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 const Color kUser{0.16f, 0.46f, 0.96f, 1};

@@ -16,7 +16,6 @@
 
 namespace {
 
-using tryvaro::pitch::kViewWidth;  // world units across the screen
 
 constexpr const char* kMateTag = "hitPlayer";
 constexpr const char* kEnemyTag = "teamEnemy";
@@ -89,7 +88,7 @@ void TutPlayer::LayOut() {
     const float H = screenH_ = input.ScreenHeight();
     // The whole width of the pitch and its touch-lines stays in view on any screen shape.
     if (eng::Camera* camera = engine().MainCamera())
-        camera->orthographicSize = tryvaro::pitch::kViewWidth / ((W / H) * 2);
+        camera->orthographicSize = tryvaro::pitch::CameraSizeFor(W / H);
     layout = HudGeometry::For(W, H);
     const float bw = layout.buttonWidth, bh = layout.buttonHeight;
     // The lesson texts and messages are set in a wide bold face: their boxes are widened about

@@ -26,9 +26,6 @@ inline constexpr double SecondsIn(int frames) { return frames * static_cast<doub
 
 // The middle of a GUI rectangle as a touch: GUI pixels count from the top left, touches from the
 // bottom left.
-inline eng::Vec2 TouchAt(const eng::Engine& engine, eng::Rect rect) {
-    const eng::Vec2 centre = rect.Center();
-    return {centre.x, engine.input.ScreenHeight() - centre.y};
-}
+inline eng::Vec2 TouchAt(const eng::Engine& engine, eng::Rect rect) { return engine.input.TouchAtCentreOf(rect); }
 
 }  // namespace testsupport
