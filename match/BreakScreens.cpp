@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "frontend/AutoFade.h"
 #include "match/GameManager.h"
 #include "match/MatchHud.h"
@@ -39,6 +40,12 @@ BreakScreens* BreakScreens::Current() { return GameManager::CurrentPart<BreakScr
 void BreakScreens::Start() {
     controller_ = gameObject().GetComponent<GameManager>();
     hud_ = gameObject().GetComponent<MatchHud>();
+    if (!controller_ || !hud_) {
+        // The screens show the controller's result in the HUD's layout: without both there is none.
+        eng::Log::Error("BreakScreens: no GameManager and MatchHud beside it");
+        SetEnabled(false);
+        return;
+    }
     ftText2.clear();
     fullTime = Competition().isTourn ? "" : kAdBreakNote;
 }

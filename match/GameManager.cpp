@@ -50,7 +50,7 @@ void GameManager::GameState(int counter) {
 
 void GameManager::GameState(MatchPhase phase) {
     MatchState& m = Match();
-    if (hud) hud->NoteConversion(m.isConversion || m.isEnemyConversion, phase);
+    if (MatchHud* shown = hud.get()) shown->NoteConversion(m.isConversion || m.isEnemyConversion, phase);
     const uint32_t before = PhaseBits(m);
     for (size_t number = 0; number < kPhaseFlags.size(); ++number) {
         bool MatchState::*flag = kPhaseFlags[number];

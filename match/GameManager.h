@@ -36,7 +36,7 @@ public:
     eng::Vec3 tempCamPos;       // camera follow target
     float camDir = 1;           // the side of the ball the camera leads to
     eng::GameObject* _thisTrans = nullptr;  // own object: the camera's placement
-    MatchHud* hud = nullptr;  // set by the HUD beside it, which is told of every phase switch
+    eng::Ref<MatchHud> hud;  // set by the HUD beside it, which is told of every phase switch
 
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "match/GameManager.h"
@@ -73,6 +74,12 @@ MatchHud* MatchHud::Current() { return GameManager::CurrentPart<MatchHud>(); }
 
 void MatchHud::Awake() {
     controller_ = gameObject().GetComponent<GameManager>();
+    if (!controller_) {
+        // Everything it draws is the controller's state: without one it has nothing to show.
+        eng::Log::Error("MatchHud: no GameManager beside it");
+        SetEnabled(false);
+        return;
+    }
     controller_->hud = this;
 }
 
