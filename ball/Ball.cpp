@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kFarAway = 1000;      // farther than any runner can be from the ball
 constexpr float kHoldPull = 0.4f;     // share of the way into the carrier's hands per frame
-constexpr float kPassLine = 12;       // no pass is released beyond this line
+constexpr float kPassLine = tryvaro::pitch::kTryLineY;  // no pass is released over the try line
 constexpr int32_t kLastSlot = 4;      // five runners a side: slots 0-4
 const eng::Vec3 kHeldScale{5, 5, 5};  // runners are drawn at 0.2, so the held ball stays at 1
 
