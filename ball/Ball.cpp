@@ -96,7 +96,8 @@ void Ball::Start_Postions() {
 void Ball::FindRunners() {
     eng::Engine& scene = engine();
     BallRecord().gamePlayers.clear();
-    for (eng::GameObject* runner : scene.FindObjectsWithTag("teamPlayer")) BallRecord().gamePlayers.emplace_back(runner);
+    std::vector<eng::Ref<eng::GameObject>>& mates = BallRecord().gamePlayers;
+    for (eng::GameObject* runner : scene.FindObjectsWithTag("teamPlayer")) mates.emplace_back(runner);
     gameEnemies.clear();
     for (eng::GameObject* runner : scene.FindObjectsWithTag("teamEnemy")) gameEnemies.emplace_back(runner);
     gameOnlookers.clear();

@@ -91,8 +91,8 @@ void BreakScreens::DrawBreakCard(const eng::Rect& card, std::string_view title) 
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
     const TeamSelection& teams = Selection();
     DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
-    DrawTeamChip({card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad}, PlayedOpponent().colour,
-                 hud_->guiEnemyName);
+    const eng::Rect opponentChip{card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad};
+    DrawTeamChip(opponentChip, PlayedOpponent().colour, hud_->guiEnemyName);
     eng::GuiStyle heading = gui.skin->box;
     heading.background = {};
     heading.fontSize = at.FontAdjusted(0.024f);
@@ -107,7 +107,8 @@ void BreakScreens::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, cons
     auto& gui = engine().gui;
     eng::GuiStyle chip = gui.skin->label;
     const eng::Color fill = colour.ToColor().WithAlpha(1);  // catalogue colours carry no alpha
-    chip.background = {fill, fill, KitColours::Contrasting(colour).WithAlpha(0.8f), 2, 0.22f, eng::Color(0, 0, 0, 0.3f)};
+    const eng::Color rim = KitColours::Contrasting(colour).WithAlpha(0.8f);
+    chip.background = {fill, fill, rim, 2, 0.22f, eng::Color(0, 0, 0, 0.3f)};
     chip.textColor = KitColours::Contrasting(colour);
     chip.richText = false;
     chip.fontSize = hud_->Layout().FontAdjusted(0.032f);

@@ -363,7 +363,8 @@ void BuildCompetitionsMenu(MenuBuild& b) {
                    e.subtitle},
                   Bind(b.menu, e.handler));
     }
-    AddButton(b.engine, panel, {Call("BackClick", Nav::kCompetitionsMenu), "BACK", {0, -262}, {300, 86}, ButtonStyle::Glass, 34},
+    AddButton(b.engine, panel,
+              {Call("BackClick", Nav::kCompetitionsMenu), "BACK", {0, -262}, {300, 86}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::BackClick, Nav::kCompetitionsMenu));
 }
 
@@ -377,8 +378,8 @@ void BuildGrids(MenuBuild& b) {
                   &Menu::TeamClick1, "TeamClick1"});
     BuildGrid(b, {Nav::kChampionshipGrid, "championship grid", "RUGBY CHAMPIONSHIP", "Choose your nation", championship,
                   2, {280, 290}, &Menu::TeamClick2, "TeamClick2"});
-    BuildGrid(b, {Nav::kTeamGrid, "team grid", "CHOOSE YOUR TEAM", "Each column is a World Cup pool", pools, 4, {176, 172},
-                  &Menu::TeamClick3, "TeamClick3"});
+    BuildGrid(b, {Nav::kTeamGrid, "team grid", "CHOOSE YOUR TEAM", "Each column is a World Cup pool", pools, 4,
+                  {176, 172}, &Menu::TeamClick3, "TeamClick3"});
 }
 
 void BuildQuickMatch(MenuBuild& b) {

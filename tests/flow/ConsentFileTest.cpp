@@ -32,7 +32,8 @@ public:
     }
     void FilesWritten() override {
         std::ifstream in(folder_ / "settings.txt", std::ios::binary);
-        writes.push_back(eng::ParseSettings(std::string(std::istreambuf_iterator<char>(in), {})).value_or(eng::SettingValues{}));
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        writes.push_back(eng::ParseSettings(bytes).value_or(eng::SettingValues{}));
     }
 
     std::vector<eng::SettingValues> writes;

@@ -391,7 +391,9 @@ TEST_F(TutorialTest, LessonFramesDoNotTouchTheHeap) {
         Frames(frames);
         return testsupport::AllocationCount() - before;
     };
-    auto firstMessage = [&] { EXPECT_TRUE(Until([&] { return t.isTimer; }, 8)) << "lesson " << static_cast<int>(t.lesson); };
+    auto firstMessage = [&] {
+        EXPECT_TRUE(Until([&] { return t.isTimer; }, 8)) << "lesson " << static_cast<int>(t.lesson);
+    };
     StartLesson(Lesson::Steer);
     const eng::Vec2 right{520, 40};
     platform.Script(platform.FrameIndex(), {0, eng::PointerAction::Down, right});  // steering into the flags
