@@ -1,8 +1,8 @@
 #include "app/ScreenDescription.h"
 
 #include "app/SummaryLine.h"
+#include "autoplay/MenuButtons.h"
 #include "engine/Engine.h"
-#include "scenes/MenuButtons.h"
 
 namespace tryvaro {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "autoplay/Fingers.h"
+#include "autoplay/MenuButtons.h"
 #include "autoplay/MenuPlan.h"
 #include "autoplay/Reaction.h"
 #include "engine/Random.h"
-#include "scenes/MenuButtons.h"
 
 namespace eng {
 class Engine;

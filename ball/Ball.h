@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "records/BallState.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "records/BallState.h"
 #include "records/MatchState.h"
 
 namespace eng {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "records/MatchState.h"
 #include "records/CompetitionState.h"
+#include "records/MatchState.h"
 
 eng::Vec3 RunnerRules::ClampToPitch(eng::Vec3 position) {
     return {eng::Clamp(position.x, kMinX, kMaxX), eng::Clamp(position.y, kMinY, kMaxY), 0};

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "autoplay/Fingers.h"
+#include "autoplay/MenuButtons.h"
 #include "autoplay/MenuPlan.h"
 #include "frontend/AutoFade.h"
 #include "frontend/Menu.h"
 #include "records/Records.h"
-#include "scenes/MenuButtons.h"
 #include "teams/Teams.h"
 #include "tests/autoplay/BotRun.h"
 

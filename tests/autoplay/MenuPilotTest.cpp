@@ -9,15 +9,15 @@
 #include <string>
 
 #include "autoplay/Fingers.h"
+#include "autoplay/MenuButtons.h"
 #include "autoplay/MenuPilot.h"
 #include "autoplay/MenuPlan.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/MatchHud.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "match/MatchStats.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "records/Records.h"
-#include "scenes/MenuButtons.h"
 #include "tests/autoplay/BotRun.h"
 #include "tests/menu/MenuHarness.h"
 #include "tests/menu/MenuScreens.h"

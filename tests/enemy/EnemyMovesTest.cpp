@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "records/BallState.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "records/BallState.h"
 #include "records/Records.h"
 #include "runners/EnemyMoves.h"
 #include "tests/enemy/EnemyFixture.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/Random.h"
-#include "runners/EnemyRules.h"
 #include "records/CompetitionState.h"
+#include "runners/EnemyRules.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/MenuButtons.h"
 #include "engine/Engine.h"
 #include "frontend/Menu.h"
-#include "records/Records.h"
-#include "scenes/MenuButtons.h"
 #include "match/GameManager.h"
+#include "records/Records.h"
 #include "scenes/Scenes.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"

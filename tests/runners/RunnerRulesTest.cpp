@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/Random.h"
-#include "records/MatchState.h"
 #include "records/CompetitionState.h"
+#include "records/MatchState.h"
 
 namespace {
 

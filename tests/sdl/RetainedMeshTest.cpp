@@ -15,8 +15,8 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "scenes/PitchArt.h"
 #include "tests/sdl/SoftwareCanvas.h"
-#include "tests/text/ShippedFont.h"
 #include "tests/support/FrameStepping.h"
+#include "tests/text/ShippedFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuButtons.h"
+#include "autoplay/MenuButtons.h"
 
 #include <algorithm>
 
