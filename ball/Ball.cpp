@@ -64,18 +64,19 @@ int32_t NeighbourSlot(int32_t slot) {
 
 void Ball::Awake() {
     convOnce = kickConvOnce = isAnimating = false;
-    BallRecord().isPassCompleted = BallRecord().ballSwap = BallRecord().enemyPass = false;
-    BallRecord().isEnemyorPlayerScore = false;
-    BallRecord().isballReady = true;
-    BallRecord().pitchWidth = tryvaro::pitch::kWidth;
-    BallRecord().ballPos = {0, 0};
+    BallState& ball = BallRecord();
+    ball.isPassCompleted = ball.ballSwap = ball.enemyPass = false;
+    ball.isEnemyorPlayerScore = false;
+    ball.isballReady = true;
+    ball.pitchWidth = tryvaro::pitch::kWidth;
+    ball.ballPos = {0, 0};
 }
 
 void Ball::Start() {
     _thisTrans = &gameObject();
     postBall = _thisTrans->FindChild("ball");
     postHit = _thisTrans->FindChild("kickhit");
-    SetShown(postHit, false);
+    eng::SetShown(postHit, false);
     ballAnim = _thisTrans->GetComponentInChildren<eng::Animator>();
     Start_Postions();
     FindRunners();
@@ -83,10 +84,11 @@ void Ball::Start() {
 }
 
 void Ball::Start_Postions() {
-    const float w = BallRecord().pitchWidth;
-    const float b = BallRecord().ballPos.y;
+    BallState& ball = BallRecord();
+    const float w = ball.pitchWidth;
+    const float b = ball.ballPos.y;
     for (const FormationLine& line : kFormations) {
-        std::vector<eng::Vec2>& list = BallRecord().*line.list;
+        std::vector<eng::Vec2>& list = ball.*line.list;
         list.clear();
         for (size_t slot = 0; slot < line.along.size(); ++slot)
             list.push_back({w * line.acrossSixths[slot] / 6, (line.fromBall ? b : 0) + line.along[slot]});
@@ -95,8 +97,8 @@ void Ball::Start_Postions() {
 
 void Ball::FindRunners() {
     eng::Engine& scene = engine();
-    BallRecord().gamePlayers.clear();
     std::vector<eng::Ref<eng::GameObject>>& mates = BallRecord().gamePlayers;
+    mates.clear();
     for (eng::GameObject* runner : scene.FindObjectsWithTag("teamPlayer")) mates.emplace_back(runner);
     gameEnemies.clear();
     for (eng::GameObject* runner : scene.FindObjectsWithTag("teamEnemy")) gameEnemies.emplace_back(runner);
@@ -142,9 +144,10 @@ void Ball::ElectClosestEnemy() {
     if (winner < 0) return;
     const eng::GameObject& runner = *Runner(Side::Opponent, winner);
     const eng::Vec3 at = runner.Position();
-    BallRecord().closestEnemyX = at.x;
-    BallRecord().closestEnemyY = at.y;
-    BallRecord().closestEnemyOrder = runner.GetComponent<Enemy>()->enemyOrder;
+    BallState& ball = BallRecord();
+    ball.closestEnemyX = at.x;
+    ball.closestEnemyY = at.y;
+    ball.closestEnemyOrder = runner.GetComponent<Enemy>()->enemyOrder;
 }
 
 void Ball::ElectClosestPlayer() {
@@ -153,11 +156,12 @@ void Ball::ElectClosestPlayer() {
     const int winner = ElectClosest(Side::User, defending);
     if (winner < 0) return;
     eng::GameObject& runner = *Runner(Side::User, winner);
-    if (defending) BallRecord().defPlayer = &runner;
+    BallState& ball = BallRecord();
+    if (defending) ball.defPlayer = &runner;
     const eng::Vec3 at = runner.Position();
-    BallRecord().closestPlayerX = at.x;
-    BallRecord().closestPlayerY = at.y;
-    BallRecord().closestPlayerOrder = runner.GetComponent<Player>()->playerOrder;
+    ball.closestPlayerX = at.x;
+    ball.closestPlayerY = at.y;
+    ball.closestPlayerOrder = runner.GetComponent<Player>()->playerOrder;
 }
 
 int Ball::ElectClosest(Side side, bool acrossOnly) {
@@ -218,7 +222,7 @@ void Ball::PullIntoHands(eng::Vec2 hold) {
 
 void Ball::WaitOnKickOffSpot(eng::Vec2 spot) {
     _thisTrans->SetPosition(eng::Vec3(spot, 0));
-    SetShown(postBall, true);
+    eng::SetShown(postBall, true);
     if (postBall) postBall->localPosition = {0, 0, 0};
     BallRecord().isballReady = true;
     kickConvOnce = false;
@@ -267,9 +271,10 @@ void Ball::HoldInTackle() {
 }
 
 void Ball::SwapCarrier() {
-    if (!BallRecord().ballSwap) return;
-    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
-    BallRecord().ballSwap = false;
+    BallState& ball = BallRecord();
+    if (!ball.ballSwap) return;
+    if (ball.ballPlayer) AttachTo(*ball.ballPlayer);
+    ball.ballSwap = false;
 }
 
 // --- contacts ---------------------------------------------------------------------------------
@@ -325,10 +330,6 @@ void Ball::SetMarked(eng::GameObject& runner, Side side, bool marked) {
         runner.GetComponent<Enemy>()->isClosestEnemy = marked;
 }
 
-void Ball::SetShown(eng::GameObject* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
 void Ball::FireAnimation(std::string_view trigger) {
     if (ballAnim) ballAnim->SetTrigger(trigger);
 }
@@ -366,16 +367,17 @@ eng::Routine Ball::Pass() {
     isAnimating = true;
     // The receiver is already named and isPassCompleted already set by the request.
     // A pass led ahead of a running receiver lands no further than the try line.
-    const eng::Vec2 aim{BallRecord().passPos.x, std::clamp(BallRecord().passPos.y, -kPassLine, kPassLine)};
+    BallState& ball = BallRecord();
+    const eng::Vec2 aim{ball.passPos.x, std::clamp(ball.passPos.y, -kPassLine, kPassLine)};
     co_await engine().tweens.Move(*_thisTrans, eng::Vec3(aim, 0), kPassSeconds, eng::Ease::Linear);
     if (Unloading()) co_return;
     // The ball goes to whoever is the receiver when it arrives.
-    if (eng::GameObject* receiver = BallRecord().ballPlayer.get()) {
+    if (eng::GameObject* receiver = ball.ballPlayer.get()) {
         AttachTo(*receiver);
         _thisTrans->localScale = kHeldScale;
     }
-    BallRecord().passOrder = PassOrderAfterPass(BallRecord().closestEnemyOrder);
-    BallRecord().isPassCompleted = false;
+    ball.passOrder = PassOrderAfterPass(ball.closestEnemyOrder);
+    ball.isPassCompleted = false;
     isAnimating = false;
 }
 
@@ -391,8 +393,9 @@ eng::Routine Ball::Kick_Restart() {
     isAnimating = true;
     co_await KickToReceiver();
     if (Unloading()) co_return;
-    BallRecord().ballPlayer = Runner(Side::User, BallRecord().kickRand);
-    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
+    BallState& ball = BallRecord();
+    ball.ballPlayer = Runner(Side::User, ball.kickRand);
+    if (ball.ballPlayer) AttachTo(*ball.ballPlayer);
     Match().tackleCount = 0;
     SwitchPhase(MatchPhase::BallInHand);
     Inputs().isClearance = false;
@@ -403,9 +406,10 @@ eng::Routine Ball::Kick_EnRestart() {
     isAnimating = true;
     co_await KickToReceiver();
     if (Unloading()) co_return;
-    BallRecord().ballPlayer = Runner(Side::Opponent, BallRecord().kickRand);
-    if (BallRecord().ballPlayer) AttachTo(*BallRecord().ballPlayer);
-    BallRecord().passOrder = PassOrderAfterKick(BallRecord().kickRand, BallRecord().closestEnemyOrder);
+    BallState& ball = BallRecord();
+    ball.ballPlayer = Runner(Side::Opponent, ball.kickRand);
+    if (ball.ballPlayer) AttachTo(*ball.ballPlayer);
+    ball.passOrder = PassOrderAfterKick(ball.kickRand, ball.closestEnemyOrder);
     Inputs().isClearance = false;
     SwitchPhase(MatchPhase::Defending);
     isAnimating = false;
@@ -416,8 +420,8 @@ eng::Routine Ball::Kick_Conversion() {
     InputState& input = Inputs();
     BallRecord().isballReady = false;
     _thisTrans->SetParent(nullptr, true);
-    SetShown(postBall, false);
-    SetShown(postHit, true);
+    eng::SetShown(postBall, false);
+    eng::SetShown(postHit, true);
     FireAnimation("conv");
     co_await engine().tweens.MoveCurved(*_thisTrans, eng::Vec3(input.kickPos1, kConversionControlDepth),
                                         eng::Vec3(input.kickPos2, kConversionEndDepth), kConversionSeconds,
@@ -427,6 +431,6 @@ eng::Routine Ball::Kick_Conversion() {
     input.isKick = false;
     // After the opponent's conversion the user kicks off, after the user's the opponent does.
     SwitchPhase(BallRecord().isEnemyorPlayerScore ? MatchPhase::KickReStart : MatchPhase::Restart);
-    SetShown(postHit, false);
+    eng::SetShown(postHit, false);
     isAnimating = false;
 }

@@ -74,7 +74,6 @@ private:
     // The runner in `index` of that side's list, or none when it has gone or is not a runner.
     eng::GameObject* Runner(Side side, int32_t index) const;
     void SetMarked(eng::GameObject& runner, Side side, bool marked);
-    static void SetShown(eng::GameObject* part, bool shown);
     void FireAnimation(std::string_view trigger);
 
     // The start of both kick-offs and clearances: the kick flies to its landing point.

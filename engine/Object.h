@@ -164,4 +164,10 @@ private:
     T* ptr_ = nullptr;
 };
 
+// Shows or hides an object that may be missing: the scene left it out, or it has gone.
+inline void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+inline void SetShown(const Ref<GameObject>& object, bool shown) { SetShown(object.get(), shown); }
+
 }  // namespace eng

@@ -56,8 +56,8 @@ void Menu::ShowLionsTour() {
 }
 
 void Menu::ShowSwitches() {
-    menu_kit::SetShown(soundX, !SoundEffectsHelper::isSoundOn);
-    menu_kit::SetShown(musicX, !SoundEffectsHelper::isMusicOn);
+    eng::SetShown(soundX, !SoundEffectsHelper::isSoundOn);
+    eng::SetShown(musicX, !SoundEffectsHelper::isMusicOn);
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(SoundEffectsHelper::isMusicOn);
 }
 
@@ -240,14 +240,14 @@ void Menu::Back2Click() {
 void Menu::SoundClick() {
     const bool turnOn = menu_kit::IsShown(soundX);
     SoundEffectsHelper::isSoundOn = turnOn;
-    menu_kit::SetShown(soundX, !turnOn);
+    eng::SetShown(soundX, !turnOn);
     MakeClick();  // heard only when sound has just come on
 }
 
 void Menu::MusicClick() {
     MakeClick();
     const bool turnOn = menu_kit::IsShown(musicX);
-    menu_kit::SetShown(musicX, !turnOn);
+    eng::SetShown(musicX, !turnOn);
     SoundEffectsHelper::isMusicOn = turnOn;
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(turnOn);
 }

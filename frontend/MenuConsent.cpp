@@ -4,7 +4,7 @@
 #include "frontend/MenuKit.h"
 
 using menu_kit::IsShown;
-using menu_kit::SetShown;
+using eng::SetShown;
 
 bool MenuConsent::IsOpen() {
     const AutoFade* fader = AutoFade::inst.get();

@@ -1,5 +1,5 @@
-// The small steps every part of the menu shares: the click sound, writing a label, showing an
-// object, and telling whether a panel has come to rest. Objects the scene left out are skipped.
+// The small steps every part of the menu shares: the click sound, writing a label, asking whether
+// an object is shown, and telling whether a panel has come to rest. Objects the scene left out are skipped.
 #pragma once
 
 #include <cmath>
@@ -21,10 +21,6 @@ inline void SetText(const eng::Ref<eng::UiText>& target, const std::string& text
 }
 
 inline bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->ActiveSelf(); }
-
-inline void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (eng::GameObject* target = object.get()) target->SetActive(shown);
-}
 
 inline bool IsNear(eng::Vec3 a, eng::Vec3 b) {
     constexpr float kRestTolerance = 0.5f;  // canvas units

@@ -73,10 +73,11 @@ void PlayInput::Update() {
 }
 
 void PlayInput::DrawWind() {
-    if (Inputs().windDirOnce) return;
+    InputState& s = Inputs();
+    if (s.windDirOnce) return;
     const int draw = eng::Random::Shared().Range(0, kWindDraws);
-    Inputs().windDir = TouchRules::Wind(draw, Selection().teamKick);
-    Inputs().windDirOnce = true;
+    s.windDir = TouchRules::Wind(draw, Selection().teamKick);
+    s.windDirOnce = true;
 }
 
 void PlayInput::KickOffTap() {
@@ -114,7 +115,7 @@ void PlayInput::AttackStep() {
     else if (input.TouchCount() == 1)
         OneTouch(input.GetTouch(0));
     else if (input.TouchCount() == 0)
-        ReleaseSteering();  // no finger is down, so nothing can still be holding a corner
+        Inputs().ClearSteering();  // no finger is down, so nothing can still be holding a corner
 }
 
 void PlayInput::TryClearance() {
@@ -138,7 +139,7 @@ void PlayInput::OneTouch(const eng::Touch& touch) {
     } else if (touch.phase == eng::TouchPhase::Stationary || touch.phase == eng::TouchPhase::Moved) {
         HoldCorner(touch.position);
     }
-    if (Lifted(touch)) ReleaseSteering();
+    if (Lifted(touch)) Inputs().ClearSteering();
 }
 
 void PlayInput::TryPass(eng::GameObject& marker) {
@@ -161,12 +162,11 @@ void PlayInput::HoldCorner(eng::Vec2 touch) {
                                                    static_cast<int>(input.ScreenHeight()));
     if (corner == TouchRules::Corner::None) return;
     const bool right = corner == TouchRules::Corner::Right;
-    Inputs().playerDir = right ? TouchRules::kSteer : -TouchRules::kSteer;
-    Inputs().touchRight = right;
-    Inputs().touchLeft = !right;
+    InputState& s = Inputs();
+    s.playerDir = right ? TouchRules::kSteer : -TouchRules::kSteer;
+    s.touchRight = right;
+    s.touchLeft = !right;
 }
-
-void PlayInput::ReleaseSteering() { Inputs().ClearSteering(); }
 
 // --- conversion ---------------------------------------------------------------------------------
 
@@ -175,20 +175,21 @@ void PlayInput::ConversionStep() {
     const eng::Input& input = engine().input;
     if (!controller || !controller->newKickReady || input.TouchCount() < 1) return;
     const eng::Touch& touch = input.GetTouch(0);
+    InputState& s = Inputs();
     eng::Vec2 world;
     if (touch.phase == eng::TouchPhase::Canceled) {
         isFirstKick = false;  // the system took the finger: that swipe is void
     } else if (!ScreenToWorld(touch.position, world)) {
         return;
     } else if (touch.phase == eng::TouchPhase::Began) {
-        Inputs().kickPos1 = world;
+        s.kickPos1 = world;
         isFirstKick = true;
-    } else if (touch.phase == eng::TouchPhase::Ended && !Inputs().isKick && isFirstKick) {
-        Inputs().windDirOnce = false;
-        Inputs().kickPos = world;
-        Inputs().kickPos2 = TouchRules::ConversionEnd(world, Inputs().windDir);
+    } else if (touch.phase == eng::TouchPhase::Ended && !s.isKick && isFirstKick) {
+        s.windDirOnce = false;
+        s.kickPos = world;
+        s.kickPos2 = TouchRules::ConversionEnd(world, s.windDir);
         isFirstKick = false;
-        Inputs().isKick = true;
+        s.isKick = true;
         controller->newKickReady = false;
     }
 }

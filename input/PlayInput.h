@@ -43,7 +43,6 @@ private:
     void OneTouch(const eng::Touch& touch);
     void TryPass(eng::GameObject& marker);
     void HoldCorner(eng::Vec2 touch);
-    void ReleaseSteering();
     void OpponentClearance();
 
     // The runner's tap marker under a screen point, or none.

@@ -2,17 +2,10 @@
 
 #include "engine/Engine.h"
 #include "records/Records.h"
+#include "runners/RunnerParts.h"
 #include "teams/KitColours.h"
 
 namespace tryvaro {
-
-namespace {
-
-void Tint(eng::GameObject* part, eng::Color colour) {
-    if (auto* art = part ? part->GetComponent<eng::ShapeRenderer>() : nullptr) art->color = colour;
-}
-
-}  // namespace
 
 void RunnerKit::Start() {
     const TeamSelection& teams = Selection();
@@ -25,7 +18,8 @@ void RunnerKit::Start() {
     if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, grass))
         trimArt->parts.erase(trimArt->parts.begin() + kEdgePart);
     for (const char* foot : {"foot1", "foot2"}) Tint(runner.FindChild(foot), trim);
-    for (const char* sleeve : {"hand1/sleeve", "hand2/sleeve"}) Tint(runner.FindChild(sleeve), shirt.ToColor().WithAlpha(1));
+    const eng::Color sleeves = shirt.ToColor().WithAlpha(1);
+    for (const char* sleeve : {"hand1/sleeve", "hand2/sleeve"}) Tint(runner.FindChild(sleeve), sleeves);
 }
 
 }  // namespace tryvaro

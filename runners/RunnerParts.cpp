@@ -6,13 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
-namespace {
-
 void Tint(eng::GameObject* part, eng::Color colour) {
     if (auto* art = part ? part->GetComponent<eng::ShapeRenderer>() : nullptr) art->color = colour;
 }
-
-}  // namespace
 
 void RunFlag::Set(bool on) {
     if (on_ == on) return;

@@ -53,6 +53,8 @@ private:
 inline constexpr eng::Color32 kSkinTones[] = {
     {191, 123, 0, 255}, {158, 111, 69, 255}, {88, 58, 31, 255}, {255, 226, 163, 255}};
 
+// Draws a runner's part (its ShapeRenderer) in `colour`; a missing part is left alone.
+void Tint(eng::GameObject* part, eng::Color colour);
 // Tints both hands in one skin tone drawn from `random`, and the runner's own art in `shirt`.
 void DressRunner(eng::GameObject& runner, eng::GameObject* hand1, eng::GameObject* hand2, eng::Color shirt,
                  eng::Random& random);

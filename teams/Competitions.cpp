@@ -73,10 +73,8 @@ constexpr std::array<ChampionshipOpponents, 4> kChampionshipOpponents{{
     {11, {0, 5, 10}},
 }};
 
-CompetitionState& State() { return Competition(); }
-
 void ResetShownRecords() {
-    CompetitionState& c = State();
+    CompetitionState& c = Competition();
     c.teamWins = 0;
     c.teamLoses = 0;
     c.enemyLoses = 0;

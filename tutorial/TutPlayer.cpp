@@ -63,7 +63,7 @@ void TutPlayer::Start() {
     firstClick = kick1 = isTutPracKick = isEnemyStep = dontEnd = isTutPass = isTutTackle = isTimer = false;
     enemyStep = tutTimer = speedDir = speedMag = 0;
     hints.HideAll();
-    for (const auto* hidden : {&hitEnemy, &tut2}) Show(*hidden, false);
+    for (const auto* hidden : {&hitEnemy, &tut2}) eng::SetShown(*hidden, false);
     isCentText = true;
     helpText = LessonScript::kWelcomeText;
     lesson = Lesson::Steer;
@@ -139,13 +139,13 @@ void TutPlayer::SetUpAfter(Lesson passed) {
     isCentText = true;
     switch (passed) {
         case Lesson::Steer:
-            Show(tut1, false);
-            Show(tut2, true);
+            eng::SetShown(tut1, false);
+            eng::SetShown(tut2, true);
             speedDir = 0;  // a finger still on a steering corner belongs to the flags
             PutRunner(kPassingStart);
             break;
         case Lesson::Pass:
-            Show(hitEnemy, true);
+            eng::SetShown(hitEnemy, true);
             CircleOnto(gameObject());
             HoldBall(gameObject(), ballHold);
             if (teamMate) teamMate->localPosition = kOuterMate;
@@ -153,16 +153,16 @@ void TutPlayer::SetUpAfter(Lesson passed) {
             PutRunner(kPassingStart);
             break;
         case Lesson::OuterPass:
-            Show(teamMate, false);
-            Show(hitEnemy, false);
+            eng::SetShown(teamMate, false);
+            eng::SetShown(hitEnemy, false);
             CircleOnto(gameObject());
             if (teamEnemy) HoldBall(*teamEnemy, enemyHold);
             dontEnd = true;
             PutRunner(kTackleStart);
             break;
         case Lesson::Tackle:
-            Show(tut2, false);
-            Show(spec, false);
+            eng::SetShown(tut2, false);
+            eng::SetShown(spec, false);
             speedMag = 0;
             HoldBall(gameObject(), ballHold);
             dontEnd = true;
@@ -170,7 +170,7 @@ void TutPlayer::SetUpAfter(Lesson passed) {
             hints.ShowKickHint(true);
             break;
         default:
-            Show(ball, false);
+            eng::SetShown(ball, false);
             break;
     }
 }
@@ -488,10 +488,6 @@ void TutPlayer::PutEnemy(eng::Vec3 local) {
 
 void TutPlayer::StopEnemy() {
     if (enemyBody_) enemyBody_->SetVelocity({0, 0});
-}
-
-void TutPlayer::Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 eng::Vec2 TutPlayer::ToWorld(eng::Vec2 screen) const {

@@ -130,7 +130,6 @@ private:
     void PutRunner(eng::Vec3 at);
     void PutEnemy(eng::Vec3 local);
     void StopEnemy();
-    static void Show(const eng::Ref<eng::GameObject>& object, bool shown);
     eng::Vec2 ToWorld(eng::Vec2 screen) const;
     int Font(float fractionOfWidth) const;
 

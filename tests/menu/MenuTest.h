@@ -54,7 +54,7 @@ protected:
     // The centre of a canvas element as a touch position (origin bottom left).
     eng::Vec2 TouchAt(const eng::UiElement& element) const {
         const auto* canvas = m.engine.FindObjectOfType<eng::UiCanvas>();
-        return testsupport::TouchAt(m.engine, canvas->ToScreen(element.CanvasCentre(), {}));
+        return m.engine.input.TouchAtCentreOf(canvas->ToScreen(element.CanvasCentre(), {}));
     }
     // Taps a button that shows, whether or not it is wholly on the screen yet.
     bool TapWherever(const std::string& label) {

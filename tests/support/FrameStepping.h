@@ -1,6 +1,6 @@
 // One frame as the app's loop runs it, for every fixture that steps an engine itself: the
 // platform's touches pumped first, then the step. Fixtures on any backend share it, and time
-// their waits and place their taps through the helpers here.
+// their waits through the helpers here.
 #pragma once
 
 #include "engine/Engine.h"
@@ -23,9 +23,5 @@ inline void StepFrames(eng::Platform& platform, eng::Engine& engine, int count) 
 inline constexpr int FramesIn(double seconds) { return static_cast<int>(seconds / kFrame + 0.5); }
 // The game time that many frames cover.
 inline constexpr double SecondsIn(int frames) { return frames * static_cast<double>(kFrame); }
-
-// The middle of a GUI rectangle as a touch: GUI pixels count from the top left, touches from the
-// bottom left.
-inline eng::Vec2 TouchAt(const eng::Engine& engine, eng::Rect rect) { return engine.input.TouchAtCentreOf(rect); }
 
 }  // namespace testsupport

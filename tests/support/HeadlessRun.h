@@ -32,7 +32,7 @@ public:
 
     // Taps the middle of a GUI rectangle; the press and the release have both been read on return.
     void TapOn(eng::Rect rect) {
-        platform.Tap(platform.FrameIndex(), TouchAt(engine, rect));
+        platform.Tap(platform.FrameIndex(), engine.input.TouchAtCentreOf(rect));
         Frames(2);
     }
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }

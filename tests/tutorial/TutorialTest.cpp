@@ -92,7 +92,7 @@ TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
 
 TEST_F(TutorialTest, TheWelcomeTouchShowsTheFirstLessonAndAnyLaterTouchStartsTheRun) {
     TutPlayer& t = Tutor();
-    platform.Hold(platform.FrameIndex(), 20, testsupport::TouchAt(engine, t.ftButton));  // on the welcome text, held
+    platform.Hold(platform.FrameIndex(), 20, engine.input.TouchAtCentreOf(t.ftButton));  // on the welcome text, held
     Frames(10);
     EXPECT_EQ(t.speedMag, 0) << "the very first touch does not start the run";
     Frames(12);

@@ -45,7 +45,7 @@ TEST_F(DemoSceneTest, ShowsRichTextAndTheButton) {
 TEST_F(DemoSceneTest, ButtonPlaysTheClickOncePerPress) {
     const eng::ScreenItem* button = (Run(1), engine.Frame().FindText("PLAY CLICK"));
     ASSERT_NE(button, nullptr);
-    const eng::Vec2 touch = testsupport::TouchAt(engine, button->text.rect);
+    const eng::Vec2 touch = engine.input.TouchAtCentreOf(button->text.rect);
     platform.Tap(platform.FrameIndex(), touch);
     platform.Tap(platform.FrameIndex() + 10, touch);
     platform.Tap(platform.FrameIndex() + 20, {10, 10});  // nowhere near it
