@@ -22,6 +22,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 case "$mode:$seed:$until" in
+  level:2:500) echo '{"log_errors":1,"ended_by":"seconds","game_seconds":500.000}'; exit 0 ;;
+  level:*:500) echo '{"log_errors":0,"ended_by":"seconds","game_seconds":500.000}'; exit 0 ;;
   quick:2:halftime) echo '{"log_errors":0,"ended_by":"frames","game_seconds":500.000,"splash_seconds":7.050,"match_seconds":-1.000}'; exit 0 ;;
   quick:3:halftime) echo '{"log_errors":0,"ended_by":"halftime","splash_seconds":7.050,"match_seconds":400.000}'; exit 0 ;;
   *:*:halftime) echo '{"log_errors":0,"ended_by":"halftime","splash_seconds":7.050,"match_seconds":11.800}'; exit 0 ;;
@@ -61,8 +63,8 @@ protected:
 
 TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
     // Twenty matches, two whole competitions of each of the five modes, two practices, the second
-    // of which is never left, two tutorials and two menu storms, the second of which never
-    // reaches its match.
+    // of which is never left, two tutorials, two menu storms, the second of which never reaches
+    // its match, and four pure storms, the second of which logs an error.
     const auto result = Soak("20");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
@@ -72,8 +74,8 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
     EXPECT_NE(out.find("FAIL match 3: logged errors"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL lions 2: exit status 2: tryvaro: no such nation"), std::string::npos) << out;
     // Each failure says how to repeat it.
-    EXPECT_NE(out.find("repeat with: " + standIn_ + " --headless --autoplay --seed 2 --summary --frames 36000 "
-                       "--scene level --until fulltime"),
+    EXPECT_NE(out.find("repeat with: " + standIn_ + " --headless --seed 2 --summary --frames 36000 "
+                       "--autoplay --scene level --until fulltime"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("FAIL six-nations"), std::string::npos) << "only the last line must end it: " << out;
@@ -83,24 +85,28 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
     EXPECT_NE(out.find("FAIL practice 2: did not reach its end (\"ended_by\":\"frames\", \"game_seconds\":333.333)"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("\n31 passed, 5 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL pure-storm 2: logged errors; repeat with: " + standIn_ +
+                       " --headless --seed 2 --summary --frames 31000 --storm --until 500\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n34 passed, 6 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBounds) {
-    // Three storms, two tutorials and a practice, nothing else: the third storm reaches its match
-    // too late.
+    // Three storms, two tutorials, a pure storm and a practice, nothing else: the third storm
+    // reaches its match too late.
     const auto result = Soak("--sanitize 3");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
     EXPECT_NE(out.find("FAIL menu-storm 2: did not reach its end"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL menu-storm 3: match_seconds 400.000, not within 0-60"), std::string::npos) << out;
-    EXPECT_NE(out.find("\n4 passed, 2 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n5 passed, 2 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {
     const auto clean = Soak("1");
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(clean.output, "9 passed, 0 failed\n");
+    EXPECT_EQ(clean.output, "10 passed, 0 failed\n");
     EXPECT_EQ(Soak("none").exitCode, 2);
 }
 
