@@ -61,12 +61,12 @@ void MenuWatch::Update() {
     if (splashLeftAt_ < 0 && scene != "splash") splashLeftAt_ = now;
     if (matchReachedAt_ < 0 && scene == "level") matchReachedAt_ = now;
     const Menu* menu = scene == "menu" ? engine().FindObjectOfType<Menu>() : nullptr;
-    const std::optional<std::string> fault = menu ? ViewFault(Read(*menu)) : std::nullopt;
+    const std::optional<std::string> fault = menu ? ViewFault(Read(engine(), *menu)) : std::nullopt;
     if (fault && *fault != lastFault_) eng::Log::Error(*fault);
     lastFault_ = fault.value_or("");
 }
 
-MenuWatch::Panels MenuWatch::Read(const Menu& menu) const {
+MenuWatch::Panels MenuWatch::Read(const eng::Engine& engine, const Menu& menu) {
     Panels panels;
     for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
         const eng::GameObject* object = menu.nav.guiScreens[static_cast<size_t>(screen)].get();
@@ -74,7 +74,7 @@ MenuWatch::Panels MenuWatch::Read(const Menu& menu) const {
         panels[static_cast<size_t>(screen)] = {.exists = true,
                                                .shown = object->ActiveInHierarchy(),
                                                .x = object->localPosition.x,
-                                               .moving = engine().tweens.IsMoving(*object)};
+                                               .moving = engine.tweens.IsMoving(*object)};
     }
     return panels;
 }

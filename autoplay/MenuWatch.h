@@ -30,6 +30,8 @@ public:
 
     // What is wrong with the view, or nothing; a view in mid-slide is never judged.
     static std::optional<std::string> ViewFault(const Panels& panels);
+    // The menu's panels as this frame leaves them.
+    static Panels Read(const eng::Engine& engine, const Menu& menu);
 
     static MenuWatch& Attach(eng::Engine& engine);
 
@@ -39,8 +41,6 @@ public:
     double MatchReachedAt() const { return matchReachedAt_; }
 
 private:
-    Panels Read(const Menu& menu) const;
-
     double splashLeftAt_ = -1;
     double matchReachedAt_ = -1;
     std::string lastFault_;  // a fault is logged when it appears, not on every frame it lasts

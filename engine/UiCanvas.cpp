@@ -46,8 +46,10 @@ Vec2 UiCanvas::ToCanvas(Vec2 touch) const {
 void UiCanvas::Collect(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
-        if (auto* element = dynamic_cast<UiElement*>(component.get()); element && element->Enabled())
+        if (auto* element = dynamic_cast<UiElement*>(component.get()); element && element->Enabled()) {
             drawOrder_.push_back(element);
+            if (auto* button = dynamic_cast<UiButton*>(element)) button->NoteDrawn(updates_);
+        }
     for (GameObject* child : object.Children()) Collect(*child);
 }
 
@@ -64,6 +66,15 @@ UiButton* UiCanvas::ButtonAt(Vec2 p) const {
     return nullptr;
 }
 
+UiButton* UiCanvas::PressableAt(Vec2 p) const {
+    UiButton* button = ButtonAt(p);
+    return button && button->ShownBefore(updates_) && !HoldsPresses() ? button : nullptr;
+}
+
+bool UiCanvas::IsDrawn(const UiElement* element) const {
+    return std::find(drawOrder_.begin(), drawOrder_.end(), element) != drawOrder_.end();
+}
+
 UiScrollStrip* UiCanvas::StripAt(Vec2 p) const {
     if (!InBand(p)) return nullptr;
     for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it)
@@ -72,6 +83,7 @@ UiScrollStrip* UiCanvas::StripAt(Vec2 p) const {
 }
 
 void UiCanvas::Update() {
+    ++updates_;
     drawOrder_.clear();
     Collect(gameObject());
     // Presses whose finger is gone (or whose button went with its panel) are dropped.
@@ -81,18 +93,15 @@ void UiCanvas::Update() {
         auto press = std::find_if(presses_.begin(), presses_.end(),
                                   [&](const Press& pr) { return pr.fingerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
-            UiButton* button = ButtonAt(p);
+            // A refused press is not passed on to whatever lies beneath the button either.
+            UiButton* button = PressableAt(p);
             if (button) button->SetPressed(true);
             presses_.push_back({touch.fingerId, button, StripAt(p), p, false});
             continue;
         }
         if (press == presses_.end()) continue;
-        const bool buttonLive = press->button && std::find(drawOrder_.begin(), drawOrder_.end(),
-                                                           static_cast<UiElement*>(press->button)) != drawOrder_.end();
-        const bool stripLive = press->strip && std::find(drawOrder_.begin(), drawOrder_.end(),
-                                                         static_cast<UiElement*>(press->strip)) != drawOrder_.end();
-        if (!buttonLive) press->button = nullptr;
-        if (!stripLive) press->strip = nullptr;
+        if (!IsDrawn(press->button)) press->button = nullptr;
+        if (!IsDrawn(press->strip)) press->strip = nullptr;
         if (press->strip && !press->dragging && std::abs(p.x - press->start.x) > press->strip->dragThreshold) {
             press->dragging = true;
             press->strip->SetDragging(true);
@@ -106,7 +115,10 @@ void UiCanvas::Update() {
             if (press->dragging && press->strip) press->strip->EndDrag();
             if (press->button) {
                 press->button->SetPressed(false);
-                if (touch.phase == TouchPhase::Ended && press->button->Contains(p)) press->button->Click();
+                // A press counted here may have started a slide that holds the presses of the
+                // other fingers lifting in this frame.
+                if (touch.phase == TouchPhase::Ended && press->button->Contains(p) && !HoldsPresses())
+                    press->button->Click();
             }
             presses_.erase(press);
         }
@@ -131,7 +143,7 @@ void UiCanvas::ListButton(const UiButton& button, DrawList& list) const {
     const GameObject* label = button.gameObject().FindChild(UiButton::kLabelChild);
     const UiText* caption = label ? label->GetComponent<UiText>() : nullptr;
     list.AddButton(ToScreen(button.CanvasCentre(), button.size), name, caption ? std::string_view(caption->text) : "",
-                   kDepth, button.interactable);
+                   kDepth, button.interactable && !HoldsPresses());
 }
 
 void UiCanvas::DrawMargins(DrawList& list) const {

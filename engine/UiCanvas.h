@@ -1,8 +1,14 @@
 // Root of a retained UI: lays its panels out on a reference canvas 800 units wide, scaled to the
 // screen and centred in it, draws them under the immediate-mode GUI, and routes taps and drags to
 // its buttons and strips.
+//
+// The press rule of its buttons: a press counts only for a touch that went down on the button
+// after the button had been drawn (so the player saw it where it is), while the canvas did not
+// hold presses, and that lifts on it while the canvas still does not. Any other press is refused
+// whole, before its handler can change anything.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -29,6 +35,9 @@ public:
     float fitHeight = 0;
     // Fills the screen to either side of the reference width, over panels parked off it.
     Color marginColor = Color::Black();
+    // Set by the scene: true while no press may count, for instance while its panels slide or it
+    // is on its way to another scene. None: presses are never held.
+    std::function<bool()> holdsPresses;
 
     // Canvas units to pixels: the reference width fills the area's width unless the fit height
     // would then not fit.
@@ -48,6 +57,10 @@ public:
 private:
     void Collect(GameObject& object);
     UiButton* ButtonAt(Vec2 canvasPoint) const;
+    // The button a touch going down at the point presses, or none when the press rule refuses it.
+    UiButton* PressableAt(Vec2 canvasPoint) const;
+    bool HoldsPresses() const { return holdsPresses && holdsPresses(); }
+    bool IsDrawn(const UiElement* element) const;
     UiScrollStrip* StripAt(Vec2 canvasPoint) const;
     bool InBand(Vec2 canvasPoint) const;
     void ListButton(const UiButton& button, DrawList& list) const;
@@ -62,6 +75,7 @@ private:
     };
     std::vector<UiElement*> drawOrder_;
     std::vector<Press> presses_;
+    long updates_ = 0;
 };
 
 }  // namespace eng

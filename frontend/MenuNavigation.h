@@ -65,6 +65,9 @@ public:
     eng::GameObject* ScreenPanel(int screen) const;
     // The visit is over: another scene has been asked for and the menu is on its way out.
     static bool IsLeaving();
+    // No button press may count: screens are sliding, or the visit is over (a tap in the fade's
+    // last moments must not change the mode of the match on its way).
+    bool HoldsPresses() const { return isAnimating || IsLeaving(); }
 
 private:
     eng::Routine SlideScreen(int screenOff, eng::Vec3 screenPosOff);

@@ -98,7 +98,9 @@ int MenuPicks::TakeGridPick(int team) {
         isTeam = true;
         return MenuNavigation::kCompetitionMatch;
     }
-    return MenuNavigation::kSharedPanel;
+    // Nothing waits for the nation: back to the main menu, rather than to the bare shared panel,
+    // which has no way on.
+    return MenuNavigation::kMainMenu;
 }
 
 void MenuPicks::ApplyPending() {

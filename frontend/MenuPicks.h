@@ -39,7 +39,8 @@ public:
     // The Lions tour against the hosts oppNum, and its card.
     void PickLionsHosts(int oppNum);
     void ShowLionsTour();
-    // The World Cup grid's tap: the nation takes the waiting side; the screen to go back to.
+    // The World Cup grid's tap: the nation takes the waiting side; the screen to go back to (the
+    // main menu when no side waits).
     int TakeGridPick(int team);
     // Applies a pending pick, then redraws the shirts; the next visit opens at the fixture.
     void ApplyPending();

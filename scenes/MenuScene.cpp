@@ -34,12 +34,12 @@ namespace pal = menu_ui::palette;
 
 // ---- Handlers bound to buttons ----
 
-// A press reaches the menu only while its visit goes on: once a handler has asked for another
-// scene, a tap in the fade's last moments must not change the mode of the match on its way.
+// The canvas's press rule decides whether a press counts; a handler is called only while its menu
+// is there to take it.
 template <class Press>
 std::function<void()> Guarded(Menu& menu, Press press) {
     return [target = eng::Ref<Menu>(&menu), press] {
-        if (Menu* m = target.get(); m && !MenuNavigation::IsLeaving()) press(*m);
+        if (Menu* m = target.get()) press(*m);
     };
 }
 
@@ -646,6 +646,10 @@ void BuildMenuScene(eng::Engine& engine) {
     // Every screen is laid out for 3:4 or taller; a wider window shows it whole, centred.
     b.ui.fitHeight = 2 * EdgeAnchor::kMinHalfHeight;
     b.ui.marginColor = pal::kPitchNight;
+    b.ui.holdsPresses = [target = eng::Ref<Menu>(&menu)] {
+        const Menu* m = target.get();
+        return !m || m->nav.HoldsPresses();
+    };
     // The screens are laid out for the part of the screen the banner leaves free.
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;

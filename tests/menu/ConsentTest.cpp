@@ -227,10 +227,7 @@ TEST_F(Consent, BeforeTheQuestionIsAnsweredTheSwitchDoesNothing) {
     Launch();
     Skip();
     run->Seconds(0.3f);
-    const auto toggle = tryvaro::FindMenuButton(run->engine, "Click_GDPR(1)");
-    ASSERT_TRUE(toggle);
-    run->Press(toggle->tap);
-    run->Release(toggle->tap);
+    ASSERT_TRUE(run->TapWherever("Click_GDPR(1)"));
     EXPECT_FALSE(Confirming());
     EXPECT_EQ(StoredAnswer(), 0);
     run->Settle();
@@ -243,8 +240,8 @@ TEST_F(Consent, PanelsOpenedDuringTheWaitStepAsideForTheQuestion) {
         Launch();
         Skip();
         run->Seconds(0.3f);
-        // The rating panel is still sliding in when the question comes.
-        run->Tap(opened);
+        // Tapped while the main menu slides in, before the question comes.
+        ASSERT_TRUE(run->TapWherever(opened));
         run->Seconds(0.5f);
         EXPECT_TRUE(Asking());
         run->Settle();
@@ -257,7 +254,7 @@ TEST_F(Consent, RepeatedTapsLeaveOnePopUpTheKeysEqualAndNoClick) {
     Launch();
     Skip();
     // SKIP again while the screens slide: the question still comes once.
-    run->Tap("SKIP FOR NOW");
+    ASSERT_TRUE(run->TapWherever("SKIP FOR NOW"));
     run->Settle();
     ASSERT_TRUE(Asking());
     const int clicks = Clicks();

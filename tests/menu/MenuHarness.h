@@ -62,6 +62,19 @@ public:
         Release(button->tap, finger);
         return true;
     }
+    // Presses and releases where the button with this label or handler name shows, on the screen,
+    // whether or not it would take a press now (a slide under way, another scene on its way);
+    // false when none shows.
+    bool TapWherever(std::string_view labelOrName) {
+        for (const tryvaro::MenuButton& b : tryvaro::MenuButtons(engine)) {
+            if ((b.label != labelOrName && b.name != labelOrName) || b.tap.x < 0 || b.tap.x > engine.input.ScreenWidth())
+                continue;
+            Press(b.tap);
+            Release(b.tap);
+            return true;
+        }
+        return false;
+    }
     // Taps and waits until everything has come to rest.
     bool TapAndSettle(std::string_view labelOrName) {
         const bool tapped = Tap(labelOrName);

@@ -56,16 +56,6 @@ protected:
         const auto* canvas = m.engine.FindObjectOfType<eng::UiCanvas>();
         return m.engine.input.TouchAtCentreOf(canvas->ToScreen(element.CanvasCentre(), {}));
     }
-    // Taps a button that shows, whether or not it is wholly on the screen yet.
-    bool TapWherever(const std::string& label) {
-        for (const tryvaro::MenuButton& b : tryvaro::MenuButtons(m.engine)) {
-            if (b.label != label || b.tap.x < 0 || b.tap.x > m.engine.input.ScreenWidth()) continue;
-            m.Press(b.tap);
-            m.Release(b.tap);
-            return true;
-        }
-        return false;
-    }
     bool Shown(int screen) const { return Screen(screen).ActiveSelf(); }
     // In view: at rest in the middle and shown.
     bool InView(int screen) const { return PlaceOf(screen) == Place::In && Shown(screen); }

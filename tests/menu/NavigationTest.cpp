@@ -99,13 +99,13 @@ TEST_F(Navigation, ASlideEasesInOverThreeQuartersOfASecond) {
     EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left);
 }
 
-TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
+TEST_F(Navigation, ATapWhileScreensSlideIsRefusedBeforeItChangesAnything) {
     menu_screens::ReachMainMenu(m);
     m.Tap("QUICK MATCH");
     m.Frames(3);
     // The main menu has only begun to leave: its buttons are still there to be tapped.
-    ASSERT_TRUE(m.Tap("LIONS TOUR"));
-    EXPECT_TRUE(Competition().isLions);
+    ASSERT_TRUE(m.TapWherever("LIONS TOUR"));
+    EXPECT_FALSE(Competition().isLions);
     m.Settle();
     EXPECT_EQ(PlaceOf(Nav::kLionsOpponent), Place::Right);
     EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::In);
@@ -119,7 +119,7 @@ TEST_F(Navigation, ATapWhileScreensSlideChangesTheFlagsButMovesNothing) {
 TEST_F(Navigation, APressWhileTheMenuFadesOutChangesNothing) {
     menu_screens::ReachMainMenu(m);
     m.Tap("PRACTICE");
-    ASSERT_TRUE(m.Tap("LIONS TOUR"));
+    ASSERT_TRUE(m.TapWherever("LIONS TOUR"));
     m.Settle();
     EXPECT_EQ(m.engine.SceneName(), "menu");
     EXPECT_FALSE(Competition().isLions);
@@ -144,14 +144,16 @@ TEST_F(Navigation, TwoButtonsReleasedInTheSameFrameMoveOnlyTheFirstOnesScreens) 
     EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left);
 }
 
-TEST_F(Navigation, RatingPanelSlidesEvenWhileOtherScreensSlide) {
+TEST_F(Navigation, TheRatingPanelWaitsLikeEveryButtonWhileOtherScreensSlide) {
     menu_screens::ReachMainMenu(m);
     m.Tap("COMPETITIONS");
     ASSERT_TRUE(menu().nav.isAnimating);
-    m.Tap("RATE US");
+    ASSERT_TRUE(m.TapWherever("RATE US"));
     m.Settle();
-    EXPECT_TRUE(InView(Nav::kRatingPanel));
+    EXPECT_EQ(PlaceOf(Nav::kRatingPanel), Place::Right);
     EXPECT_TRUE(InView(Nav::kCompetitionsMenu));
+    m.TapAndSettle("RATE US");
+    EXPECT_TRUE(InView(Nav::kRatingPanel));
 }
 
 // A player hammering at whatever is on the screen, mid-slide or not: afterwards every screen

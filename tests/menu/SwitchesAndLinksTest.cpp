@@ -27,7 +27,7 @@ TEST_F(SwitchesAndLinks, SoundOffIsSilentAndSoundOnClicks) {
     EXPECT_FALSE(SoundEffectsHelper::isSoundOn);
     EXPECT_TRUE(menu().soundX->ActiveSelf());
     EXPECT_EQ(Clicks(platform), clicks);
-    m.Tap("QUICK MATCH");
+    m.TapAndSettle("QUICK MATCH");
     EXPECT_EQ(Clicks(platform), clicks);
     m.Tap("SOUND");
     EXPECT_TRUE(SoundEffectsHelper::isSoundOn);

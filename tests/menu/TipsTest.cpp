@@ -85,14 +85,15 @@ TEST_F(Tips, BackReturnsToTheScreenThatOpenedTheTips) {
         EXPECT_TRUE(Near(WorldAt(*picture), MenuTips::kPictureHidden));
 }
 
-TEST_F(Tips, ReadyWhileScreensSlideMovesNeitherCameraNorPictures) {
+TEST_F(Tips, ReadyWhileScreensSlideIsRefusedAndMovesNeitherCameraNorPictures) {
     menu_screens::ReachMainMenu(m);
     m.Tap("QUICK MATCH");
     m.Seconds(0.66f);  // the quick-match screen is nearly in: its READY button shows, partly
     ASSERT_TRUE(menu().nav.isAnimating);
-    ASSERT_TRUE(TapWherever("READY"));
+    const int teamBack = menu().tips.teamBack;
+    ASSERT_TRUE(m.TapWherever("READY"));
     m.Settle();
-    EXPECT_EQ(menu().tips.teamBack, Nav::kQuickMatch);
+    EXPECT_EQ(menu().tips.teamBack, teamBack);
     EXPECT_TRUE(InView(Nav::kQuickMatch));
     EXPECT_EQ(PlaceOf(Nav::kTips), Place::Right);
     EXPECT_EQ(m.engine.MainCamera()->gameObject().Position(), MenuTips::kCameraHome);
@@ -110,7 +111,7 @@ TEST_F(Tips, PlayStartsAFreshMatchThroughTheFade) {
     EXPECT_EQ(match.score, 0);
     EXPECT_EQ(match.scoreEnemy, 0);
     EXPECT_FALSE(match.isHalfTime || match.isPractice);
-    m.Tap("NEXT TIP");  // a second request during the fade is dropped
+    m.TapWherever("NEXT TIP");  // a second request during the fade is dropped
     m.Seconds(2.1f);
     EXPECT_EQ(m.engine.SceneName(), "level");
 }

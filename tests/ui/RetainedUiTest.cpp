@@ -109,6 +109,89 @@ TEST_F(UiFixture, ButtonClicksOnReleaseInsideOnly) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The press rule, step by step: when the button first shows, and whether the canvas holds
+// presses as the finger goes down and as it lifts.
+struct PressCase {
+    const char* name;
+    bool showsAsTheFingerGoesDown;  // else a frame before
+    bool heldAtDown, heldAtUp;
+    bool counts;
+};
+
+const PressCase kPressCases[] = {
+    {"shown a frame before, never held", false, false, false, true},
+    {"shown in the very frame the finger goes down", true, false, false, false},
+    {"held as the finger goes down, free as it lifts", false, true, false, false},
+    {"free as the finger goes down, held as it lifts", false, false, true, false},
+};
+
+TEST_F(UiFixture, APressCountsOnlyOnAButtonSeenBeforeAndWhileNothingHoldsPresses) {
+    for (const PressCase& c : kPressCases) {
+        SCOPED_TRACE(c.name);
+        bool held = false;
+        canvas->holdsPresses = [&held] { return held; };
+        int clicks = 0;
+        auto& panel = engine.CreateObject("panel", "Untagged", root);
+        AddButton(panel, {0, 0}, clicks);
+        panel.SetActive(!c.showsAsTheFingerGoesDown);
+        Frame();
+        panel.SetActive(true);
+        held = c.heldAtDown;
+        Touch(PointerAction::Down, {0, 0});
+        Frame();
+        held = c.heldAtUp;
+        Touch(PointerAction::Up, {0, 0});
+        Frame();
+        EXPECT_EQ(clicks, c.counts ? 1 : 0);
+        engine.Destroy(panel);
+        Frame();
+    }
+}
+
+TEST_F(UiFixture, APopUpShownUnderAFallingFingerTakesThePressFromNeitherItNorTheButtonBeneath) {
+    int beneath = 0, onTop = 0;
+    AddButton(*root, {0, 0}, beneath);
+    auto& popUp = engine.CreateObject("pop-up", "Untagged", root);
+    AddButton(popUp, {0, 0}, onTop);
+    popUp.SetActive(false);
+    Frame();
+    popUp.SetActive(true);
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Up, {0, 0});
+    Frame();
+    EXPECT_EQ(beneath + onTop, 0);
+    // The next tap, on what the player now sees, counts.
+    Touch(PointerAction::Down, {0, 0});
+    Frame();
+    Touch(PointerAction::Up, {0, 0});
+    Frame();
+    EXPECT_EQ(onTop, 1);
+    EXPECT_EQ(beneath, 0);
+}
+
+// Two fingers lifting in the same frame: the first press starts a slide, which holds the second.
+TEST_F(UiFixture, APressThatStartsASlideHoldsTheOthersLiftingWithIt) {
+    bool sliding = false;
+    canvas->holdsPresses = [&sliding] { return sliding; };
+    int first = 0, second = 0;
+    eng::UiButton& a = AddButton(*root, {0, 200}, first);
+    AddButton(*root, {0, -200}, second);
+    a.onClick = [&] {
+        ++first;
+        sliding = true;
+    };
+    Touch(PointerAction::Down, {0, 200}, 0);
+    Touch(PointerAction::Down, {0, -200}, 1);
+    Frame();
+    Touch(PointerAction::Up, {0, 200}, 0);
+    Touch(PointerAction::Up, {0, -200}, 1);
+    Frame();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(engine.Frame().buttons[0].enabled) << "buttons that take no press now are listed as such";
+}
+
 TEST_F(UiFixture, TheFrameListsTheCanvasButtonsAsDrawn) {
     int clicks = 0;
     auto& panel = engine.CreateObject("panel", "Untagged", root);
