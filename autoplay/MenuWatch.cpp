@@ -1,6 +1,8 @@
 #include "autoplay/MenuWatch.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,12 +12,14 @@ namespace {
 
 using Nav = MenuNavigation;
 
-// The screens that fill the view. The shared header and toolbar stay in view under every screen;
-// the pop-up, the other games and the rating card are shown over whatever screen is in view.
-bool FillsTheView(int screen) {
-    return screen != Nav::kSharedPanel && screen != Nav::kPopUp && screen != Nav::kOtherGames &&
-           screen != Nav::kRatingPanel;
+// The pop-up, the other games and the rating card are shown over whatever screen is in view,
+// one at a time.
+bool IsCard(int screen) {
+    return screen == Nav::kPopUp || screen == Nav::kOtherGames || screen == Nav::kRatingPanel;
 }
+
+// The screens that fill the view. The shared header and toolbar stay in view under every screen.
+bool FillsTheView(int screen) { return screen != Nav::kSharedPanel && !IsCard(screen); }
 
 bool InView(const MenuWatch::Panel& panel) {
     return panel.exists && panel.shown && std::abs(panel.x) < eng::UiCanvas::kReferenceWidth / 2;
@@ -28,6 +32,17 @@ bool AtAPlace(float x) {
     return std::abs(x) < kTolerance || std::abs(std::abs(x) - aside) < kTolerance;
 }
 
+// The screens of the kind in view, listed, and how many.
+std::pair<std::string, int> InViewAmong(const MenuWatch::Panels& panels, bool (*ofKind)(int screen)) {
+    std::string listed;
+    int count = 0;
+    for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
+        if (!ofKind(screen) || !InView(panels[static_cast<size_t>(screen)])) continue;
+        listed += (count++ ? ", " : "") + std::to_string(screen);
+    }
+    return {listed, count};
+}
+
 }  // namespace
 
 std::optional<std::string> MenuWatch::ViewFault(const Panels& panels) {
@@ -38,14 +53,11 @@ std::optional<std::string> MenuWatch::ViewFault(const Panels& panels) {
         if (panel.exists && panel.shown && !AtAPlace(panel.x))
             return "Menu: screen " + std::to_string(screen) + " stopped between its places";
     }
-    std::string inView;
-    int count = 0;
-    for (int screen = 0; screen < Nav::kScreenCount; ++screen) {
-        if (!FillsTheView(screen) || !InView(panels[static_cast<size_t>(screen)])) continue;
-        inView += (count++ ? ", " : "") + std::to_string(screen);
-    }
-    if (count == 0) return "Menu: no screen in view";
-    if (count > 1) return "Menu: screens " + inView + " in view at once";
+    const auto [screens, screenCount] = InViewAmong(panels, FillsTheView);
+    if (screenCount == 0) return "Menu: no screen in view";
+    if (screenCount > 1) return "Menu: screens " + screens + " in view at once";
+    const auto [cards, cardCount] = InViewAmong(panels, IsCard);
+    if (cardCount > 1) return "Menu: cards " + cards + " over the view at once";
     return std::nullopt;
 }
 

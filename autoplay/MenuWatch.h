@@ -1,7 +1,7 @@
 // A soak run's referee for the front end: it notes when the run leaves the splash and when it
 // reaches a match, and every frame the menu is at rest it checks that every screen stands at one
-// of its places and exactly one fills the view (none would leave the player a bare backdrop; two,
-// screens slid over each other). A screen caught by two slides at once ends in one of those.
+// of its places, exactly one fills the view (none would leave the player a bare backdrop; two,
+// screens slid over each other) and at most one card lies over it. A screen caught by two slides at once ends in one of those.
 // It sits on an object kept across scenes; faults go to the log as errors, so a run shows them
 // in its summary's log_errors.
 #pragma once

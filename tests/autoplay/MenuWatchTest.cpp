@@ -58,6 +58,9 @@ TEST(MenuWatchRule, ExactlyOneScreenFillsAViewAtRest) {
         {"the screen in view switched off", hiddenMain, "Menu: no screen in view"},
         {"two screens slid over each other", Resting({{Nav::kMainMenu, 0}, {Nav::kQuickMatch, 0.8f}}),
          "Menu: screens 2, 7 in view at once"},
+        {"two cards over one screen",
+         Resting({{Nav::kMainMenu, 0}, {Nav::kRatingPanel, 0}, {Nav::kOtherGames, 0}}),
+         "Menu: cards 11, 12 over the view at once"},
         {"mid-slide is not judged", sliding, ""},
         {"a screen the scene left out", missingPanels, ""},
     };
