@@ -1,6 +1,7 @@
 #include "match/HudGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 HudGeometry HudGeometry::For(float screenWidth, float screenHeight) {
     HudGeometry geometry;
@@ -15,6 +16,21 @@ int HudGeometry::Font(float fractionOfWidth) const { return static_cast<int>(wid
 
 int HudGeometry::FontAdjusted(float fractionOfWidth) const {
     return static_cast<int>(width * fractionOfWidth / adjustX);
+}
+
+int HudGeometry::SmallestText() const {
+    return static_cast<int>(std::lround(std::min(width, height) * kSmallestTextShare));
+}
+
+eng::Vec2 HudGeometry::TextBox(int characters, int lines, int fontSize) {
+    const auto size = static_cast<float>(fontSize);
+    return {(static_cast<float>(characters) * kCapitalWidth + 1) * size,
+            (static_cast<float>(lines) * kLineHeight + 0.6f) * size};
+}
+
+eng::Rect HudGeometry::MessageRoom() const {
+    const float margin = static_cast<float>(SmallestText()) * 0.5f;
+    return {margin, margin, width - 2 * margin, height - 2 * margin};
 }
 
 void HudGeometry::Scale() {

@@ -48,8 +48,9 @@ GuiSkin MakeButtonSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter, Color(1, 1, 1, 0.95f));
     skin.label.wordWrap = true;  // the long coaching hints wrap inside their rectangles
-    // Hints and titles print over the play: a see-through plate keeps them readable over runners.
-    skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.55f);
+    // Hints and titles print over the pitch or the busy crowd: a dark plate, just see-through,
+    // keeps them readable on either.
+    skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.8f);
     // The backing of the score line: dark glass, like the menu's cards. Team colours on it are
     // outlined in their contrasting ink, so black shirts and light ones read alike.
     skin.box = Panel(TextAnchor::MiddleCenter, {kScoreGlass, kScoreGlass, Color(1, 1, 1, 0.8f), 2, 0.25f, kShadow});

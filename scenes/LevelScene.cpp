@@ -106,7 +106,7 @@ void BuildPostsTriggers(eng::Engine& engine) {
     BuildPostBumpers(engine);
     for (int end : {-1, 1}) {
         auto& posts = engine.CreateObject("posts", "posts");
-        posts.localPosition = {(kLeftUprightX + kRightUprightX) * 0.5f, end * kPostsY, 0};
+        posts.localPosition = {kPostsMiddleX, end * kPostsY, 0};
         auto& box = posts.AddComponent<eng::BoxCollider>();
         box.size = {kRightUprightX - kLeftUprightX, 0.4f};
         box.isTrigger = true;

@@ -93,6 +93,13 @@ inline bool Inside(const eng::Rect& r, Shape s) {
     return Inside(r, eng::Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
 }
 
+// Whether any of `r` lies within `radius` of `centre`.
+inline bool CoversDisc(const eng::Rect& r, eng::Vec2 centre, float radius) {
+    const float dx = std::max({r.x - centre.x, centre.x - (r.x + r.width), 0.f});
+    const float dy = std::max({r.y - centre.y, centre.y - (r.y + r.height), 0.f});
+    return dx * dx + dy * dy < radius * radius;
+}
+
 inline std::string Describe(const InkBox& b) {
     std::ostringstream out;
     out << '"' << b.text << "\" at (" << b.box.x << ", " << b.box.y << ", " << b.box.width << " x " << b.box.height << ")";

@@ -58,23 +58,19 @@ const std::vector<HudCase>& HudCases() {
     static const std::vector<HudCase> cases = {
         {"quick match attack is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::BallInHand); },
-         {kStartUpScoreLine, "1:20", "(1st)"},
+         {kStartUpScoreLine, "1:20", "(1st)", kPass, kSideways},
          {kTackle, kTackleWhen, kSwipe, "(2nd)", "BACK TO MENU"},
-         {{kPass, &HudGeometry::kickLabel, 48},
-          {kSideways, &HudGeometry::newKickLabel, 48},
-          {kStartUpScoreLine, &HudGeometry::topLeftButton, 76},
+         {{kStartUpScoreLine, &HudGeometry::topLeftButton, 76},
           {"1:20", &HudGeometry::topRightButton, 76},
           {"(1st)", &HudGeometry::topRightButton1, 57}}},
         {"quick match defence is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Defending); },
-         {},
-         {kPass, kSideways, kSwipe},
-         {{kTackle, &HudGeometry::newKickLabel, 48}, {kTackleWhen, &HudGeometry::kickLabel, 48}}},
+         {kTackle, kTackleWhen},
+         {kPass, kSideways, kSwipe}},
         {"quick match conversion is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Conversion); },
-         {},
-         {kPass, kTackle},
-         {{kSwipe, &HudGeometry::passLabel, 48}, {kWind, &HudGeometry::stepLabel, 48}}},
+         {kSwipe, kWind},
+         {kPass, kTackle}},
         {"no coaching in a second half",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isHalfTime = true;
@@ -172,11 +168,9 @@ const std::vector<HudCase>& HudCases() {
              m.isPractice = true;
              Phase(gm, P::BallInHand);
          },
-         {},
+         {kPass, kSideways},
          {kScoreJoin, "1:20", "(1st)", "(2nd)"},
-         {{kPass, &HudGeometry::newPassLabel, 48},
-          {kSideways, &HudGeometry::newStepLabel, 48},
-          {"BACK TO MENU", &HudGeometry::pracButton, 44}}},
+         {{"BACK TO MENU", &HudGeometry::pracButton, 44}}},
         {"practice conversion",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isPractice = true;
@@ -212,9 +206,8 @@ const std::vector<HudCase>& HudCases() {
          {"0:00", "(2nd)", "HALF TIME"}},
         {"start button once the camera is there",
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
-         {},
-         {kTapOpponent},
-         {{kStart, &HudGeometry::centreButton, 64}}},
+         {kStart},
+         {kTapOpponent}},
         {"no start button during the glide",
          [](GM&, MatchState&, CompetitionState&) {},
          {},
@@ -278,9 +271,8 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::KickReStart);
              m.isReadyGUIEnemy = true;
          },
-         {kAttackCue},
-         {kStart},
-         {{kTapOpponent, &HudGeometry::centreButton, 86}}},
+         {kAttackCue, kTapOpponent},
+         {kStart}},
         {"no tap-opponent prompt before the ball is on the spot",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::KickReStart);
@@ -338,11 +330,7 @@ protected:
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
         c.arrange(gm, Match(), Competition());
-        // On this wide screen paired hints take turns: two passes a turn apart show both.
         seen_.clear();
-        Frame(0);
-        Remember();
-        engine.time.time += kHintTurnSeconds;
         Frame(0);
         Remember();
     }
@@ -354,7 +342,6 @@ protected:
     }
 
 private:
-    static constexpr double kHintTurnSeconds = 2.5;
     void Remember() {
         const eng::DrawList& list = engine.Frame();
         for (const eng::ScreenItem& item : list.screen) {
@@ -390,43 +377,54 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
     }
 }
 
-// Paired hints: on a phone both show at once; on a tablet or a wider screen they take turns.
-TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
-    for (const auto& [width, height, together] :
-         {std::tuple{540, 960, true}, std::tuple{1080, 1920, true}, std::tuple{768, 1024, false},
-          std::tuple{1920, 1080, false}}) {
+// Both hints of a pair show at once and whole on every shape, at a readable size: on a phone
+// 540 wide no smaller than 22 pixels, and larger on larger screens.
+TEST_F(HudTest, PairedHintsShowTogetherOnEveryShapeAtAReadableSize) {
+    for (const auto& [width, height, smallest] :
+         {std::tuple{540, 960, 22}, std::tuple{1080, 1920, 44}, std::tuple{768, 1024, 31},
+          std::tuple{1280, 720, 29}, std::tuple{1920, 1080, 44}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
         platform.SetScreen(width, height);
         GameManager& gm = LoadAndSetUp();
-        Phase(gm, MatchPhase::BallInHand);
-        Frame(0);
-        EXPECT_EQ(Shows(kPass) && Shows(kSideways), together);
-        EXPECT_TRUE(Shows(kPass) || Shows(kSideways));
+        for (auto [phase, first, second] : {std::tuple{MatchPhase::BallInHand, kPass, kSideways},
+                                            std::tuple{MatchPhase::Defending, kTackleWhen, kTackle},
+                                            std::tuple{MatchPhase::Conversion, kSwipe, kWind}}) {
+            Phase(gm, phase);
+            Frame(0);
+            for (std::string_view hint : {first, second}) {
+                const eng::ScreenItem* item = Text(hint);
+                ASSERT_TRUE(item) << hint;
+                EXPECT_GE(item->text.fontSize, smallest) << hint;
+                EXPECT_TRUE(item->text.wordWrap) << hint;
+                // Too long a hint for its box shrinks to fit it rather than spill.
+                EXPECT_EQ(item->text.fitInside, item->text.rect) << hint;
+            }
+        }
     }
 }
 
-// A hint gives way to play: where the ball runs beneath it, it fades, so the carrier stays in
-// sight; clear of the ball it is drawn as its skin says.
-TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
-    GameManager& gm = LoadAndSetUp();  // a phone: both hints of a pair show at once
+// A hint never lies over the ball: where the ball comes beneath it, the pair stands aside.
+TEST_F(HudTest, AHintStandsAsideFromTheBall) {
+    GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
+    Frame(0);
     const eng::Camera& camera = *gm.gameObject().GetComponent<eng::Camera>();
-    const auto alphaWithBallAt = [&](eng::Vec2 gui) {
-        BallRecord().ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
-        Frame(0);
-        const eng::ScreenItem* hint = Text(kSideways);
-        return hint ? hint->text.color.a : -1.f;
-    };
-    const float full = buttonSkin.label.textColor.a;
-    const eng::Vec2 under = Layout().newKickLabel.Center();
-    EXPECT_LT(alphaWithBallAt(under), full * 0.5f);
-    EXPECT_FLOAT_EQ(alphaWithBallAt({under.x, engine.input.ScreenHeight() * 0.8f}), full);
-    const float edge = Layout().newKickLabel.x + Layout().newKickLabel.width;
-    const float nearBy = alphaWithBallAt({edge + camera.PixelsPerUnit() * 0.5f, under.y});
-    EXPECT_GT(nearBy, alphaWithBallAt(under));
-    EXPECT_LT(nearBy, full);
+    const eng::Rect before = Text(kSideways)->text.rect;
+    const eng::Vec2 under = before.Center();
+    BallRecord().ballPos = camera.ScreenToWorld({under.x, engine.input.ScreenHeight() - under.y});
+    Frame(0);
+    for (std::string_view hint : {kPass, kSideways}) {
+        const eng::ScreenItem* item = Text(hint);
+        ASSERT_TRUE(item) << hint;
+        EXPECT_FALSE(item->text.rect.Contains(under)) << hint;
+    }
+    // Where it stood clear, it stays: it does not wander while the ball moves about elsewhere.
+    const eng::Rect aside = Text(kSideways)->text.rect;
+    BallRecord().ballPos = camera.ScreenToWorld({engine.input.ScreenWidth() * 0.9f, engine.input.ScreenHeight() * 0.98f});
+    Frame(0);
+    EXPECT_EQ(Text(kSideways)->text.rect, aside);
 }
 
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.
@@ -559,17 +557,31 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::Conversion);
     Match().isKickedGUI = true;
+    BallRecord().ballPos = {0, -100};  // far out of view: nothing for the message to make way for
     Frame(0);
     ASSERT_NE(Text("TRY!"), nullptr);
     EXPECT_LT(Text("TRY!")->text.fontSize, 64);
+    const eng::Rect popping = Text("TRY!")->text.rect;
     Frames(30);
     EXPECT_EQ(Text("TRY!")->text.fontSize, 64);
-    EXPECT_EQ(Text("TRY!")->text.rect, Layout().centreButton);
+    // The box grew about its middle with the text and then settled.
+    const eng::Rect settled = Text("TRY!")->text.rect;
+    EXPECT_GT(settled.width, popping.width);
+    EXPECT_NEAR(settled.Center().x, popping.Center().x, 1);
+    EXPECT_NEAR(settled.Center().y, popping.Center().y, 1);
+    Frame();
+    EXPECT_EQ(Text("TRY!")->text.rect, settled);
 }
 
 class StartOfPlayTest : public MatchTest {
 protected:
     StartOfPlayTest() { withSoundPlayer = true; }
+    // The start button where the last frame drew it.
+    eng::Rect StartButton() const {
+        const eng::ButtonItem* button = engine.Buttons().FindButton(MatchHud::kStartButton);
+        EXPECT_TRUE(button);
+        return button ? button->rect : eng::Rect{};
+    }
     GameManager& ReadyToStart() {
         GameManager& gm = LoadAndSetUp();
         FinishGlide();
@@ -582,7 +594,7 @@ protected:
 
 TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     GameManager& gm = ReadyToStart();
-    TapOn(Layout().centreButton);
+    TapOn(StartButton());
     const MatchState& m = Match();
     const BallState& ball = BallRecord();
     EXPECT_TRUE(m.isKickRePos);
@@ -605,7 +617,7 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         eng::Random::Shared().Seed(seed);
         ReadyToStart();
-        TapOn(Layout().centreButton);
+        TapOn(StartButton());
         ASSERT_TRUE(Match().isKickRePos) << seed;
         receivers.insert(BallRecord().kickRand);
     }
@@ -614,8 +626,8 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
 
 TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
     GameManager& gm = ReadyToStart();
-    eng::Rect beside = Layout().centreButton;
-    beside.y += Layout().centreButton.height + 5;  // just below it on screen
+    eng::Rect beside = StartButton();
+    beside.y += beside.height + 5;  // just below it on screen
     TapOn(beside);
     EXPECT_TRUE(Match().isRestart);
     EXPECT_TRUE(gm.isReadyGUI);
