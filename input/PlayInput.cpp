@@ -135,20 +135,28 @@ void PlayInput::TryClearance() {
 void PlayInput::OneTouch(const eng::Touch& touch) {
     // A marker under the finger takes precedence over the corners, whatever the touch phase.
     if (eng::GameObject* marker = MarkerAt(touch.position)) {
-        if (marker->name == kPlayerMarker) TryPass(*marker);
+        if (marker->name == kPlayerMarker) TryPass(*marker, touch.phase == eng::TouchPhase::Began);
     } else if (touch.phase == eng::TouchPhase::Stationary || touch.phase == eng::TouchPhase::Moved) {
         HoldCorner(touch.position);
     }
     if (Lifted(touch)) Inputs().ClearSteering();
 }
 
-void PlayInput::TryPass(eng::GameObject& marker) {
+void PlayInput::TryPass(eng::GameObject& marker, bool tapBegins) {
     eng::GameObject* runner = marker.Parent();
     const Player* receiver = runner ? runner->GetComponent<Player>() : nullptr;
     if (!receiver) return;
     BallState& ball = BallRecord();
     const eng::Vec2 at = marker.Position().xy();
-    if (!TouchRules::PassAllowed(ball.ballPlayer == runner, ball.isPassCompleted, at, ball.ballPos)) return;
+    const bool toCarrier = ball.ballPlayer == runner;
+    if (!TouchRules::PassAllowed(toCarrier, ball.isPassCompleted, at, ball.ballPos)) {
+        // Once a tap, on a team mate ahead of the ball while no pass is in the air.
+        if (tapBegins && !toCarrier && !ball.isPassCompleted && TouchRules::IsForward(at, ball.ballPos)) {
+            ++Inputs().forwardPassRefusals;
+            Inputs().forwardReceiver = runner;
+        }
+        return;
+    }
     Match().isTackle = false;  // a held carrier gets the ball away
     passAdjust = TouchRules::PassLead(receiver->actSpeed);
     passAdjust2 = TouchRules::PassLead(receiver->actSpeedX);

@@ -41,7 +41,7 @@ private:
     void DefenceStep();
     void TryClearance();
     void OneTouch(const eng::Touch& touch);
-    void TryPass(eng::GameObject& marker);
+    void TryPass(eng::GameObject& marker, bool tapBegins);
     void HoldCorner(eng::Vec2 touch);
     void OpponentClearance();
 

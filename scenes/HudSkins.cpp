@@ -80,6 +80,12 @@ GuiSkin MakeFullTimeSkin() {
 
 }  // namespace
 
+GuiStyle ForwardPassLook() {
+    GuiStyle style = Panel(TextAnchor::MiddleCenter, {kRed.WithAlpha(1), kRed.WithAlpha(1), Color(1, 1, 1, 0.9f), 2, 0.5f, kShadow});
+    style.richText = false;
+    return style;
+}
+
 GuiSkin& CustomSkin() {
     static GuiSkin skin = MakeCustomSkin();
     return skin;

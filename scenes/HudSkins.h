@@ -11,5 +11,7 @@ eng::GuiSkin& CustomSkin();
 eng::GuiSkin& ButtonSkin();
 // The big full-time and half-time buttons.
 eng::GuiSkin& FullTimeSkin();
+// The small red tag over a team mate a forward pass was refused to.
+eng::GuiStyle ForwardPassLook();
 
 }  // namespace tryvaro

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "input/PlayInput.h"
 #include "match/BreakScreens.h"
+#include "match/ForwardPassSign.h"
 #include "match/GameManager.h"
 #include "match/MatchHud.h"
 #include "records/PitchGeometry.h"
@@ -92,6 +93,7 @@ GameManager& BuildCamera(eng::Engine& engine) {
     hud.buttonSkin = &ButtonSkin();
     hud.ftSkin = &FullTimeSkin();
     object.AddComponent<BreakScreens>();
+    object.AddComponent<ForwardPassSign>().look = ForwardPassLook();
     controller.musicOb = &BuildMusic(engine);
     return controller;
 }

@@ -573,6 +573,28 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     EXPECT_EQ(Text("TRY!")->text.rect, settled);
 }
 
+// A pass refused as forward shows a small sign over the team mate tapped, for under a second.
+TEST_F(HudTest, ARefusedForwardPassShowsABriefSignOverTheTeamMate) {
+    withForwardPassSign = true;
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::BallInHand);
+    eng::GameObject& mate = engine.CreateObject("mate", "teamPlayer");
+    mate.localPosition = {3, 2, 0};
+    Frame();
+    EXPECT_FALSE(Shows(ForwardPassSign::kText));
+    ++Inputs().forwardPassRefusals;
+    Inputs().forwardReceiver = &mate;
+    Seconds(0.15);  // popped in
+    const eng::ScreenItem* sign = Text(ForwardPassSign::kText);
+    ASSERT_TRUE(sign);
+    const eng::Vec2 over = hud->ToGui(mate.Position().xy());
+    EXPECT_NEAR(sign->text.rect.Center().x, over.x, 1);
+    EXPECT_LT(sign->text.rect.y + sign->text.rect.height, over.y);  // above him on the screen
+    EXPECT_GE(sign->text.fontSize, Layout().SmallestText());
+    Seconds(ForwardPassSign::kSeconds);
+    EXPECT_FALSE(Shows(ForwardPassSign::kText));
+}
+
 class StartOfPlayTest : public MatchTest {
 protected:
     StartOfPlayTest() { withSoundPlayer = true; }
