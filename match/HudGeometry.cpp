@@ -60,14 +60,4 @@ void HudGeometry::LayOut() {
     newKickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.8f / 6 - bh * 0.25f, bw, bh * 0.5f};
     newPassLabel = {W * 4 / 6 - bw * 0.5f, H * 0.7f / 6 - bh * 0.25f, bw, bh * 0.5f};
     newStepLabel = {W * 4 / 6 - bw * 0.5f, H / 6 - bh * 0.25f, bw, bh * 0.5f};
-    table1 = {W * 0.5f - bw / 3, H * 4 / 12 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
-    // The six table rows, one fourteenth of the height apart.
-    struct Row {
-        eng::Rect HudGeometry::*rect;
-        float k;
-    };
-    constexpr Row kRows[] = {{&HudGeometry::table2, 5.5f}, {&HudGeometry::table3, 6.5f}, {&HudGeometry::table4, 7.5f},
-                             {&HudGeometry::table5, 8.5f}, {&HudGeometry::table6, 9.5f}, {&HudGeometry::table7, 10.5f}};
-    for (const Row& row : kRows)
-        this->*row.rect = {W * 0.5f - bw / 3, H * row.k / 14 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
 }

@@ -44,7 +44,6 @@ struct HudGeometry {
     eng::Rect ftButton, centreButton, topLeftButton, topRightButton, topRightButton1, topRightButton2;
     eng::Rect botLeftButton, botRightButton, topRightLabel, pracButton;
     eng::Rect passLabel, stepLabel, kickLabel, newKickLabel, newPassLabel, newStepLabel;
-    eng::Rect table1, table2, table3, table4, table5, table6, table7;
 
 private:
     void Scale();

@@ -11,6 +11,7 @@
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "match/GameManager.h"
+#include "match/PopIn.h"
 #include "teams/ColourCode.h"
 
 namespace {
@@ -54,9 +55,6 @@ constexpr const char* kAttackSuffix = " ATTACK";
 // A conversion's result stays up while the camera glides to the kick-off, then makes way for
 // the kick-off prompt.
 constexpr float kResultSeconds = 1.8f;
-// Short centre messages pop in: from small, a little past full size, then settling.
-constexpr float kPopSeconds = 0.3f;
-constexpr float kPopPeak = 1.15f;
 // The kick-off button keeps a thumb's room round its two lines.
 constexpr int kStartButtonCharacters = 10;
 constexpr int kStartButtonLines = 2;
@@ -67,17 +65,6 @@ constexpr float kCueGap = 0.3f;
 constexpr int kCueChevrons = 3;
 const eng::Color kCueGold{1.0f, 0.8f, 0.25f, 1};
 const eng::Color kCueShade{0, 0, 0, 0.35f};
-
-float PopScale(float seconds) {
-    if (seconds >= kPopSeconds) return 1;
-    const float t = std::max(seconds, 0.f) / kPopSeconds;
-    // Ease-out from 0.6 towards the overshoot over the first two thirds, back to 1 after.
-    if (t < 2.f / 3) {
-        const float u = t * 1.5f;
-        return eng::Lerp(0.6f, kPopPeak, 1 - (1 - u) * (1 - u));
-    }
-    return eng::Lerp(kPopPeak, 1.f, (t - 2.f / 3) * 3);
-}
 
 // The knock-out stage a tournament-path match number stands for; null for pool matches.
 const char* StageTitle(int32_t matchNumber) {

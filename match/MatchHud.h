@@ -31,7 +31,7 @@ public:
     static constexpr float kNearBallUnits = 5;
 
     // Set by the scene; a skin left unset draws in the engine's default look.
-    eng::GuiSkin* ftSkin = nullptr;      // the full-time button
+    eng::GuiSkin* ftSkin = nullptr;      // the face of the half-time button and the full-time card
     eng::GuiSkin* customSkin = nullptr;  // in-play buttons and labels
     eng::GuiSkin* buttonSkin = nullptr;  // sideways buttons and hint labels
 

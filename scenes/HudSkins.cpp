@@ -1,5 +1,7 @@
 #include "scenes/HudSkins.h"
 
+#include "scenes/MenuWidgets.h"
+
 namespace tryvaro {
 
 namespace {
@@ -58,23 +60,17 @@ GuiSkin MakeButtonSkin() {
     return skin;
 }
 
+// The cards' face: the menu's night green, solid, so nothing of the pitch shows through it.
+const Color kCardFace = menu_ui::palette::kPitchNight;
+const Color kCardFacePressed{0.04f, 0.15f, 0.08f, 1};
+const Color kCardBand{0.02f, 0.1f, 0.05f, 1};
+
 GuiSkin MakeFullTimeSkin() {
     GuiSkin skin;
-    // The caption carries every team's colour, from near black to near white: on the dark face
-    // each is outlined in its contrasting ink, and plain lines are white.
-    const Color ink = Color::White();
-    const Color face{0.06f, 0.09f, 0.14f, 0.96f};
-    skin.button = Panel(TextAnchor::MiddleCenter, {face, Color(0.03f, 0.05f, 0.08f, 0.98f), Color(1, 1, 1, 0.85f), 3,
-                                                  0.1f, kShadow});
-    skin.button.outlineTints = true;
-    // The backing of the final table, of one piece with the button.
-    skin.box = Panel(TextAnchor::MiddleCenter, {face, face, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
+    const Color ink = menu_ui::palette::kChalk;
+    skin.button = Panel(TextAnchor::MiddleCenter, {kCardFace, kCardFacePressed, ink.WithAlpha(0.85f), 3, 0.08f, kShadow});
     skin.button.textColor = ink;
     skin.button.pressedTextColor = ink;
-    skin.button.wordWrap = true;
-    // The final table is drawn over the blank button.
-    skin.label = Text(TextAnchor::MiddleLeft, ink);
-    skin.label.outlineTints = true;
     return skin;
 }
 
@@ -84,6 +80,21 @@ GuiStyle ForwardPassLook() {
     GuiStyle style = Panel(TextAnchor::MiddleCenter, {kRed.WithAlpha(1), kRed.WithAlpha(1), Color(1, 1, 1, 0.9f), 2, 0.5f, kShadow});
     style.richText = false;
     return style;
+}
+
+BreakCardLook CardLook() {
+    namespace palette = menu_ui::palette;
+    return {.face = kCardFace,
+            .rim = palette::kChalk.WithAlpha(0.85f),
+            .band = kCardBand,
+            .ink = palette::kChalk,
+            .faintInk = palette::kFaint,
+            .gold = palette::kGold,
+            .goldInk = palette::kInk,
+            .knockedOut = palette::kRed,
+            .shadow = palette::kShadow,
+            .trophyShade = {0.8f, 0.56f, 0.1f, 1},
+            .trophyShine = {1, 0.96f, 0.78f, 1}};
 }
 
 GuiSkin& CustomSkin() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Gui.h"
+#include "match/BreakCardLook.h"
 
 namespace tryvaro {
 
@@ -13,5 +14,7 @@ eng::GuiSkin& ButtonSkin();
 eng::GuiSkin& FullTimeSkin();
 // The small red tag over a team mate a forward pass was refused to.
 eng::GuiStyle ForwardPassLook();
+// The half-time and full-time cards, in the menu's colours.
+BreakCardLook CardLook();
 
 }  // namespace tryvaro

@@ -92,7 +92,7 @@ GameManager& BuildCamera(eng::Engine& engine) {
     hud.customSkin = &CustomSkin();
     hud.buttonSkin = &ButtonSkin();
     hud.ftSkin = &FullTimeSkin();
-    object.AddComponent<BreakScreens>();
+    object.AddComponent<BreakScreens>().cardLook = CardLook();
     object.AddComponent<ForwardPassSign>().look = ForwardPassLook();
     controller.musicOb = &BuildMusic(engine);
     return controller;

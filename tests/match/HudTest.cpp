@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "match/MatchStats.h"
 #include "records/Records.h"
+#include "scenes/HudSkins.h"
 #include "teams/Competitions.h"
 #include "teams/Teams.h"
 #include "tests/match/MatchFixture.h"
@@ -446,15 +448,15 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     }
 }
 
-// Full time shows both teams' colours as chips and the score large, on a card across the top of
-// the full-time button, at phone and landscape shapes.
-TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
+// The full-time card, at phone and landscape shapes: both teams' colours as chips, the score once
+// and larger than anything else on it, the match's figures, and the way on, all on one solid face.
+TEST_F(HudTest, FullTimeCardShowsTheScoreOnceTheFiguresAndTheWayOnOnASolidFace) {
     const auto exactly = [this](std::string_view text) -> const eng::TextCmd* {
         for (const eng::ScreenItem& item : engine.Frame().screen)
             if (item.kind == eng::ScreenItem::Kind::Text && engine.Frame().TextOf(item.text) == text) return &item.text;
         return nullptr;
     };
-    const auto chipColour = [this](const eng::Rect& rect) -> std::optional<eng::Color> {
+    const auto shapeAt = [this](const eng::Rect& rect) -> std::optional<eng::Color> {
         for (const eng::ScreenItem& item : engine.Frame().screen)
             if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.thickness == 0 &&
                 item.shape.center == rect.Center() && item.shape.size == eng::Vec2(rect.width, rect.height))
@@ -466,6 +468,10 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
         platform.SetScreen(width, height);
+        ftSkin = tryvaro::FullTimeSkin();  // the game's own face
+        MatchStats::counts = {.tries = 4, .triesEnemy = 3, .conversionsAttempted = 4, .conversionsMade = 2,
+                              .conversionsAttemptedEnemy = 3, .passes = 136, .passesEnemy = 15, .tackles = 14,
+                              .tacklesEnemy = 56};
         GameManager& gm = LoadAndSetUp();
         MatchState& m = Match();
         m.isHalfTime = true;
@@ -483,18 +489,32 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         const eng::TextCmd* ours = exactly(teams.teamName);
         const eng::TextCmd* theirs = exactly(hud->guiEnemyName);
         const eng::TextCmd* score = exactly("24 - 15");
-        const eng::TextCmd* title = exactly("FULL TIME");
-        const eng::ScreenItem* caption = engine.Frame().FindText("\nFULL TIME\n<color=#");
-        ASSERT_TRUE(ours && theirs && score && title && caption);
-        EXPECT_EQ(chipColour(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
-        EXPECT_EQ(chipColour(theirs->rect), opponentColour.ToColor().WithAlpha(1));
+        ASSERT_TRUE(ours && theirs && score && exactly("FULL TIME") && exactly("TAP TO CONTINUE"));
+        EXPECT_EQ(shapeAt(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(shapeAt(theirs->rect), opponentColour.ToColor().WithAlpha(1));
         EXPECT_LT(ours->rect.x + ours->rect.width, score->rect.x + 1);
         EXPECT_GT(theirs->rect.x, score->rect.x + score->rect.width - 1);
-        EXPECT_GT(score->fontSize, caption->text.fontSize);
-        for (const eng::TextCmd* item : {ours, theirs, score, title}) {
-            EXPECT_TRUE(Layout().ftButton.Contains({item->rect.x, item->rect.y}));
-            // The card keeps to the top of the button, above the middle where the result stands.
-            EXPECT_LT(item->rect.y + item->rect.height, Layout().ftButton.Center().y - Layout().ftButton.height * 0.2f);
+        EXPECT_EQ(engine.Frame().CountText("24"), 1);  // the score, once
+        // Each figure's row: the user's count left of its name, the opponent's right of it.
+        for (auto [name, left, right] : {std::tuple{"TRIES", "4", "3"}, std::tuple{"CONVERSIONS", "2/4", "0/3"},
+                                         std::tuple{"TACKLES", "14", "56"}, std::tuple{"PASSES", "136", "15"}}) {
+            SCOPED_TRACE(name);
+            const eng::TextCmd *label = exactly(name), *mine = exactly(left), *yours = exactly(right);
+            ASSERT_TRUE(label && mine && yours);
+            EXPECT_NEAR(mine->rect.Center().y, label->rect.Center().y, 1);
+            EXPECT_NEAR(yours->rect.Center().y, label->rect.Center().y, 1);
+            EXPECT_LT(mine->rect.x, label->rect.x);
+            EXPECT_GT(yours->rect.x, label->rect.x);
+        }
+        // One solid face under everything the card says, inside the window.
+        const eng::ButtonItem* button = engine.Buttons().FindButton(BreakScreens::kFullTimeButton);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(shapeAt(button->rect).value_or(eng::Color::Clear()).a, 1);
+        EXPECT_TRUE((eng::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}).Encloses(button->rect));
+        for (const eng::ScreenItem& item : engine.Frame().screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text) continue;
+            EXPECT_TRUE(button->rect.Encloses(item.text.rect)) << engine.Frame().TextOf(item.text);
+            if (&item.text != score) EXPECT_LT(item.text.fontSize, score->fontSize) << engine.Frame().TextOf(item.text);
         }
     }
 }
