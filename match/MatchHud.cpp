@@ -83,6 +83,12 @@ int WrappedLines(const char* text, float innerWidth, int fontSize) {
     return static_cast<int>(std::ceil(width / (innerWidth * kWrappedLineFill)));
 }
 
+// The height of `text` as a hint of `fontSize` in a box `width` wide, wrapped.
+float HintHeight(const char* text, float width, int fontSize) {
+    const float margin = static_cast<float>(fontSize);  // half a letter each side, as TextBox keeps
+    return HudGeometry::TextBox(0, WrappedLines(text, width - margin, fontSize), fontSize).y;
+}
+
 eng::Vec2 Middle(const eng::Rect& a, const eng::Rect& b) { return (a.Center() + b.Center()) * 0.5f; }
 
 }  // namespace
@@ -346,31 +352,25 @@ void MatchHud::DrawConversionHints() {
 // longer needs, or, where that would cover the play, a narrower column in which they wrap.
 void MatchHud::DrawHintPair(const HintPair& pair) {
     auto& gui = engine().gui;
-    const float font = static_cast<float>(gui.skin->label.fontSize);
+    const int fontSize = gui.skin->label.fontSize;
+    const float gap = static_cast<float>(fontSize) * kHintGap;
     const size_t longest = std::max(std::strlen(pair.first), std::strlen(pair.second));
-    const float oneLine = HudGeometry::TextBox(static_cast<int>(longest), 1, static_cast<int>(font)).x;
+    const float oneLine = HudGeometry::TextBox(static_cast<int>(longest), 1, fontSize).x;
     std::array<eng::Vec2, std::size(kHintColumns)> sizes;
     for (size_t i = 0; i < sizes.size(); ++i) {
         const float width = std::min(oneLine, room_.width * kHintColumns[i]);
-        sizes[i] = {width, HintHeight(pair.first, width) + font * kHintGap + HintHeight(pair.second, width)};
+        sizes[i] = {width, HintHeight(pair.first, width, fontSize) + gap + HintHeight(pair.second, width, fontSize)};
     }
     const eng::Rect& column = hintSpot_.Place(sizes, Middle(pair.firstAnchor, pair.secondAnchor), room_, play_,
                                               engine().time.frameCount);
     eng::GuiStyle style = gui.skin->label;
     style.wordWrap = true;  // the column is sized for the hints wrapped in it
-    const float firstHeight = HintHeight(pair.first, column.width);
+    const float firstHeight = HintHeight(pair.first, column.width, fontSize);
     style.fitInside = {column.x, column.y, column.width, firstHeight};
     gui.Label(style.fitInside, pair.first, style);
-    const float secondTop = column.y + firstHeight + font * kHintGap;
+    const float secondTop = column.y + firstHeight + gap;
     style.fitInside = {column.x, secondTop, column.width, column.y + column.height - secondTop};
     gui.Label(style.fitInside, pair.second, style);
-}
-
-// The height of `text` as a hint in a box `width` wide, wrapped at the hints' font size.
-float MatchHud::HintHeight(const char* text, float width) const {
-    const int font = buttonSkin->label.fontSize;
-    const float margin = static_cast<float>(font);  // half a letter each side, as TextBox keeps
-    return HudGeometry::TextBox(0, WrappedLines(text, width - margin, font), font).y;
 }
 
 void MatchHud::DrawPracticeExit() {

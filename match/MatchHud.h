@@ -74,7 +74,6 @@ private:
     void DrawHintsAndTitle(eng::GuiSkin& skin);
     void DrawConversionHints();
     void DrawHintPair(const HintPair& pair);
-    float HintHeight(const char* text, float width) const;
     bool IsCoachingOn() const;
     void DrawPracticeExit();
     void DrawScoreAndClock();
