@@ -11,6 +11,8 @@ class Ink {
 public:
     // An sRGB channel (0 to 1) in linear light.
     static float Linear(float channel);
+    // A channel in linear light back to sRGB, clamped to 0 to 1.
+    static float Encoded(float linear);
     // Relative luminance, 0 for black to 1 for white (sRGB weights on linear channels).
     static float Luminance(Color colour);
     // Contrast ratio of two colours, 1 (none) to 21 (black on white); alpha is not looked at.

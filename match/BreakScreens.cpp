@@ -12,6 +12,7 @@
 #include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/KitColours.h"
+#include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
 
 namespace {
@@ -90,7 +91,7 @@ void BreakScreens::DrawBreakCard(const eng::Rect& card, std::string_view title) 
     gui.Box(card, "");
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
     const TeamSelection& teams = Selection();
-    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
+    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, MatchKits::TeamShirt(), teams.teamName);
     const eng::Rect opponentChip{card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad};
     DrawTeamChip(opponentChip, PlayedOpponent().colour, hud_->guiEnemyName);
     eng::GuiStyle heading = gui.skin->box;

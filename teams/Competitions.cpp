@@ -8,6 +8,7 @@
 #include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/ListIndex.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -228,7 +229,7 @@ void Competitions::LionsOpp(int oppNum, int& teamNum, int& enemyNum) {
 
 std::string Competitions::LionsOpponentLabel() {
     const TeamSelection& s = Selection();
-    return "<color=#" + ColourCode::colorToHex(s.enemyColour) + "ff>" + s.enemyName + "\n" +
+    return "<color=#" + MatchKits::EnemyCode() + "ff>" + s.enemyName + "\n" +
            s.enemyStrengthStat + "\n" + s.enemySpeedStat + "\n" + s.enemyKickerStat + "</color>";
 }
 

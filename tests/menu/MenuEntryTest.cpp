@@ -80,7 +80,8 @@ TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
     EXPECT_TRUE(InView(Nav::kCompetitionMatch));
     EXPECT_FALSE(Shown(Nav::kTutorialOffer));
     EXPECT_EQ(menu().picks.shirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().picks.shirt2->text, "<color=#818181ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
+    // Fiji's grey is too like England's written grey: Fiji wears its royal blue second kit.
+    EXPECT_EQ(menu().picks.shirt2->text, "<color=#143CD2ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
     EXPECT_EQ(menu().picks.belowShirt1->text, "2 won : 1 lost");
     EXPECT_EQ(menu().picks.belowShirt2->text, "1 won : 2 lost");
     EXPECT_TRUE(c.isMenu2);
@@ -136,7 +137,7 @@ TEST_F(Entry, WithTheSwitchesOnTheMusicPlaysAndTheShirtsAreRedrawnWithAClick) {
     EXPECT_EQ(std::count(loops.begin(), loops.end(), "music"), 1);
     EXPECT_EQ(platform.Audio().CountOneShots("click"), 1);
     EXPECT_EQ(menu().picks.friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#E31979ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
+    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#143CD2ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
 }
 
 }  // namespace

@@ -387,7 +387,7 @@ struct LabelCase {
 
 TEST_F(CompetitionsTest, LionsOpponentLabelShowsCodeAndRatingsInTheOpponentsColour) {
     const std::vector<LabelCase> cases = {
-        {5, "<color=#105C2Cff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>"},
+        {5, "<color=#FAFAF7ff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>"},  // off-white against the red Lions
         {1, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>"},
         {9, "<color=#0023CCff>USA\nStrength 1\nSpeed 2\nKicker 1</color>"},
     };
