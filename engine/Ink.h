@@ -1,6 +1,7 @@
 // Reading one colour on another: relative luminance and contrast ratio as the web's accessibility
 // guidelines define them, and the dark or light ink that stands out from a colour. Tinted text is
-// drawn over an outline in that ink, so it reads on any ground; kits take their trim from it.
+// lettered in that ink on a chip of its colour, so it reads on any ground; kits take their trim
+// from it.
 #pragma once
 
 #include "engine/Math.h"

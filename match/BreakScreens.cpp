@@ -249,7 +249,11 @@ void BreakScreens::DrawFinalTable() {
     eng::Rect backing = at.ftButton;
     for (size_t i = 0; i < count; ++i) backing = Enclosing(backing, *lines[i]);
     gui.Box(backing, "");
-    for (size_t i = 0; i < count; ++i) gui.Label(*lines[i], tableRows_[i], style);
+    const int usersLine = Competitions::LeagueTableLine(Selection().teamNumber);
+    for (size_t i = 0; i < count; ++i) {
+        style.markedLine = static_cast<int>(i) == usersLine ? 0 : -1;
+        gui.Label(*lines[i], tableRows_[i], style);
+    }
 }
 
 // The menu's league table text, one line to each rectangle.

@@ -252,6 +252,16 @@ std::string Competitions::LeagueTableText() {
     return text;
 }
 
+int Competitions::LeagueTableLine(int number) {
+    int line = 0;
+    for (const int32_t nation : Competition().tourn6All) {
+        if (!HasTableRow(nation)) continue;
+        ++line;
+        if (nation == number) return line;
+    }
+    return -1;
+}
+
 std::optional<Competitions::ShirtRecords> Competitions::RecordLines() {
     const CompetitionState& c = Competition();
     if (c.isTourn) {

@@ -17,7 +17,7 @@ public:
     static constexpr std::array<Vision, 3> kVisions{Vision::Normal, Vision::Deuteranopia, Vision::Protanopia};
 
     // Near-black navy for light shirts, white for dark ones, whichever stands out more: the collar,
-    // hoop and socks, and the ink that outlines the team's colour wherever it is written.
+    // hoop and socks, and the ink a team's name is lettered in on its chip.
     static eng::Color Contrasting(eng::Color32 colour);
     // Perceived difference of two colours (CIE76 delta E in CIELAB): about 2 is just noticeable,
     // 100 is black against white.

@@ -216,6 +216,14 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
         EXPECT_EQ(Screens().FullTimeCaption(), "");
         EXPECT_TRUE(Shows(kTableHeader));
         EXPECT_EQ(RowsShown(), c.rows);
+        // One row is marked: the user's.
+        int marked = 0;
+        for (const eng::ScreenItem& item : engine.Frame().screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text || item.text.markedLine < 0) continue;
+            ++marked;
+            EXPECT_NE(engine.Frame().TextOf(item.text).find(">" + S().teamName + "\t"), std::string::npos);
+        }
+        EXPECT_EQ(marked, 1);
         // The rows follow the table order, each with its tallies.
         const int32_t leader = C().tourn6All.front();
         const auto n = static_cast<size_t>(leader);

@@ -362,7 +362,9 @@ TEST_F(SixNationsTest, TheOtherResultsAreShownInTheKitsTheirTeamsWear) {
             const bool secondNamed = i % 2 == 1;
             EXPECT_TRUE(*colours[i] == first || (secondNamed && *colours[i] == second)) << S().tournName[nation];
             secondKits += *colours[i] != first;
-            if (secondNamed) EXPECT_FALSE(MatchKits::Clash(colourOf(*colours[i - 1]), colourOf(*colours[i])));
+            if (secondNamed) {
+                EXPECT_FALSE(MatchKits::Clash(colourOf(*colours[i - 1]), colourOf(*colours[i])));
+            }
         }
         // The simulated pairs are in the table: entry 0 against 1, 2 against 3.
         if (m > 1) continue;

@@ -46,11 +46,11 @@ std::vector<eng::Color> RunnerShirts(const eng::Engine& engine, const char* tag)
     return shirts;
 }
 
-// The colours of the score line's tinted runs, in order: the user's side, then the opponent.
+// The colours of the score line's chips, in order: the user's side, then the opponent.
 std::vector<eng::Color> ScorebugChips(const eng::DrawList& list) {
     std::vector<eng::Color> chips;
     const eng::ScreenItem* line = list.FindText("</color> - <color=#");
-    if (!line) return chips;
+    if (!line || !line->text.chipTints) return chips;
     eng::RichText rich;
     rich.Parse(list.TextOf(line->text));
     for (const eng::RichText::Run& run : rich.Runs())

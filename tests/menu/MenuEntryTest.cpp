@@ -1,5 +1,7 @@
 // What a visit of the menu opens at, by the records a match left behind, and what it sets up.
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "effects/SoundEffectsHelper.h"
 #include "frontend/Logo.h"
@@ -93,6 +95,12 @@ TEST_F(Entry, AfterALeagueMatchTheTableOpensAndLeadsOnToTheFixture) {
     EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::Right);
     EXPECT_EQ(menu().tableText->text, Competitions::LeagueTableText());
     EXPECT_EQ(menu().tableText->text.rfind("\tW D L  PD\n<color=#EA1C1Cff>WAL\t 1  0  0  12</color>\n", 0), 0u);
+    // The marked line is the user's row.
+    std::istringstream lines(menu().tableText->text);
+    std::string line;
+    for (int i = 0; i <= menu().tableText->markedLine; ++i) std::getline(lines, line);
+    EXPECT_GT(menu().tableText->markedLine, 0);
+    EXPECT_NE(line.find(">" + Selection().teamName + "\t"), std::string::npos) << line;
 
     m.TapAndSettle("NEXT MATCH");
     EXPECT_EQ(PlaceOf(Nav::kLeagueTable), Place::Left);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -479,6 +480,20 @@ TEST_F(CompetitionsTest, LeagueTableHasSixRowsAfterASixNationsSetUp) {
 
 TEST_F(CompetitionsTest, LeagueTableWithoutNationsIsTheHeader) {
     EXPECT_EQ(Competitions::LeagueTableText(), "\tW D L  PD\n");
+}
+
+TEST_F(CompetitionsTest, EachNationsRowIsFoundOnItsLineBelowTheHeader) {
+    int enemyNum = -1;
+    Competitions::SetUpSixNations(1, enemyNum);
+    std::istringstream text(Competitions::LeagueTableText());
+    std::string line;
+    std::getline(text, line);  // the header
+    for (int row = 1; std::getline(text, line); ++row) {
+        const int32_t nation = state().tourn6All[static_cast<size_t>(row - 1)];
+        EXPECT_NE(line.find(">" + teams().tournName[static_cast<size_t>(nation)] + "\t"), std::string::npos);
+        EXPECT_EQ(Competitions::LeagueTableLine(nation), row);
+    }
+    EXPECT_EQ(Competitions::LeagueTableLine(10), -1);  // NZL plays in no Six Nations
 }
 
 TEST_F(CompetitionsTest, TournamentRecordLinesShowWinsAndLosses) {
