@@ -47,7 +47,8 @@ void Menu::OpenAtRecordedScreen() {
     if (opening == Nav::Opening::MainMenu && MenuConsent::IsOpen()) consent.ShowPopUp();
     if (opening == Nav::Opening::LeagueTable && (c.is6Nat || c.isRC)) {
         SetText(tableText, Competitions::LeagueTableText());
-        if (eng::UiText* table = tableText.get()) table->markedLine = Competitions::LeagueTableLine(Selection().teamNumber);
+        if (eng::UiText* table = tableText.get())
+            table->markedLine = Competitions::LeagueTableLine(Selection().teamNumber);
     }
 }
 

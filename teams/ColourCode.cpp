@@ -9,8 +9,8 @@ constexpr eng::Color32 kWrittenWhite{204, 204, 204, 255};
 }  // namespace
 
 eng::Color32 ColourCode::Written(eng::Color32 colour) {
-    if (colour.r == 255 && colour.g == 255 && colour.b == 255) return {kWrittenWhite.r, kWrittenWhite.g, kWrittenWhite.b, colour.a};
-    return colour;
+    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    return white ? eng::Color32{kWrittenWhite.r, kWrittenWhite.g, kWrittenWhite.b, colour.a} : colour;
 }
 
 std::string ColourCode::colorToHex(eng::Color32 colour) {

@@ -108,8 +108,7 @@ TEST_P(KitPairs, AgainstEveryOpponentTheTwoSidesAreDrawnInColoursThatStandApart)
     const std::vector<std::string>& names = Selection().tournName;
     for (int opponent = 0; opponent < Teams::kCatalogueSize; ++opponent) {
         if (opponent == GetParam()) continue;
-        const std::string pairing = names[static_cast<size_t>(GetParam())] + " v " + names[static_cast<size_t>(opponent)];
-        SCOPED_TRACE(pairing);
+        SCOPED_TRACE(names[static_cast<size_t>(GetParam())] + " v " + names[static_cast<size_t>(opponent)]);
         const auto [user, computer] = DrawnAtHalfTime(opponent);
         ASSERT_EQ(user.shirts.size(), 5u);
         ASSERT_EQ(computer.shirts.size(), 5u);

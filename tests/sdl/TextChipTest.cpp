@@ -69,9 +69,13 @@ TEST_F(TextChip, EachTintedRunStandsOnAChipOfItsColourLetteredInTheContrastingIn
     EXPECT_TRUE(Near(At(quads[4].dest.x - 1, row), ground));
     EXPECT_TRUE(Near(At(Right(quads[4]) + 1, row), ground));
     // The letters: light on the blue chip, dark on the off-white one; the dash in the style's white.
-    int light = 0, dark = 0;
-    for (float x = quads[0].dest.x; x < Right(quads[3]); ++x) light += Near(At(x, row), eng::Color32::FromColor(eng::Ink::kLight));
-    for (float x = quads[5].dest.x; x < Right(quads[8]); ++x) dark += Near(At(x, row), eng::Color32::FromColor(eng::Ink::kDark));
+    const auto inkAcross = [&](float from, float to, eng::Color ink) {
+        int pixels = 0;
+        for (float x = from; x < to; ++x) pixels += Near(At(x, row), eng::Color32::FromColor(ink));
+        return pixels;
+    };
+    const int light = inkAcross(quads[0].dest.x, Right(quads[3]), eng::Ink::kLight);
+    const int dark = inkAcross(quads[5].dest.x, Right(quads[8]), eng::Ink::kDark);
     EXPECT_GT(light, 4);
     EXPECT_GT(dark, 4);
     EXPECT_TRUE(Near(At(quads[4].dest.x + quads[4].dest.width * 0.5f, quads[4].dest.y + quads[4].dest.height * 0.5f),
