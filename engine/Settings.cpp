@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -125,16 +126,6 @@ FileBytes ReadSmallRegularFile(const std::string& path, size_t limit) {
     file.bytes.resize(total);
     file.outcome = FileBytes::Outcome::Read;
     return file;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(put));
-    }
-    return true;
 }
 
 // So that a finished rename survives a power cut, not only a killed process.
