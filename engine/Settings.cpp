@@ -159,13 +159,13 @@ class StagedFile {
 public:
     StagedFile(std::string target, std::string_view bytes)
         : target_(std::move(target)), path_(target_ + ".tmp-XXXXXX") {
-        FileHandle handle{::mkstemp(path_.data())};
+        FileHandle handle{::mkostemp(path_.data(), O_CLOEXEC)};
         if (handle.fd < 0) {
             error_ = "could not be written beside " + target_ + ": " + ErrnoText();
             path_.clear();
             return;
         }
-        // mkstemp makes the file private; the settings never were.
+        // mkostemp makes the file private; the settings never were.
         if (::fchmod(handle.fd, 0644) != 0 || !WriteAll(handle.fd, bytes) || ::fsync(handle.fd) != 0)
             error_ = "could not be written to " + path_ + ": " + ErrnoText();
     }
