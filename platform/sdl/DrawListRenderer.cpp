@@ -226,6 +226,10 @@ void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const
         bottom = std::max(bottom, quad.bandBottom);
     }
     if (left > right) return;
+    // Clear of the letters as a chip would be, and of the chips themselves.
+    const float side = (bottom - top) * kChipSide;
+    left -= side;
+    right += side;
     if (cmd.chipTints) {
         ForEachChip(quads_, cmd, [&](const ChipRun& run) {
             if (quads_[run.first].paragraph != cmd.markedLine) return;
