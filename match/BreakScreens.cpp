@@ -12,6 +12,7 @@
 #include "match/MatchHud.h"
 #include "records/Records.h"
 #include "teams/Competitions.h"
+#include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
 
 namespace {
@@ -83,7 +84,7 @@ void BreakScreens::NoteBreakScore() {
     breakScore_ = std::to_string(Match().score) + " - " + std::to_string(Match().scoreEnemy);
 }
 
-TeamChip BreakScreens::OurChip() const { return {Selection().teamName, Selection().teamColour}; }
+TeamChip BreakScreens::OurChip() const { return {Selection().teamName, MatchKits::TeamShirt()}; }
 
 // The opponent just played: by full time the record names the next one.
 TeamChip BreakScreens::TheirChip() const { return {hud_->guiEnemyName, PlayedOpponent().colour}; }
@@ -206,6 +207,7 @@ FullTimeCard::Content BreakScreens::CardContent() const {
         c.title = kFinalTable;
         c.table = tableRows_;
         c.tableFont = at.Readable(at.FontAdjusted(0.0325f));
+        c.tableMarkedRow = Competitions::LeagueTableLine(Selection().teamNumber);
         return c;
     }
     c.title = "FULL TIME";

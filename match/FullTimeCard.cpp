@@ -169,6 +169,7 @@ void FullTimeCard::DrawTable(eng::Gui& gui, const eng::Rect& rect) const {
     for (size_t i = 0; i < c.table.size(); ++i) {
         const eng::Rect line{rect.x + (rect.width - width) * 0.5f, rect.y + row * static_cast<float>(i), width, row};
         style.fitInside = line;
+        style.markedLine = static_cast<int>(i) == c.tableMarkedRow ? 0 : -1;
         gui.Label(line, c.table[i], style);
     }
 }
@@ -185,7 +186,7 @@ eng::GuiStyle FullTimeCard::Text(float size, eng::Color colour, eng::TextAnchor 
     style.alignment = alignment;
     style.fontSize = Font(size);
     style.textColor = style.pressedTextColor = colour;
-    style.outlineTints = true;  // team colours in the text read on the dark face
+    style.chipTints = true;  // team colours in the text stand on chips of their own
     return style;
 }
 

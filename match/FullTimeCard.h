@@ -42,6 +42,7 @@ public:
         std::string_view nextFixture;
         std::span<const std::string> table;  // the final table, header first
         int tableFont = 0;
+        int tableMarkedRow = -1;  // the user's row, ringed
         float seconds = 0;  // since the card first showed, for the celebration
     };
 

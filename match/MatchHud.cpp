@@ -12,7 +12,7 @@
 #include "input/SteeringButtons.h"
 #include "match/GameManager.h"
 #include "match/PopIn.h"
-#include "teams/ColourCode.h"
+#include "teams/MatchKits.h"
 
 namespace {
 
@@ -127,9 +127,8 @@ void MatchHud::FindRunners() {
 }
 
 void MatchHud::PickScoreColours() {
-    const TeamSelection& s = Selection();
-    scoreColorTeam = ColourCode::TeamCode(s.teamName, s.teamColour);
-    scoreColorEnemy = ColourCode::TeamCode(s.enemyName, s.enemyColour);
+    scoreColorTeam = MatchKits::TeamCode();
+    scoreColorEnemy = MatchKits::EnemyCode();
 }
 
 void MatchHud::FillMissingSkins() {

@@ -39,7 +39,7 @@ GuiStyle Panel(TextAnchor alignment, GuiBackground background) {
 GuiSkin MakeCustomSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter);
-    skin.label.outlineTints = true;  // the score line's team colours, on the dark score backing
+    skin.label.chipTints = true;  // the score line's team colours, on the dark score backing
     skin.box = Panel(TextAnchor::MiddleCenter, {kGlass, kGlass, kEdge, 2, 0.22f, kShadow});
     skin.box.textColor = kGold;
     skin.button = Panel(TextAnchor::MiddleCenter, {kGlass, kGlassPressed, kEdge, 3, 0.22f, kShadow});
@@ -53,8 +53,8 @@ GuiSkin MakeButtonSkin() {
     // Hints and titles print over the pitch or the busy crowd: a dark plate, just see-through,
     // keeps them readable on either.
     skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.8f);
-    // The backing of the score line: dark glass, like the menu's cards. Team colours on it are
-    // outlined in their contrasting ink, so black shirts and light ones read alike.
+    // The backing of the score line: dark glass, like the menu's cards. Team colours on it stand on
+    // chips, so black shirts and light ones read alike.
     skin.box = Panel(TextAnchor::MiddleCenter, {kScoreGlass, kScoreGlass, Color(1, 1, 1, 0.8f), 2, 0.25f, kShadow});
     skin.button = Panel(TextAnchor::MiddleCenter, {kRed, kRedPressed, Color(1, 1, 1, 0.75f), 3, 0.5f, kShadow});
     return skin;
