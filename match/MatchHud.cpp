@@ -22,7 +22,7 @@ constexpr float kClockRow = 0.74f;
 // The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
 constexpr float kScorebugMargin = 0.1f;
 // The gap the half label keeps from the clock, in its own font's size.
-constexpr float kHalfApart = 0.4f;
+constexpr float kHalfApart = 0.65f;
 // What a message keeps clear of, in world units round each: the ball with room to follow it, a
 // runner with its marker circle, and the width of a kick's flight at goal. Covering the ball or
 // the kick's path is worse than covering a runner.
@@ -403,7 +403,7 @@ void MatchHud::DrawScoreAndClock() {
     gui.Label(at.topLeftButton, ScoreLine());
     skin.label.contentOffset = {0, clockRow - at.topRightButton.Center().y};
     gui.Label(at.topRightButton, controller_->niceTime);
-    skin.label.fontSize = at.Font(0.03f);
+    skin.label.fontSize = at.Readable(at.Font(0.03f));
     // The half stands a little apart from the clock, on its own side of it: left of it in the first
     // half, right of it in the second, where the two would otherwise touch.
     const float apart = static_cast<float>(skin.label.fontSize) * kHalfApart;
