@@ -60,8 +60,6 @@ public:
     eng::Rect BandAbove(const eng::Rect& below) const;
     void DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,
                   const TeamChip& opponent, std::string_view score) const;
-    // The card's text size: everything on it is a multiple of this.
-    float Unit() const { return unit_; }
 
 private:
     enum class Part : uint8_t { Band, Trophy, Ladder, Figures, Matchday, Message, NextFixture, Table, Continue };
@@ -84,7 +82,7 @@ private:
     const HudGeometry& layout_;
     const BreakCardLook& look_;
     Content content_;
-    float unit_;
+    float unit_;  // the card's text size: everything on it is a multiple of it
     float trophyUnits_;
 };
 

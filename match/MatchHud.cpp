@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -49,6 +50,9 @@ constexpr const char* kConversionHint = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO 
 constexpr const char* kWindHint = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
 constexpr const char* kStartPrompt = "TAP HERE\nTO START";
 constexpr const char* kKickOffPrompt = "\n\n\n\nTAP OPPONENT TO RESTART";
+// The prompt's words, without the line breaks that stand them low in a box.
+constexpr std::string_view kKickOffWords =
+    std::string_view(kKickOffPrompt).substr(std::string_view(kKickOffPrompt).find_first_not_of('\n'));
 constexpr const char* kGoalMessage = "GOAL! +2";
 constexpr const char* kMissMessage = "MISSED!";
 constexpr const char* kAttackSuffix = " ATTACK";
@@ -204,7 +208,7 @@ void MatchHud::DrawCentreMessage(const char* text, int fontSize) {
         HudGeometry::TextBox(static_cast<int>(std::strlen(text)), 1, fontSize) * kPopPeak;
     const eng::Rect& spot = centreSpot_.Place({&size, 1}, layout_.centreButton.Center(), room_, play_,
                                               engine().time.frameCount);
-    const float pop = PopScaleNow();
+    const float pop = PopScale(centreMessageAge_);
     eng::GuiStyle style = gui.skin->box;
     style.fontSize = static_cast<int>(static_cast<float>(fontSize) * pop);
     style.fitInside = ScaledAboutCentre(spot, pop / kPopPeak);
@@ -222,11 +226,10 @@ void MatchHud::DrawKickOff() {
     const MatchState& m = Match();
     if (m.isRestart && controller_->isReadyGUI) {
         const int font = layout_.Readable(layout_.FontAdjusted(0.04f));
-        DrawStartButton(PlaceKickOff(HudGeometry::TextBox(kStartButtonCharacters, kStartButtonLines, font)));
+        DrawStartButton(PlaceKickOff(HudGeometry::TextBox(kStartButtonCharacters, kStartButtonLines, font)), font);
     } else if (KickOffPromptShows()) {
         const int font = layout_.Readable(layout_.Font(0.045f));
-        constexpr int kPromptCharacters = static_cast<int>(std::char_traits<char>::length(kKickOffPrompt)) - 4;
-        DrawKickOffPrompt(PlaceKickOff(HudGeometry::TextBox(kPromptCharacters, 1, font)));
+        DrawKickOffPrompt(PlaceKickOff(HudGeometry::TextBox(static_cast<int>(kKickOffWords.size()), 1, font)), font);
     }
 }
 
@@ -234,21 +237,24 @@ void MatchHud::DrawKickOff() {
 // message's own rectangle and draws the cue.
 eng::Rect MatchHud::PlaceKickOff(eng::Vec2 messageSize) {
     const bool withCue = !Match().isPractice;
-    const float chipFont = static_cast<float>(layout_.Readable(layout_.FontAdjusted(0.03f)));
-    const eng::Vec2 chip = HudGeometry::TextBox(static_cast<int>(attackCue_.size()), 1, static_cast<int>(chipFont));
+    const int cueFont = layout_.Readable(layout_.FontAdjusted(0.03f));
+    const auto chipFont = static_cast<float>(cueFont);
+    const eng::Vec2 chip = HudGeometry::TextBox(static_cast<int>(attackCue_.size()), 1, cueFont);
     const float cueHeight = withCue ? chipFont * (kCueGap + kCueChevronsHeight + kCueChipHeight) : 0;
     const eng::Vec2 block{std::max(messageSize.x, withCue ? chip.x : 0.f), messageSize.y + cueHeight};
     const eng::Vec2 preferred = layout_.centreButton.Center() + eng::Vec2{0, cueHeight * 0.5f};
     const eng::Rect& spot = kickOffSpot_.Place({&block, 1}, preferred, room_, play_, engine().time.frameCount);
     const eng::Rect message{spot.x + (spot.width - messageSize.x) * 0.5f, spot.y, messageSize.x, messageSize.y};
-    if (withCue) DrawAttackCue({spot.x, spot.y + messageSize.y + chipFont * kCueGap, spot.width, cueHeight - chipFont * kCueGap});
+    if (withCue)
+        DrawAttackCue({spot.x, spot.y + messageSize.y + chipFont * kCueGap, spot.width, cueHeight - chipFont * kCueGap},
+                      cueFont);
     return message;
 }
 
-void MatchHud::DrawKickOffPrompt(const eng::Rect& rect) {
+void MatchHud::DrawKickOffPrompt(const eng::Rect& rect, int fontSize) {
     auto& gui = engine().gui;
     eng::GuiStyle prompt = gui.skin->label;
-    prompt.fontSize = layout_.Readable(layout_.Font(0.045f));
+    prompt.fontSize = fontSize;
     prompt.plate = buttonSkin->label.plate;  // a centre message, like the hints
     // The line breaks before the words rise above the box, so the words themselves fill it.
     prompt.alignment = eng::TextAnchor::LowerCenter;
@@ -258,9 +264,9 @@ void MatchHud::DrawKickOffPrompt(const eng::Rect& rect) {
 
 // At each kick-off, under its message: chevrons pointing up the screen, where the user's side
 // always attacks, lit one after another, over the team's name.
-void MatchHud::DrawAttackCue(const eng::Rect& cue) {
+void MatchHud::DrawAttackCue(const eng::Rect& cue, int fontSize) {
     auto& gui = engine().gui;
-    const float chipFont = static_cast<float>(layout_.Readable(layout_.FontAdjusted(0.03f)));
+    const auto chipFont = static_cast<float>(fontSize);
     const float chevronsHeight = chipFont * kCueChevronsHeight;
     const float chevron = chevronsHeight * 0.55f;
     const float phase = static_cast<float>(std::fmod(engine().time.time * 1.4, 1.0));
@@ -273,7 +279,7 @@ void MatchHud::DrawAttackCue(const eng::Rect& cue) {
         gui.Polygon(eng::ArrowHead(at, chevron, {0, -1}), kCueGold.WithAlpha(0.4f + 0.6f * (1 - lit)));
     }
     eng::GuiStyle chip = gui.skin->box;
-    chip.fontSize = static_cast<int>(chipFont);
+    chip.fontSize = fontSize;
     const eng::Vec2 size = HudGeometry::TextBox(static_cast<int>(attackCue_.size()), 1, chip.fontSize);
     const eng::Rect rect{cue.x + (cue.width - size.x) * 0.5f, cue.y + chevronsHeight, size.x, chipFont * kCueChipHeight};
     chip.fitInside = rect;
@@ -308,8 +314,6 @@ void MatchHud::DrawConversionResult() {
     DrawCentreMessage(conversionResult_ == ConversionResult::Goal ? kGoalMessage : kMissMessage,
                       layout_.Readable(layout_.FontAdjusted(0.05f)));
 }
-
-float MatchHud::PopScaleNow() const { return PopScale(centreMessageAge_); }
 
 bool MatchHud::IsCoachingOn() const {
     const CompetitionState& c = Competition();
@@ -429,10 +433,10 @@ const std::string& MatchHud::ScoreLine() {
     return scoreLine_;
 }
 
-void MatchHud::DrawStartButton(const eng::Rect& rect) {
+void MatchHud::DrawStartButton(const eng::Rect& rect, int fontSize) {
     auto& gui = engine().gui;
     eng::GuiStyle& style = gui.skin->button;
-    style.fontSize = layout_.Readable(layout_.FontAdjusted(0.04f));
+    style.fontSize = fontSize;
     style.fitInside = rect;
     const bool pressed = gui.Button(rect, kStartPrompt, kStartButton);
     style.fitInside = {};

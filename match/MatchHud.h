@@ -80,14 +80,13 @@ private:
     const std::string& ScoreLine();
     void DrawKickOff();
     eng::Rect PlaceKickOff(eng::Vec2 messageSize);
-    void DrawStartButton(const eng::Rect& rect);
+    void DrawStartButton(const eng::Rect& rect, int fontSize);
     bool KickOffPromptShows() const;
-    void DrawKickOffPrompt(const eng::Rect& rect);
-    void DrawAttackCue(const eng::Rect& cue);
+    void DrawKickOffPrompt(const eng::Rect& rect, int fontSize);
+    void DrawAttackCue(const eng::Rect& cue, int fontSize);
     void DrawCentreMessage(const char* text, int fontSize);
     void DrawConversionResult();
     bool ConversionResultShows() const;
-    float PopScaleNow() const;
 
     GameManager* controller_ = nullptr;
     const eng::Camera* camera_ = nullptr;
