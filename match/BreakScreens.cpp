@@ -99,12 +99,19 @@ void BreakScreens::DrawHalfTime() {
         blowOnce = true;
     }
     const HudGeometry& at = hud_->Layout();
-    // The band as on the full-time card, just above the button, which stands on the same face.
+    auto& gui = engine().gui;
+    // One card, on the full-time card's face: its band, and under it the way on in gold.
     const FullTimeCard card(at, cardLook);
-    card.DrawBand(engine().gui, card.BandAbove(at.centreButton), "HALF TIME", OurChip(), TheirChip(), breakScore_);
-    eng::GuiSkin& skin = hud_->UseSkin(hud_->ftSkin);
-    skin.button.fontSize = at.Readable(at.FontAdjusted(0.04f));
-    if (engine().gui.Button(at.centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
+    const eng::Rect band = card.BandAbove(at.centreButton);
+    gui.Label(card.Around(band, at.centreButton), "", hud_->ftSkin->button);
+    card.DrawBand(gui, band, "HALF TIME", OurChip(), TheirChip(), breakScore_);
+    wayOnSkin_ = *hud_->ftSkin;
+    wayOnSkin_.button.background.fill = wayOnSkin_.button.background.border = cardLook.gold;
+    wayOnSkin_.button.background.pressedFill = cardLook.gold * eng::Color(0.85f, 0.85f, 0.85f, 1);
+    wayOnSkin_.button.textColor = wayOnSkin_.button.pressedTextColor = cardLook.goldInk;
+    wayOnSkin_.button.fontSize = at.Readable(at.FontAdjusted(0.04f));
+    hud_->UseSkin(&wayOnSkin_);
+    if (gui.Button(at.centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
 // --- full time --------------------------------------------------------------------------------

@@ -74,4 +74,5 @@ private:
     double whistleAt_ = 0;    // game seconds of the final whistle
     bool celebrated_ = false;  // the confetti has flown
     std::vector<std::string> tableRows_;  // the final table, built once it is first shown
+    eng::GuiSkin wayOnSkin_;  // the half-time button, in the cards' gold
 };

@@ -97,6 +97,14 @@ eng::Rect FullTimeCard::BandAbove(const eng::Rect& below) const {
     return {below.x + (below.width - width) * 0.5f, below.y - kGapUnits * unit_ - height, width, height};
 }
 
+eng::Rect FullTimeCard::Around(const eng::Rect& a, const eng::Rect& b) const {
+    const float pad = kPadUnits * unit_;
+    const float left = std::min(a.x, b.x) - pad, top = std::min(a.y, b.y) - pad;
+    const float right = std::max(a.x + a.width, b.x + b.width) + pad;
+    const float bottom = std::max(a.y + a.height, b.y + b.height) + pad;
+    return {left, top, right - left, bottom - top};
+}
+
 void FullTimeCard::DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,
                             const TeamChip& opponent, std::string_view score) const {
     DrawScoreBand(gui, band, title, team, opponent, score, look_, {Font(1), Font(1), Font(2.1f)});

@@ -60,6 +60,8 @@ public:
     eng::Rect BandAbove(const eng::Rect& below) const;
     void DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,
                   const TeamChip& opponent, std::string_view score) const;
+    // A card's face round two of its parts, with the card's margin.
+    eng::Rect Around(const eng::Rect& a, const eng::Rect& b) const;
 
 private:
     enum class Part : uint8_t { Band, Trophy, Ladder, Figures, Matchday, Message, NextFixture, Table, Continue };
