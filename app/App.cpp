@@ -181,6 +181,10 @@ public:
             if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
         }
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
+        if (TurnDue()) {
+            platform_.TurnScreen();
+            turned_ = true;
+        }
         return !bot_ || FollowBot();
     }
 
@@ -202,6 +206,7 @@ public:
 
 private:
     bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
+    bool TurnDue() const { return !turned_ && o_.turnAt >= 0 && engine_.time.time + 1e-9 >= o_.turnAt; }
     void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
 
     // The bot's run reports each match at its full time and ends with the series; false when over.
@@ -241,6 +246,7 @@ private:
     FrameCost matchFrames_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
+    bool turned_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed
     const char* endedBy_ = nullptr;
