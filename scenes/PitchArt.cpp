@@ -178,10 +178,10 @@ void AddUpperTier(eng::ShapeRenderer& art, const Stand& stand, float from) {
     constexpr float kSeatPitch = 0.74f;
     const float height = kUpperRows * kRowDepth;
     int block = 0;
-    for (float along = -stand.halfLength + kBlock * 0.5f; along < stand.halfLength; along += kBlock, ++block) {
+    for (float start = -stand.halfLength; start < stand.halfLength; start += kBlock, ++block) {
         const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
-        const float length = std::min(kBlock, 2 * (stand.halfLength - along + kBlock * 0.5f));
-        art.Add(Bar(stand.At(along, from + height * 0.5f), stand.Size(length, height), seats, 2));
+        const float end = std::min(start + kBlock, stand.halfLength);  // the last block ends with the stand
+        art.Add(Bar(stand.At((start + end) * 0.5f, from + height * 0.5f), stand.Size(end - start, height), seats, 2));
     }
     for (int row = 0; row < kUpperRows; ++row) {
         const float out = from + (row + 0.5f) * kRowDepth;
