@@ -1,6 +1,6 @@
 // Keeps the canvas pieces on its object as wide as the part of the canvas that shows: a pop-up's
 // dimmer covers a wide screen from edge to edge, and still stays out of view when its pop-up
-// waits one screen's width away.
+// waits one screen's width away. Sits on the dimmer's objects; the scene hands it the canvas.
 #pragma once
 
 #include "engine/Component.h"
