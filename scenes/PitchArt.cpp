@@ -188,7 +188,8 @@ void AddUpperTier(eng::ShapeRenderer& art, const Stand& stand, float from) {
         // The step between two rows, across every block.
         art.Add(Bar(stand.At(0, out + kRowDepth * 0.5f), stand.Size(2 * stand.halfLength, 0.12f), kRoof, 2));
         const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
-        for (float along = -stand.halfLength + 0.4f + (row % 2) * 0.37f; along < stand.halfLength; along += kSeatPitch) {
+        const float first = -stand.halfLength + 0.4f + static_cast<float>(row % 2) * 0.37f;
+        for (float along = first; along < stand.halfLength; along += kSeatPitch) {
             const uint32_t seat = stand.Seat(row + kStandRows, along);
             if (seat % 10 < fullness) AddFan(art, stand, along, out, {0.4f, 0.3f}, seat);
         }

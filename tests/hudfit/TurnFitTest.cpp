@@ -72,7 +72,8 @@ std::string FirstCardOnAnEdge(const eng::DrawList& list, Shape shape) {
 std::string CameraFault(const eng::Engine& engine, Shape shape) {
     const eng::Camera* camera = engine.MainCamera();
     if (!camera) return "no camera";
-    const float wanted = tryvaro::pitch::CameraSizeFor(static_cast<float>(shape.width) / static_cast<float>(shape.height));
+    const float aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
+    const float wanted = tryvaro::pitch::CameraSizeFor(aspect);
     if (std::abs(camera->orthographicSize - wanted) > 1e-3f)
         return "the camera's size is " + std::to_string(camera->orthographicSize) + ", not " + std::to_string(wanted);
     return "";

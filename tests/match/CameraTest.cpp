@@ -151,7 +151,8 @@ TEST(ConversionView, ThePostsAreInViewThroughEveryConversion) {
     struct Shape {
         int width, height;
     };
-    for (const Shape shape : {Shape{540, 960}, Shape{720, 1600}, Shape{768, 1024}, Shape{1280, 720}, Shape{1920, 1080}}) {
+    const Shape shapes[] = {{540, 960}, {720, 1600}, {768, 1024}, {1280, 720}, {1920, 1080}};
+    for (const Shape shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         bottest::BotRun run({.seed = 3});
         run.platform.SetScreen(shape.width, shape.height);

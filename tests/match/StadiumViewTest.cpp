@@ -44,8 +44,8 @@ TEST(StadiumView, EveryViewOfThePlayIsFilledToItsEdges) {
                                             {halfWidth * (2 * t - 1), cameraY - halfHeight},
                                             {halfWidth * (2 * t - 1), cameraY + halfHeight}};
                 for (const eng::Vec2 p : border) {
-                    const bool filled =
-                        OnThePitch(p) || std::any_of(stands.begin(), stands.end(), [&](const auto& s) { return Under(s, p); });
+                    const bool filled = OnThePitch(p) || std::any_of(stands.begin(), stands.end(),
+                                                                     [&](const auto& s) { return Under(s, p); });
                     ASSERT_TRUE(filled) << shape.width << "x" << shape.height << ": bare ground at (" << p.x << ", "
                                         << p.y << ") with the camera at y " << cameraY;
                 }
