@@ -10,6 +10,8 @@ import { startServer } from './serve.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 export const root = resolve(here, '../..');
 export const site = process.env.TRYVARO_WEB_SITE || resolve(root, 'build/web');
+// What the browser build linked, before it was packed into the site.
+export const linked = process.env.TRYVARO_WEB_LINKED || resolve(root, 'build/web-cmake/raw');
 export const desktopBinary = process.env.TRYVARO_BINARY || resolve(root, 'build/tryvaro');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -35,6 +37,16 @@ export async function launchBrowser(extraArgs = []) {
   return chromium.launch({ executablePath: chromiumPath, headless: true, args });
 }
 
+// Runs `body` with a fresh browser, closing it whatever happens.
+export async function withBrowser(body, browserArgs = []) {
+  const browser = await launchBrowser(browserArgs);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
 export async function serveSite() {
   if (!existsSync(resolve(site, 'index.html'))) throw new Error(`No site at ${site}: run scripts/web`);
   return startServer(site);
@@ -56,6 +68,15 @@ export async function openGame(context, serverUrl, args = '', { ratio = 8 } = {}
   const failed = await page.evaluate(() => window.tryvaroFailed);
   if (failed) throw new Error('The page failed: ' + failed);
   return { page, lines };
+}
+
+// Headless tabs never hide, so the page is told it is hidden as a browser would tell it.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 export async function waitForRunEnd(page, timeout = 120000) {
