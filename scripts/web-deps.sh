@@ -2,7 +2,9 @@
 # SDL2 and Box2D are built for WebAssembly from Debian's source packages, once, into a cache outside
 # the clone keyed by their versions, the compiler's and the build options, so a change of any of
 # them rebuilds.
-TRYVARO_WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev cmake make libstb-dev)
+# The font the game draws is cut from Debian's at build time (see scripts/deps.sh for fonttools).
+TRYVARO_WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev cmake make libstb-dev fonts-dejavu-core)
+TRYVARO_WEB_BARE_PACKAGES=(python3-fonttools)
 TRYVARO_WEB_CACHE=${TRYVARO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tryvaro-web}
 
 tryvaro_as_root() {
@@ -17,10 +19,19 @@ tryvaro_install_web_deps() {
   # Node may come from elsewhere than Debian (with its own npm); any will do.
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+  local bare=()
+  for pkg in "${TRYVARO_WEB_BARE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || bare+=("$pkg")
+  done
+  if [ $((${#missing[@]} + ${#bare[@]})) -gt 0 ]; then
+    echo "Installing: ${missing[*]} ${bare[*]}"
     tryvaro_as_root apt-get update -qq
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive tryvaro_as_root apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ ${#bare[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive tryvaro_as_root apt-get install -y -qq --no-install-recommends "${bare[@]}"
   fi
 }
 

@@ -289,7 +289,7 @@ TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
 // start from files that are turned away at once.
 TEST(FontFuzzSeeds, TheSmallSeedsLoadWithEveryAsciiCharacterTheyMap) {
     for (const char* seed : {"small-format4.ttf", "small-format12.ttf"}) {
-        const std::string path = std::string(TRYVARO_ASSET_DIR) + "/../tests/fuzz/corpus/font/" + seed;
+        const std::string path = std::string(TRYVARO_SOURCE_DIR) + "/tests/fuzz/corpus/font/" + seed;
         const std::unique_ptr<Font> font = Font::Load(path);
         ASSERT_NE(font, nullptr) << seed;
         EXPECT_EQ(font->Drawn('?'), U'?') << seed;
