@@ -1,9 +1,18 @@
 #include "effects/SoundEffectsHelper.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace {
+
+constexpr std::string_view kSoundKey = "sound";
+constexpr std::string_view kMusicKey = "music";
+
+}  // namespace
 
 const SoundSynth::Bank& SoundEffectsHelper::Clips() {
     static const SoundSynth::Bank bank = SoundSynth::BuildAll();
@@ -47,10 +56,18 @@ void SoundEffectsHelper::ResetRecord() {
     isMusicOn = true;
 }
 
+void SoundEffectsHelper::KeepSwitches(eng::Settings& settings) {
+    eng::Settings::Batch both(settings);
+    settings.SetInt(kSoundKey, isSoundOn ? 1 : 0);
+    settings.SetInt(kMusicKey, isMusicOn ? 1 : 0);
+}
+
 void SoundEffectsHelper::Awake() {
     if (Instance && Instance.get() != this) eng::Log::Error("Multiple instances of SoundEffectsHelper!");
-    isSoundOn = true;
-    isMusicOn = true;
+    // As the player left them last time: a phone may have killed the game since. Only 0 is off.
+    const eng::Settings& settings = engine().settings;
+    isSoundOn = settings.GetInt(kSoundKey, 1) != 0;
+    isMusicOn = settings.GetInt(kMusicKey, 1) != 0;
     Instance = this;
     // The switches must survive scene changes, so the player does too.
     engine().DontDestroyOnLoad(gameObject());

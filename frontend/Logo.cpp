@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
 #include "records/Records.h"
+#include "teams/KeptCompetition.h"
 
 void Logo::Start() {
     CompetitionState& c = Competition();
     c.isMenu = c.isMenu2 = c.isMenu3 = false;
     c.isTourn = c.is6Nat = c.isRC = c.isLions = false;
     c.matchNumber = 0;
+    // A competition the last run left in progress (a phone kills games in the background) comes
+    // back, and the menu opens as it did after its last match.
+    KeptCompetition::RestoreKept(engine().settings);
     Match().isPractice = false;
     engine().SetKeepAwake(true);
     const eng::Input& input = engine().input;

@@ -4,6 +4,7 @@
 #include "frontend/AutoFade.h"
 #include "frontend/MenuKit.h"
 #include "records/Records.h"
+#include "teams/KeptCompetition.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ void Menu::ApplyModeButton(ModeButton button) {
     Competitions::ModeClick(button);
 }
 
+void Menu::KeepCompetition() { KeptCompetition::Keep(engine().settings); }
+
 // ---- Navigation buttons ----
 
 void Menu::TutClick() {
@@ -132,6 +135,7 @@ void Menu::LionsClick() {
 void Menu::LionsOpp(int oppNum) {
     MakeClick();
     picks.PickLionsHosts(oppNum);
+    KeepCompetition();
     if (nav.isAnimating) return;
     nav.SlideLeft(Nav::kLionsOpponent);
     nav.SlideIn(Nav::kLionsTour);
@@ -149,6 +153,7 @@ void Menu::TableClick() {
 
 void Menu::BackClick(int screen) {
     ApplyModeButton(ModeButton::BackClick);
+    KeepCompetition();  // abandoned: no longer offered at the next launch
     picks.ForgetPending();
     if (nav.isAnimating) return;
     nav.SlideRight(screen);
@@ -202,6 +207,7 @@ void Menu::PickLeagueTeam(int team, int grid, bool& pick) {
     }
     pick = true;
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 void Menu::TeamClick3(int team) {
@@ -213,6 +219,7 @@ void Menu::TeamClick3(int team) {
         nav.SlideIn(returnScreen);
     }
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 // ---- Tips screen ----
@@ -240,6 +247,7 @@ void Menu::Back2Click() {
 void Menu::SoundClick() {
     const bool turnOn = menu_kit::IsShown(soundX);
     SoundEffectsHelper::isSoundOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     eng::SetShown(soundX, !turnOn);
     MakeClick();  // heard only when sound has just come on
 }
@@ -249,6 +257,7 @@ void Menu::MusicClick() {
     const bool turnOn = menu_kit::IsShown(musicX);
     eng::SetShown(musicX, !turnOn);
     SoundEffectsHelper::isMusicOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(turnOn);
 }
 
