@@ -12,11 +12,24 @@ namespace {
 constexpr std::string_view kSoundKey = "sound";
 constexpr std::string_view kMusicKey = "music";
 
+// Where the heard clips live for the whole run. Their places are handed out at once; their
+// samples come with Clips().
+SoundSynth::Bank& HeardClips() {
+    static SoundSynth::Bank bank;
+    return bank;
+}
+
 }  // namespace
 
 const SoundSynth::Bank& SoundEffectsHelper::Clips() {
-    static const SoundSynth::Bank bank = SoundSynth::BuildAll();
-    return bank;
+    // Tens of milliseconds of synthesis, a few hundred on a slow phone: not before the first
+    // frame, but at the first need of a sample, or while the splash stands still.
+    static const bool synthesised = [] {
+        HeardClips() = SoundSynth::BuildAll();
+        return true;
+    }();
+    (void)synthesised;
+    return HeardClips();
 }
 
 const SoundSynth::Bank& SoundEffectsHelper::SilentClips() {
@@ -40,7 +53,7 @@ SoundEffectsHelper& SoundEffectsHelper::Ensure(eng::Engine& engine) {
     // One made earlier in this scene build has not woken yet, so Instance does not know it.
     if (auto* waiting = engine.FindObjectOfType<SoundEffectsHelper>()) return *waiting;
     auto& player = engine.CreateObject("SoundEffects").AddComponent<SoundEffectsHelper>();
-    const SoundSynth::Bank& clips = ClipsFor(engine);
+    const SoundSynth::Bank& clips = engine.audio.Device().PlaysSamples() ? HeardClips() : SilentClips();
     player.hitSound = &clips.hit;
     player.cheerSound = &clips.cheer;
     player.whistleSound = &clips.whistle;
@@ -86,6 +99,7 @@ void SoundEffectsHelper::PlayIfOn(const eng::AudioClip* clip, float vol) {
 
 void SoundEffectsHelper::MakeSound(const eng::AudioClip& clip, float vol) {
     eng::Engine& e = engine();
+    ClipsFor(e);  // the samples are there before the first sound
     const eng::Camera* camera = e.MainCamera();
     const eng::Vec2 view = camera ? camera->gameObject().Position().xy() : e.audio.listener.xy();
     e.audio.PlayClipAtPoint(clip, eng::Vec3(view, vol), 1);

@@ -1,5 +1,6 @@
 #include "frontend/Logo.h"
 
+#include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
 #include "records/Records.h"
@@ -17,6 +18,14 @@ void Logo::Start() {
     engine().SetKeepAwake(true);
     const eng::Input& input = engine().input;
     if (input.ScreenHeight() > 0) ScreenShape().aspect = input.ScreenWidth() / input.ScreenHeight();
+    StartRoutine(SynthesiseSounds());
+}
+
+// Once the first frame is on the screen: the splash stands still, so the time it takes shows
+// nowhere, and the menu's music and clicks are ready long before they are needed.
+eng::Routine Logo::SynthesiseSounds() {
+    co_await eng::NextFrame{};
+    SoundEffectsHelper::ClipsFor(engine());
 }
 
 void Logo::FixedUpdate() {

@@ -1,8 +1,10 @@
-// The splash: starts the run with the competitions cleared and the screen measured and kept
-// awake, shows the title for five seconds, then asks the fader for the menu.
+// The splash: starts the run with the competitions cleared (or the one a killed run left brought
+// back) and the screen measured and kept awake, shows the title for five seconds, then asks the
+// fader for the menu. The game's sounds are synthesised behind it.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "records/ScreenMetrics.h"
 
 class Logo : public eng::Component {
@@ -14,4 +16,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    eng::Routine SynthesiseSounds();
 };

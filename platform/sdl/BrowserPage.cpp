@@ -31,9 +31,8 @@ void RunOneFrame(void* loopPointer) {
     eng::FrameLoop& loop = *static_cast<eng::FrameLoop*>(loopPointer);
     if (loop.RunFrame()) return;
     emscripten_cancel_main_loop();
-    const int status = loop.Finish();
-    // The page learns that the run is over (tests wait for it); the last frame stays on screen.
-    EM_ASM({ if (Module['onRunEnded']) Module['onRunEnded']($0); }, status);
+    // The last frame stays on screen.
+    RunEnded(loop.Finish());
 }
 
 }  // namespace
@@ -109,6 +108,11 @@ void PersistSettings() {
         }
         copy();
     });
+}
+
+void RunEnded(int status) {
+    PersistSettings();
+    EM_ASM({ if (Module['onRunEnded']) Module['onRunEnded']($0); }, status);
 }
 
 bool OpenInNewTab(std::string_view url) {

@@ -36,6 +36,9 @@ eng::RuntimePlatform DeviceKind();
 // Dots per inch of the drawing buffer: phones and tablets lay out about 160 CSS pixels to an inch,
 // desktops 96.
 float DrawingDpi(eng::RuntimePlatform kind, float pixelsPerCssPixel);
+// Tells the page that the run is over, with its exit status, once whatever it wrote is on its way
+// to IndexedDB. A headless run in a page ends in main(); the window's, in the browser's loop.
+void RunEnded(int status);
 // Hands the loop to the browser, which calls it once per refresh; never returns.
 [[noreturn]] void RunEachRefresh(eng::FrameLoop& loop);
 

@@ -3,11 +3,13 @@
 // quiet while hidden, and knows a tablet from a phone.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { packSite } from '../../platform/sdl/web/pack-site.mjs';
-import { errors, linked, openGame, phone, pixelsOf, serveSite, setHidden, site, tap, withBrowser } from './harness.mjs';
+import {
+  desktopRun, errors, linked, openGame, phone, pixelsOf, serveSite, setHidden, site, summaries, tap, withBrowser,
+} from './harness.mjs';
 import { startServer } from './serve.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'tryvaro-app-'));
@@ -18,6 +20,11 @@ function siteCopy(name) {
   const copy = join(folder, name);
   cpSync(site, copy, { recursive: true });
   return copy;
+}
+
+function withoutWallTime(summary) {
+  const { wall_seconds: _, ...rest } = summary;
+  return rest;
 }
 
 async function waitForWorker(page) {
@@ -117,6 +124,31 @@ describe('a page that behaves like an app', () => {
   let server;
   before(async () => { server = await serveSite(); });
   after(() => server.close());
+
+  // A phone's browser kills a tab in the background at will: the tournament's state is in
+  // IndexedDB after each full time, and the next launch plays it on. Played headless in the page
+  // (the bot's own runs, as fast as they go), and compared with the desktop's runs of the same.
+  test('a tournament survives a reload in the middle and ends as the desktop ends it', async () => {
+    const run = '--headless --autoplay --summary --competition tournament';
+    const desktopFolder = join(folder, 'desktop-settings');
+    mkdirSync(desktopFolder);
+    const desktop = [`${run} --seed 5 --matches 2`, `${run} --seed 6`]
+      .map((args) => desktopRun(`${args} --settings-dir ${desktopFolder}`).map(withoutWallTime));
+    assert.equal(desktop[0].length, 2);
+    assert.equal(desktop[1].at(-1).competition_over, true);
+    await withBrowser(async (browser) => {
+      const context = await browser.newContext(phone);
+      const first = await openGame(context, server.url, `${run} --seed 5 --matches 2 --settings-dir /settings`);
+      assert.deepEqual(summaries(first.lines).map(withoutWallTime), desktop[0]);
+      await first.page.waitForFunction(() => !Module.settingsSaving, null, { timeout: 30000 });
+      await first.page.close();  // as a phone kills a tab
+      const second = await openGame(context, server.url, `${run} --seed 6 --settings-dir /settings`);
+      const played = summaries(second.lines).map(withoutWallTime);
+      assert.equal(played[0].match_number, 3, 'the tournament is played on from its third match');
+      assert.deepEqual(played, desktop[1]);
+      assert.deepEqual(errors([...first.lines, ...second.lines]), []);
+    });
+  });
 
   // The cover's own colours give way to the splash's pitch: no frame in between is dark.
   test('the cover gives way to the splash with no dark screen between', async () => {
