@@ -1,6 +1,5 @@
-// tryvaro_icon FILE SIZE [FONT_FOLDER]: draws the game's icon with its own art into a SIZE × SIZE
-// PNG. The build runs it, so the desktop's and the web page's icons always show the emblem the
-// splash shows. The browser build runs it under node, where the font's folder is given.
+// tryvaro_icon FILE SIZE: draws the game's desktop icon with its own art into a SIZE × SIZE PNG.
+// The build runs it, so the icon always shows the emblem the splash shows.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,9 +12,9 @@
 #include "scenes/IconScene.h"
 
 int main(int argc, char** argv) {
-    const int size = argc >= 3 ? std::atoi(argv[2]) : 0;
-    if (size < 16 || size > 1024 || argc > 4) {
-        std::fprintf(stderr, "usage: tryvaro_icon FILE SIZE [FONT_FOLDER] (16 to 1024 pixels)\n");
+    const int size = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: tryvaro_icon FILE SIZE (16 to 1024 pixels)\n");
         return 2;
     }
     eng::HeadlessPlatform platform(size, size);
@@ -24,6 +23,6 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow("icon");
     platform.PumpEvents(engine);
     engine.Step(eng::HeadlessPlatform::kFrameSeconds);
-    const std::unique_ptr<plat::Font> font = plat::LoadShippedFont(argc == 4 ? argv[3] : TRYVARO_ASSET_DIR);
+    const std::unique_ptr<plat::Font> font = plat::LoadShippedFont(TRYVARO_ASSET_DIR);
     return font && plat::WriteOffscreenPng(engine.Frame(), *font, argv[1]) ? 0 : 1;
 }

@@ -21,19 +21,21 @@ target_link_options(tryvaro PRIVATE
 set_property(TARGET tryvaro APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/pixel-ratio.js ${web}/library-funcs.json
   ${TRYVARO_FONT})
 
-# The icon tool runs under node on the machine's own files. Node's own fetch would take the wasm's
-# file name for an address, so this emscripten's loader is left its file reading.
-set_target_properties(tryvaro_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${raw} SUFFIX ".js")
-target_link_options(tryvaro_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
-add_dependencies(tryvaro_icon tryvaro_font)
+# The icons are drawn by the game's own art through the desktop build's icon tool: its software
+# renderer is one the page leaves out of its SDL.
+set(TRYVARO_ICON_TOOL "" CACHE FILEPATH "The desktop build's tryvaro_icon, which draws the page's icons")
+if(NOT EXISTS "${TRYVARO_ICON_TOOL}")
+  message(FATAL_ERROR "No icon tool at '${TRYVARO_ICON_TOOL}': scripts/web builds it")
+endif()
 # The sizes browsers ask for: a tab's icon, Apple's home screen, and the two of an installed app.
 set(icon_sizes 32 180 192 512)
 set(icons)
 foreach(size ${icon_sizes})
   set(icon ${raw}/icon-${size}.png)
   add_custom_command(OUTPUT ${icon}
-    COMMAND node --no-experimental-fetch ${raw}/tryvaro_icon.js ${icon} ${size} ${CMAKE_BINARY_DIR}/assets
-    DEPENDS tryvaro_icon
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${raw}
+    COMMAND ${TRYVARO_ICON_TOOL} ${icon} ${size}
+    DEPENDS ${TRYVARO_ICON_TOOL}
     COMMENT "Drawing the ${size} px icon"
     VERBATIM)
   list(APPEND icons ${icon})
