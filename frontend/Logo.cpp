@@ -21,10 +21,11 @@ void Logo::Start() {
     StartRoutine(SynthesiseSounds());
 }
 
-// Once the first frame is on the screen: the splash stands still, so the time it takes shows
-// nowhere, and the menu's music and clicks are ready long before they are needed.
+// Once the splash is on the screen and the page's cover has gone from over it: the splash stands
+// still, so the time it takes shows nowhere, and the menu's music and clicks are ready long
+// before they are needed.
 eng::Routine Logo::SynthesiseSounds() {
-    co_await eng::NextFrame{};
+    co_await eng::WaitSeconds{kSoundsAfterSeconds};
     SoundEffectsHelper::ClipsFor(engine());
 }
 

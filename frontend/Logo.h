@@ -10,6 +10,7 @@
 class Logo : public eng::Component {
 public:
     static constexpr float kSplashSeconds = 5;
+    static constexpr float kSoundsAfterSeconds = 1;
 
 
     float secondsPassed = 0;

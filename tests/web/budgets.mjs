@@ -37,7 +37,14 @@ async function visit(context, url, { network, query = '?ratio=3' } = {}) {
   page.on('console', (message) => lines.push({ type: message.type(), text: message.text() }));
   await page.goto(url + query);
   await page.waitForFunction(() => window.tryvaroTimings.firstFrame || window.tryvaroFailed, null, { timeout: 60000 });
-  const timings = await page.evaluate(() => ({ ...window.tryvaroTimings, failed: window.tryvaroFailed }));
+  const timings = await page.evaluate(() => ({
+    ...window.tryvaroTimings,
+    failed: window.tryvaroFailed,
+    // What the page itself downloaded for its first frame, as sent (compressed).
+    bytes: [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((entry) => entry.responseEnd <= window.tryvaroTimings.firstFrame)
+      .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+  }));
   if (timings.failed) throw new Error('The page failed: ' + timings.failed);
   return { page, cdp, timings, lines };
 }
@@ -52,9 +59,8 @@ async function firstVisits(browser, server, network) {
     const { page, timings } = await visit(context, server.url, { network });
     frames.push(timings.firstFrame);
     if (i === 0) {
-      const atFirstFrame = server.stats.bytesSent - before;
       await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
-      bytes = { atFirstFrame, withWorker: server.stats.bytesSent - before };
+      bytes = { atFirstFrame: timings.bytes, withWorker: server.stats.bytesSent - before };
     }
     await context.close();
   }

@@ -11,6 +11,9 @@ set_target_properties(tryvaro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${raw} SUFFIX 
 target_link_options(tryvaro PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  # WebGL's extensions are not all switched on at start: the renderer draws with WebGL 1 alone,
+  # and asking for each of them is a good part of a slow device's start.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # SDL's audio resumes its context on the first touch through these, which nothing else pulls in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json"
   -lidbfs.js
