@@ -1,6 +1,7 @@
-// The page as an app on a phone: it starts with no network after one visit, takes a new build at
-// the next launch and never mixes two, shows no dark screen between its cover and the game, goes
-// quiet while hidden, and knows a tablet from a phone.
+// The page as an app on a phone: the browser would install it, it starts with no network after
+// one visit, takes a new build at the next launch and never mixes two, keeps a tournament through
+// a reload, shows no dark screen between its cover and the game, goes quiet while hidden, and
+// knows a tablet from a phone.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
@@ -8,7 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { packSite } from '../../platform/sdl/web/pack-site.mjs';
 import {
-  desktopRun, errors, linked, openGame, phone, pixelsOf, serveSite, setHidden, site, summaries, tap, withBrowser,
+  desktopRun, errors, launchProfile, linked, openGame, phone, pixelsOf, serveSite, setHidden, site, summaries, tap,
+  withBrowser,
 } from './harness.mjs';
 import { startServer } from './serve.mjs';
 
@@ -59,13 +61,19 @@ async function until(condition, what, timeout = 20000) {
 }
 
 describe('an app that keeps itself', () => {
-  test('after one visit the game starts with no network at all', async () => {
+  test('the browser would install it, and after one visit it starts with no network at all', async () => {
     const served = await startServer(siteCopy('offline'));
-    await withBrowser(async (browser) => {
-      const context = await browser.newContext(phone);
+    const context = await launchProfile(join(folder, 'profile'), phone);
+    try {
       const { page, lines } = await openGame(context, served.url);
       const build = await page.evaluate(() => window.tryvaroBuild);
       await waitForWorker(page);
+      const cdp = await context.newCDPSession(page);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.match(manifest.url, /tryvaro\.[0-9a-f]{12}\.webmanifest$/);
+
       await served.close();
       await page.reload();
       assert.deepEqual(await launched(page), { failed: undefined, build });
@@ -73,7 +81,9 @@ describe('an app that keeps itself', () => {
       await page.waitForTimeout(500);
       assert.equal(JSON.parse(await page.evaluate(() => Module.describeScreen())).scene, 'splash');
       assert.deepEqual(errors(lines), []);
-    });
+    } finally {
+      await context.close();
+    }
   });
 
   test('a new build is taken at the next launch, never mixed with the old one', async () => {

@@ -30,11 +30,21 @@ export async function screenshot(page, name) {
 }
 
 // WebGL through SwiftShader, as on a machine without a GPU; sound waits for a touch, as on a phone.
-export async function launchBrowser(extraArgs = []) {
+function browserOptions(extraArgs) {
   if (!existsSync(chromiumPath)) throw new Error(`No Chromium at ${chromiumPath}`);
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
     ...extraArgs];
-  return chromium.launch({ executablePath: chromiumPath, headless: true, args });
+  return { executablePath: chromiumPath, headless: true, args };
+}
+
+export async function launchBrowser(extraArgs = []) {
+  return chromium.launch(browserOptions(extraArgs));
+}
+
+// A browser with a profile of its own in `folder`, as a person's is: one that would install a
+// page as an app (a fresh context of launchBrowser is a private window, which installs none).
+export async function launchProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, { ...browserOptions([]), ...contextOptions });
 }
 
 // Runs `body` with a fresh browser, closing it whatever happens.
