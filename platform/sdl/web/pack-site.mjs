@@ -16,7 +16,7 @@ const themeColour = '#0f381f';
 const packedName = /^(index\.html|sw\.js|tryvaro\.[0-9a-f]{12}\.(js|wasm|webmanifest)|icon-\d+\.[0-9a-f]{12}\.png)(\.br|\.gz)?$/;
 const compressible = /\.(html|js|wasm|webmanifest)$/;
 
-export const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 function hashedName(base, extension, bytes) {
   return `${base}.${sha256(bytes).slice(0, 12)}.${extension}`;
@@ -52,7 +52,7 @@ function compressed(bytes) {
 }
 
 // The site's files by name, from the linked game in `raw`.
-export function siteFiles(raw) {
+function siteFiles(raw) {
   const files = new Map();
   const add = (name, bytes) => { files.set(name, bytes); return name; };
   const hashed = (base, extension, bytes) => add(hashedName(base, extension, bytes), bytes);
