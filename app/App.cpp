@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
 #include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/BrowserPage.h"
 #include "platform/sdl/OffscreenDrawing.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
@@ -187,6 +188,10 @@ public:
             if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
         }
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
+        if (TurnDue()) {
+            platform_.TurnScreen();
+            turned_ = true;
+        }
         return !bot_ || FollowBot();
     }
 
@@ -208,6 +213,7 @@ public:
 
 private:
     bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
+    bool TurnDue() const { return !turned_ && o_.turnAt >= 0 && engine_.time.time + 1e-9 >= o_.turnAt; }
     void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
 
     // The bot's run reports each match at its full time and ends with the series; false when over.
@@ -247,6 +253,7 @@ private:
     FrameCost matchFrames_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
+    bool turned_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed
     const char* endedBy_ = nullptr;
@@ -283,7 +290,12 @@ int RunApp(const Options& o) {
     engine.LoadSceneNow(first);
 
     RunLoop loop(o, *platform, engine, bot, watch);
-    return platform->Run(loop);
+    const int status = platform->Run(loop);
+#ifdef __EMSCRIPTEN__
+    // Only a headless run comes back here in a page; the window's ends in the browser's loop.
+    plat::browser::RunEnded(status);
+#endif
+    return status;
 }
 
 }  // namespace tryvaro

@@ -113,7 +113,7 @@ void MatchHud::Awake() {
 }
 
 void MatchHud::Start() {
-    layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight());
+    LayOut();
     camera_ = gameObject().GetComponent<eng::Camera>();
     guiEnemyName = Selection().enemyName;
     attackCue_ = Selection().teamName + kAttackSuffix;
@@ -121,6 +121,8 @@ void MatchHud::Start() {
     FindRunners();
     FillMissingSkins();
 }
+
+void MatchHud::LayOut() { layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight()); }
 
 void MatchHud::FindRunners() {
     std::vector<eng::GameObject*> found;

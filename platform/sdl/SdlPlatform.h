@@ -42,7 +42,9 @@ public:
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override;
     void SetKeepAwake(bool keepAwake) override;
+    void TurnScreen() override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
+    RuntimePlatform Kind() const override { return kind_; }
     bool SaveScreenshot(const std::string& path) override;
     double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
     int Run(FrameLoop& loop) override;
@@ -82,6 +84,7 @@ private:
     bool inBackground_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    RuntimePlatform kind_ = RuntimePlatform::Desktop;  // the browser's device, a desktop's own
 };
 
 }  // namespace eng
