@@ -25,17 +25,17 @@ eng::ParticleBurst SpecialEffectsHelper::DustCloud() {
             .sortingOrder = 15};
 }
 
-eng::ParticleBurst SpecialEffectsHelper::Confetti() {
+eng::ParticleBurst SpecialEffectsHelper::Confetti(float scale) {
     return {.name = "Confetti",
             .count = 90,
             .startLifetime = 3.2f,
-            .spawnRadius = 0.6f,
-            .startSpeed = {4, 13},
-            .startSize = {0.28f, 0.45f},
+            .spawnRadius = 0.6f * scale,
+            .startSpeed = eng::Vec2{4, 13} * scale,
+            .startSize = eng::Vec2{0.28f, 0.45f} * scale,
             .drag = 1.1f,
             .fadeOut = true,
             .sortingOrder = 60,
-            .gravity = {0, -7},
+            .gravity = eng::Vec2{0, -7} * scale,
             .shape = eng::ShapeKind::RoundedRect,
             .heightShare = 0.55f,
             .spin = {120, 480},

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kHalfTimePrompt = "PLAY 2ND HALF\nAfter the break";
+// How many world units the HUD's smallest text stands tall in a phone's view: 22 px at 540 wide.
+constexpr float kPhoneTextUnits = 22.f / (540.f / tryvaro::pitch::kViewWidth);
 
 using Counts = MatchStats::Counts;
 
@@ -240,10 +242,13 @@ void BreakScreens::Celebrate(const eng::Rect& card) {
     SpecialEffectsHelper* effects = SpecialEffectsHelper::Instance.get();
     const auto* camera = gameObject().GetComponent<eng::Camera>();
     if (!effects || !camera) return;
-    const float height = hud_->Layout().height;
+    const HudGeometry& at = hud_->Layout();
+    // As large beside the card on every screen as on a phone's, whatever the view's zoom.
+    const float scale = static_cast<float>(at.SmallestText()) / camera->PixelsPerUnit() / kPhoneTextUnits;
+    const eng::ParticleBurst confetti = SpecialEffectsHelper::Confetti(scale);
     for (float x : {card.x, card.x + card.width * 0.5f, card.x + card.width}) {
-        const eng::Vec2 at = camera->ScreenToWorld({x, height - card.y});
-        effects->instantiate(SpecialEffectsHelper::Confetti(), {at.x, at.y, SpecialEffectsHelper::kConfettiDepth});
+        const eng::Vec2 from = camera->ScreenToWorld({x, at.height - card.y});
+        effects->instantiate(confetti, {from.x, from.y, SpecialEffectsHelper::kConfettiDepth});
     }
 }
 
