@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kHalfTimePrompt = "PLAY 2ND HALF\nAfter the break";
+// The half-time button keeps a thumb's room round its two lines.
+constexpr int kHalfTimeButtonCharacters = 16;
+constexpr int kHalfTimeButtonLines = 3;
 // How many world units the HUD's smallest text stands tall in a phone's view: 22 px at 540 wide.
 constexpr float kPhoneTextUnits = 22.f / (540.f / tryvaro::pitch::kViewWidth);
 
@@ -103,18 +106,22 @@ void BreakScreens::DrawHalfTime() {
     }
     const HudGeometry& at = hud_->Layout();
     auto& gui = engine().gui;
-    // One card, on the full-time card's face: its band, and under it the way on in gold.
+    // One card, on the full-time card's face: its band, and under it the way on in gold, all
+    // below the score line and clock, which stay in view.
+    const int font = at.Readable(at.FontAdjusted(0.04f));
     const FullTimeCard card(at, cardLook);
-    const eng::Rect band = card.BandAbove(at.centreButton);
-    gui.Label(card.Around(band, at.centreButton), "", hud_->ftSkin->button);
-    card.DrawBand(gui, band, "HALF TIME", OurChip(), TheirChip(), breakScore_);
+    const FullTimeCard::HalfTimeParts parts =
+        card.HalfTime(HudGeometry::TextBox(kHalfTimeButtonCharacters, kHalfTimeButtonLines, font), at.topRightLabel);
+    gui.Label(parts.face, "", hud_->ftSkin->button);
+    card.DrawBand(gui, parts.band, "HALF TIME", OurChip(), TheirChip(), breakScore_);
     wayOnSkin_ = *hud_->ftSkin;
     wayOnSkin_.button.background.fill = wayOnSkin_.button.background.border = cardLook.gold;
     wayOnSkin_.button.background.pressedFill = cardLook.gold * eng::Color(0.85f, 0.85f, 0.85f, 1);
     wayOnSkin_.button.textColor = wayOnSkin_.button.pressedTextColor = cardLook.goldInk;
-    wayOnSkin_.button.fontSize = at.Readable(at.FontAdjusted(0.04f));
+    wayOnSkin_.button.fontSize = font;
+    wayOnSkin_.button.fitInside = parts.button;
     hud_->UseSkin(&wayOnSkin_);
-    if (gui.Button(at.centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
+    if (gui.Button(parts.button, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
 // --- full time --------------------------------------------------------------------------------

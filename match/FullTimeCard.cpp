@@ -92,17 +92,18 @@ eng::Rect FullTimeCard::Place() const {
 
 float FullTimeCard::Width() const { return std::min(kWidthUnits * unit_, layout_.MessageRoom().width); }
 
-eng::Rect FullTimeCard::BandAbove(const eng::Rect& below) const {
-    const float width = Width(), height = kBandUnits * unit_;
-    return {below.x + (below.width - width) * 0.5f, below.y - kGapUnits * unit_ - height, width, height};
-}
-
-eng::Rect FullTimeCard::Around(const eng::Rect& a, const eng::Rect& b) const {
-    const float pad = kPadUnits * unit_;
-    const float left = std::min(a.x, b.x) - pad, top = std::min(a.y, b.y) - pad;
-    const float right = std::max(a.x + a.width, b.x + b.width) + pad;
-    const float bottom = std::max(a.y + a.height, b.y + b.height) + pad;
-    return {left, top, right - left, bottom - top};
+FullTimeCard::HalfTimeParts FullTimeCard::HalfTime(eng::Vec2 buttonSize, const eng::Rect& above) const {
+    const float pad = kPadUnits * unit_, gap = kGapUnits * unit_, band = kBandUnits * unit_;
+    const eng::Rect room = layout_.MessageRoom();
+    const float width = Width(), height = pad + band + gap + buttonSize.y + pad;
+    // In the middle of the screen, as the full-time card stands, unless that would cover `above`.
+    const float top = above.y + above.height + gap;
+    const eng::Rect face{room.x + (room.width - width) * 0.5f, std::max(top, room.y + (room.height - height) * 0.5f),
+                         width, height};
+    const float buttonWidth = std::min(buttonSize.x, width - 2 * pad);
+    return {face,
+            {face.x + pad, face.y + pad, width - 2 * pad, band},
+            {face.x + (width - buttonWidth) * 0.5f, face.y + pad + band + gap, buttonWidth, buttonSize.y}};
 }
 
 void FullTimeCard::DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,

@@ -56,12 +56,14 @@ public:
     eng::Rect Place() const;
     // Draws everything but the face, which is the full-time button's.
     void Draw(eng::Gui& gui, const eng::Rect& card) const;
-    // The band alone, as the half-time card shows it: as wide as the card, just above `below`.
-    eng::Rect BandAbove(const eng::Rect& below) const;
+    // The half-time card: a face as wide as this card, with its band over a button of
+    // `buttonSize`, in the middle of the screen but below `above` (the scorebug, which stays in view).
+    struct HalfTimeParts {
+        eng::Rect face, band, button;
+    };
+    HalfTimeParts HalfTime(eng::Vec2 buttonSize, const eng::Rect& above) const;
     void DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,
                   const TeamChip& opponent, std::string_view score) const;
-    // A card's face round two of its parts, with the card's margin.
-    eng::Rect Around(const eng::Rect& a, const eng::Rect& b) const;
 
 private:
     enum class Part : uint8_t { Band, Trophy, Ladder, Figures, Matchday, Message, NextFixture, Table, Continue };

@@ -329,7 +329,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     // No bookkeeping at half time.
     EXPECT_FALSE(C().isMenu);
 
-    TapOn(Layout().centreButton);
+    TapButton(BreakScreens::kSecondHalfButton);
     EXPECT_TRUE(Fader().Fading);
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -339,7 +339,8 @@ TEST_F(FullTimeScreenTest, PressesDuringTheHalfTimeFadeChangeNothing) {
     Load("level");
     EndHalf();
     const int loads = engine.SceneLoads();
-    for (int i = 0; i < 10; ++i) TapOn(Layout().centreButton);
+    const eng::Rect button = engine.Buttons().FindButton(BreakScreens::kSecondHalfButton)->rect;
+    for (int i = 0; i < 10; ++i) TapOn(button);
     EXPECT_EQ(engine.SceneLoads(), loads);
     Seconds(2);
     EXPECT_EQ(engine.SceneLoads(), loads + 1);

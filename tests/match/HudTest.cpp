@@ -589,6 +589,33 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     EXPECT_EQ(Text("TRY!")->text.rect, settled);
 }
 
+// At half time the card with the score and the way on stands below the score line and clock,
+// which stay in view, and inside the window, on every shape.
+TEST_F(HudTest, TheHalfTimeCardLeavesTheScorebugInView) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        tryvaro::ResetRecords();
+        leveltest::BuildFormations();
+        platform.SetScreen(width, height);
+        ftSkin = tryvaro::FullTimeSkin();
+        GameManager& gm = LoadAndSetUp();
+        gm.timer = 0.5f;
+        Match().isLastTackle = true;
+        Phase(gm, MatchPhase::BallInHand);
+        Frame(0);
+        const eng::ButtonItem* button = engine.Buttons().FindButton(BreakScreens::kSecondHalfButton);
+        const eng::TextCmd* title = testsupport::TextExactly(engine.Frame(), "HALF TIME");
+        ASSERT_TRUE(button && title);
+        const eng::Rect& scorebug = Layout().topRightLabel;
+        const eng::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const eng::Rect& part : {button->rect, title->rect}) {
+            EXPECT_GT(part.y, scorebug.y + scorebug.height);
+            EXPECT_TRUE(window.Encloses(part));
+        }
+        EXPECT_TRUE(Shows("0:00"));
+    }
+}
+
 // A pass refused as forward shows a small sign over the team mate tapped, for under a second.
 TEST_F(HudTest, ARefusedForwardPassShowsABriefSignOverTheTeamMate) {
     withForwardPassSign = true;
@@ -614,12 +641,7 @@ TEST_F(HudTest, ARefusedForwardPassShowsABriefSignOverTheTeamMate) {
 class StartOfPlayTest : public MatchTest {
 protected:
     StartOfPlayTest() { withSoundPlayer = true; }
-    // The start button where the last frame drew it.
-    eng::Rect StartButton() const {
-        const eng::ButtonItem* button = engine.Buttons().FindButton(MatchHud::kStartButton);
-        EXPECT_TRUE(button);
-        return button ? button->rect : eng::Rect{};
-    }
+
     GameManager& ReadyToStart() {
         GameManager& gm = LoadAndSetUp();
         FinishGlide();
@@ -632,7 +654,7 @@ protected:
 
 TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     GameManager& gm = ReadyToStart();
-    TapOn(StartButton());
+    TapButton(MatchHud::kStartButton);
     const MatchState& m = Match();
     const BallState& ball = BallRecord();
     EXPECT_TRUE(m.isKickRePos);
@@ -655,7 +677,7 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         eng::Random::Shared().Seed(seed);
         ReadyToStart();
-        TapOn(StartButton());
+        TapButton(MatchHud::kStartButton);
         ASSERT_TRUE(Match().isKickRePos) << seed;
         receivers.insert(BallRecord().kickRand);
     }
@@ -664,7 +686,7 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
 
 TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
     GameManager& gm = ReadyToStart();
-    eng::Rect beside = StartButton();
+    eng::Rect beside = engine.Buttons().FindButton(MatchHud::kStartButton)->rect;
     beside.y += beside.height + 5;  // just below it on screen
     TapOn(beside);
     EXPECT_TRUE(Match().isRestart);
