@@ -167,6 +167,7 @@ void Engine::LoadPending() {
     }
     Compact();
     drawList_.RestGroups();
+    sceneShown_ = false;
     sceneName_ = name;
     ++sceneLoads_;
     for (const auto& [sceneName, build] : scenes_)
@@ -243,22 +244,33 @@ void Engine::FixedSteps(float seconds) {
 }
 
 void Engine::Step(float seconds) {
-    if (paused_) return;
-    time.deltaTime = seconds;
-    time.time += seconds;
+    if (!PlaysFrames()) return;
+    const bool held = held_;
+    const float played = held ? 0.f : seconds;
+    time.deltaTime = played;
+    time.time += played;
     ++time.frameCount;
     routines.SetClock(time.time, time.frameCount);
     input.BeginFrame();
+    presses.NoteTouches(input, sceneShown_ ? &drawList_ : nullptr);
     FlushAwake();
     RunStarts();
-    FixedSteps(seconds);
-    ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
-    FlushAwake();
-    routines.Tick(time.time, time.frameCount);
-    tweens.Advance(seconds);
-    FlushAwake();
+    if (!held) FixedSteps(seconds);
+    RunUpdates(held);
+    if (!held) {
+        routines.Tick(time.time, time.frameCount);
+        tweens.Advance(seconds);
+        FlushAwake();
+    }
     GuiPass();
     EndOfFrame();
+}
+
+void Engine::RunUpdates(bool held) {
+    ForEachLive(Component::kUpdate, [held](Component& c) {
+        if (!held || c.runsWhileHeld) c.Update();
+    });
+    FlushAwake();
 }
 
 void Engine::GuiPass() {
@@ -270,13 +282,14 @@ void Engine::GuiPass() {
         drawList_.clearColor = mainCamera_->background;
         audio.listener = mainCamera_->gameObject().Position();
     }
-    gui.BeginFrame(input, drawList_);
+    gui.BeginFrame(input, presses, drawList_);
     ForEachLive(Component::kOnGUI, [this](Component& c) {
         gui.BeginComponent();
         c.OnGUI();
     });
     gui.EndFrame();
     spritesPending_ = true;
+    sceneShown_ = true;
 }
 
 void Engine::PlaceSprites() const {

@@ -10,6 +10,8 @@
 struct HudGeometry {
     // The layout is drawn for a 3:2 screen and squeezed on others.
     static constexpr float kLayoutAspect = 1.5f;
+    // The smallest button a thumb still finds, in pixels.
+    static constexpr float kMinTapSize = 44;
 
     static HudGeometry For(float screenWidth, float screenHeight);
 
@@ -26,6 +28,7 @@ struct HudGeometry {
     int32_t scoreSize = 0;  // font of the other matches' results at full time
     eng::Rect ftButton, centreButton, topLeftButton, topRightButton, topRightButton1, topRightButton2;
     eng::Rect botLeftButton, botRightButton, topRightLabel, pracButton;
+    eng::Rect pauseButton;  // in the top right corner, above the hints
     eng::Rect passLabel, stepLabel, kickLabel, newKickLabel, newPassLabel, newStepLabel;
     eng::Rect table1, table2, table3, table4, table5, table6, table7;
 

@@ -43,6 +43,8 @@ public:
     // Told of every phase switch, before it happens: a conversion's start and end time the centre
     // messages, and its end whether it scored.
     void NoteConversion(bool wasConverting, MatchPhase phase);
+    // The scorebug's score line: both sides' codes and points, each in its colour (rich text).
+    const std::string& ScoreLine();
 
 private:
     struct Hint {
@@ -63,7 +65,6 @@ private:
     bool IsCoachingOn() const;
     void DrawPracticeExit();
     void DrawScoreAndClock();
-    const std::string& ScoreLine();
     void DrawStartButton();
     bool KickOffPromptShows() const;
     void DrawKickOffPrompt();

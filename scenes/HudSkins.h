@@ -11,5 +11,7 @@ eng::GuiSkin& CustomSkin();
 eng::GuiSkin& ButtonSkin();
 // The big full-time and half-time buttons.
 eng::GuiSkin& FullTimeSkin();
+// The pause card: a flat dark card, a gold title, white texts and a gold RESUME.
+eng::GuiSkin& PauseSkin();
 
 }  // namespace tryvaro

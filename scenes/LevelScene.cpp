@@ -14,6 +14,7 @@
 #include "match/BreakScreens.h"
 #include "match/GameManager.h"
 #include "match/MatchHud.h"
+#include "match/PauseOverlay.h"
 #include "records/PitchGeometry.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
@@ -92,6 +93,9 @@ GameManager& BuildCamera(eng::Engine& engine) {
     hud.buttonSkin = &ButtonSkin();
     hud.ftSkin = &FullTimeSkin();
     object.AddComponent<BreakScreens>();
+    auto& pause = object.AddComponent<PauseOverlay>();
+    pause.skin = &PauseSkin();
+    pause.hudSkin = &CustomSkin();
     controller.musicOb = &BuildMusic(engine);
     return controller;
 }

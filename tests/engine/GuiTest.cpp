@@ -82,7 +82,8 @@ TEST_F(Buttons, TwoFingersOnTwoButtonsClickBoth) {
 }
 
 TEST_F(Buttons, AHeldButtonDrawsPressed) {
-    platform.Hold(0, 5, kInsidePlay);
+    Frames(1);
+    platform.Hold(platform.FrameIndex(), 5, kInsidePlay);
     Frames(1);
     const eng::Color pressed = engine.gui.DefaultSkin().button.background.pressedFill;
     int pressedShapes = 0;
