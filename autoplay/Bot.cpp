@@ -317,10 +317,7 @@ void Bot::LiftIfPressing() {
     if (fingers_.IsPressing()) fingers_.Lift();
 }
 
-eng::Vec2 Bot::PixelOf(const eng::Rect& rect) const {
-    const eng::Vec2 centre = rect.Center();
-    return {centre.x, view_.Screen().y - centre.y};
-}
+eng::Vec2 Bot::PixelOf(const eng::Rect& rect) const { return engine().input.TouchAtCentreOf(rect); }
 
 eng::Vec2 Bot::OpenPixel() const {
     const eng::Vec2 screen = view_.Screen();

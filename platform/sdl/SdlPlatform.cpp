@@ -237,7 +237,8 @@ void SdlPlatform::SetBackground(bool inBackground, bool minimised) {
     // Keys and buttons released while away never report it.
     if (IsPaused() && !wasPaused) {
         pointers_.CancelAll();
-        backgroundSpell_ = true;
+        // A window is hidden and shown again as it opens, before the player has seen anything.
+        backgroundSpell_ = lastFrame_ != nullptr;
     }
     // The time spent away is no frame of the game's.
     if (!IsPaused() && wasPaused) lastFrameTicks_.reset();
