@@ -45,6 +45,8 @@ struct GuiSkin {
 class Gui {
 public:
     static constexpr int kDefaultFontSize = 14;
+    // The smallest button a thumb still finds, in pixels.
+    static constexpr float kMinTapSize = 44;
 
     Gui();
 

@@ -10,8 +10,6 @@
 struct HudGeometry {
     // The layout is drawn for a 3:2 screen and squeezed on others.
     static constexpr float kLayoutAspect = 1.5f;
-    // The smallest button a thumb still finds, in pixels.
-    static constexpr float kMinTapSize = 44;
 
     static HudGeometry For(float screenWidth, float screenHeight);
 

@@ -105,6 +105,37 @@ TEST_F(SdlPlatformTest, LosingFocusPausesAndTheFirstFrameBackDoesNotJump) {
     EXPECT_EQ(engine->input.GetTouch(0).phase, eng::TouchPhase::Canceled);
 }
 
+// A still frame is drawn again only for news: an event that may change it.
+TEST_F(SdlPlatformTest, OnlyEventsThatMayChangeTheFrameAreNews) {
+    Frame();
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->HadNews());
+    PushWindow(SDL_WINDOWEVENT_EXPOSED);
+    platform->PumpEvents(*engine);
+    EXPECT_TRUE(platform->HadNews());
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->HadNews());
+    Push(SDL_KEYDOWN, SDLK_SPACE);
+    platform->PumpEvents(*engine);
+    EXPECT_TRUE(platform->HadNews()) << "a touch";
+}
+
+// A browser calls the loop only while its tab shows, so hiding and showing it again reach the
+// game in one pump: still a spell in the background. A window does the same as it opens, before
+// it has shown anything.
+TEST_F(SdlPlatformTest, AWindowHiddenAndShownBetweenTwoPumpsWasInTheBackgroundOnceItHadShownAFrame) {
+    PushWindow(SDL_WINDOWEVENT_HIDDEN);
+    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    Frame();
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "opening";
+    PushWindow(SDL_WINDOWEVENT_HIDDEN);
+    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->IsPaused());
+    EXPECT_TRUE(platform->ConsumeBackgroundSpell());
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "once";
+}
+
 TEST_F(SdlPlatformTest, MinimisingPausesToo) {
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     Frame();
