@@ -71,11 +71,15 @@ void Bot::DrawStyle() {
 }
 
 void Bot::Update() {
-    // A held game answers nothing but its pause card.
-    if (engine().Held())
+    // A held game answers nothing but its pause card, which a player presses only once the app is
+    // back in front of them.
+    const bool held = engine().Held();
+    if (held && !engine().Paused()) {
         PressShownButton();
-    else if (!(menu_ && menu_->Drive(engine(), fingers_, random_)) && !tutorial_.Drive(engine(), fingers_, random_))
-        PlayMatch();
+    } else if (!held) {
+        const bool inMenu = menu_ && menu_->Drive(engine(), fingers_, random_);
+        if (!inMenu && !tutorial_.Drive(engine(), fingers_, random_)) PlayMatch();
+    }
     fingers_.Tick(engine().input);
 }
 

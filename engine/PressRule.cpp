@@ -28,7 +28,8 @@ void PressRule::NoteTouches(const Input& input, const DrawList* shown) {
 }
 
 const PressRule::Claim* PressRule::ClaimOf(int fingerId) const {
-    const auto claim = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.fingerId == fingerId; });
+    const auto claim =
+        std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.fingerId == fingerId; });
     return claim == claims_.end() ? nullptr : &*claim;
 }
 

@@ -97,8 +97,10 @@ void PauseOverlay::LayOutCard() {
     title_ = {card_.x, card_.y + pad, width, width * 0.16f};
     score_ = {card_.x + pad, title_.y + title_.height + pad * 0.5f, width - 2 * pad, width * 0.12f};
     clock_ = {card_.x, score_.y + score_.height, width, width * 0.09f};
-    const float resumeHeight = std::max(eng::Gui::kMinTapSize, width * 0.17f);
-    resume_ = {card_.x + width * 0.19f, card_.y + height - pad - resumeHeight, width * 0.62f, resumeHeight};
+    // Wide and tall: the one way on.
+    const float resumeHeight = std::max(eng::Gui::kMinTapSize, width * 0.19f), resumeWidth = width * 0.76f;
+    resume_ = {card_.x + (width - resumeWidth) * 0.5f, card_.y + height - pad - resumeHeight, resumeWidth,
+               resumeHeight};
 }
 
 void PauseOverlay::DrawPauseButton() {

@@ -86,7 +86,7 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FAIL pure-storm 2: logged errors; repeat with: " + standIn_ +
-                       " --headless --seed 2 --summary --frames 31000 --storm --until 500\n"),
+                       " --headless --seed 2 --summary --frames 50000 --storm --until 500\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("\n34 passed, 6 failed\n"), std::string::npos) << out;

@@ -77,7 +77,8 @@ void PrintTo(const Card& card, std::ostream* out) { *out << card.name; }
 void PrintTo(const Timing& timing, std::ostream* out) { *out << timing.name; }
 
 const Card kCards[] = {
-    {"half time", BreakScreens::kSecondHalfButton, [](CardPressTest& t) { t.PlayOn(); }, [](CardPressTest& t) { t.EndNextFrame(); },
+    {"half time", BreakScreens::kSecondHalfButton, [](CardPressTest& t) { t.PlayOn(); },
+     [](CardPressTest& t) { t.EndNextFrame(); },
      [](CardPressTest& t) { return t.Layout().centreButton; },
      [](CardPressTest& t) { return t.Fader().IsChangingScene(); }},
     {"full time", BreakScreens::kFullTimeButton,
@@ -87,7 +88,8 @@ const Card kCards[] = {
      },
      [](CardPressTest& t) { t.EndNextFrame(); }, [](CardPressTest& t) { return t.Layout().ftButton; },
      [](CardPressTest& t) { return t.Screens().loadAdOnce; }},
-    {"the ad's close button", HouseAdCard::kCloseButton, [](CardPressTest& t) { t.LoadAd(); }, [](CardPressTest& t) { t.ad->Show(); },
+    {"the ad's close button", HouseAdCard::kCloseButton, [](CardPressTest& t) { t.LoadAd(); },
+     [](CardPressTest& t) { t.ad->Show(); },
      [](CardPressTest& t) { return t.Ads().CloseButtonRect(); },
      [](CardPressTest& t) { return !t.Ads().IsShowingAd(); }},
 };

@@ -60,7 +60,8 @@ Moment Now(const PauseRun& m) {
     Moment moment{m.engine.time.time, m.Controller().timer, m.Controller().gameObject().Position(),
                   Vec3(BallRecord().ballPos), {}};
     for (const char* team : {"teamPlayer", "teamEnemy"})
-        for (const eng::GameObject* runner : m.engine.FindObjectsWithTag(team)) moment.runners.push_back(runner->Position());
+        for (const eng::GameObject* runner : m.engine.FindObjectsWithTag(team))
+            moment.runners.push_back(runner->Position());
     return moment;
 }
 
