@@ -130,6 +130,7 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
+    if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
     if (!mesh_.Empty())
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));

@@ -27,6 +27,9 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);
 
     void Draw(const eng::DrawList& list);
+    // Puts every vertex on a grid of this many steps a pixel as it is drawn (0: as it is), for
+    // SDL's software renderer drawing that many samples a pixel: see Mesh::SnapToGrid.
+    void SetVertexGrid(int stepsPerPixel) { vertexGrid_ = stepsPerPixel; }
     // How many times the list's retained layer has been tessellated.
     int RetainedBuilds() const { return retained_.Builds(); }
     // World shapes whose triangles were copied from ones made before.
@@ -59,6 +62,7 @@ private:
     std::vector<GlyphQuad> quads_;
     // This frame's pan of each shift group, in pixels: for every group a byte can name.
     std::array<eng::Vec2, 256> pans_{};
+    int vertexGrid_ = 0;
 };
 
 }  // namespace plat
