@@ -266,12 +266,12 @@ TEST_F(Lifecycle, AHeldGameStandsStillWhileItsFramesGoOn) {
     bot.runsWhileHeld = true;
     auto& body = runner.gameObject().AddComponent<eng::RigidBody>();
     auto& gliding = engine.CreateObject("camera");
-    auto& puff = engine.CreateObject("puff");
+    const eng::Ref<eng::GameObject> puff = &engine.CreateObject("puff");
     Frames(1);
     body.SetVelocity({1, 0});
     engine.tweens.Move(gliding, {10, 0, 0}, 2, eng::Ease::Linear);
     runner.StartRoutine(WaitASecond(journal));
-    engine.Destroy(puff, 0.5f);
+    engine.Destroy(*puff, 0.5f);
     Frames(1);
     const double time = engine.time.time;
     const eng::Vec3 runnerAt = runner.gameObject().Position(), glidingAt = gliding.Position();
@@ -284,7 +284,7 @@ TEST_F(Lifecycle, AHeldGameStandsStillWhileItsFramesGoOn) {
     EXPECT_EQ(CountOf(journal, "runner:OnGUI"), testsupport::FramesIn(2));
     EXPECT_EQ(CountOf(journal, "bot:Update"), testsupport::FramesIn(2));
     EXPECT_EQ(CountOf(journal, "a second passed"), 0);
-    EXPECT_FALSE(puff.IsDestroyed());
+    EXPECT_TRUE(puff) << "a delayed destroy waits";
     const eng::Vec3 runnerHeld = runner.gameObject().Position(), glidingHeld = gliding.Position();
     Seconds(1);
     EXPECT_EQ(runner.gameObject().Position(), runnerHeld) << "physics stands still";
@@ -295,7 +295,7 @@ TEST_F(Lifecycle, AHeldGameStandsStillWhileItsFramesGoOn) {
     engine.SetHeld(false);
     Seconds(1.1);
     EXPECT_EQ(CountOf(journal, "a second passed"), 1);
-    EXPECT_TRUE(puff.IsDestroyed());
+    EXPECT_FALSE(puff);
     EXPECT_GT(gliding.Position().x, glidingHeld.x + 4);
     EXPECT_GT(runner.gameObject().Position().x, runnerHeld.x + 0.5f);
 }
