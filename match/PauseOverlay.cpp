@@ -36,8 +36,9 @@ void DrawPauseSign(eng::Gui& gui, const eng::Rect& button) {
 void PauseOverlay::Awake() {
     controller_ = gameObject().GetComponent<GameManager>();
     hud_ = gameObject().GetComponent<MatchHud>();
+    fallbackSkin_ = engine().gui.DefaultSkin();
     for (eng::GuiSkin** chosen : {&skin, &hudSkin})
-        if (!*chosen) *chosen = &engine().gui.DefaultSkin();
+        if (!*chosen) *chosen = &fallbackSkin_;
     clockLine_.reserve(32);
 }
 

@@ -50,6 +50,7 @@ private:
     GameManager* controller_ = nullptr;  // none in the tutorial
     MatchHud* hud_ = nullptr;
     HudGeometry layout_;
+    eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
     eng::Rect card_, title_, score_, clock_, resume_;
     std::string clockLine_;  // the half and its clock, as they stood when play was held
     bool isPaused_ = false;
