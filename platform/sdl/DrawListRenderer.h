@@ -41,9 +41,11 @@ public:
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
-    // The outlines of the tinted glyphs, all before any glyph, so no outline covers a letter;
-    // as thick as the size the text was laid out at.
-    void DrawOutlines(const eng::TextCmd& cmd, int pixelSize);
+    // The chips under the tinted runs of the text just laid out, and the ring round its marked
+    // line, all before any glyph.
+    void DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
+    void DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
+    void AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list);
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
