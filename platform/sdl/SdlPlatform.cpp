@@ -217,13 +217,17 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& event) {
     hadNews_ = true;  // any of them may ask for the still frame again: shown, uncovered, resized
     switch (event.event) {
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
     // A page keeps playing beside another window; only a hidden tab pauses it.
+    case SDL_WINDOWEVENT_HIDDEN: SetBackground(inBackground_, true); break;
+#else
+    // A window is hidden and shown again as it opens (its renderer remakes it), and those events
+    // may come late, after play has begun: on the desktop, leaving is losing the focus or
+    // minimising.
     case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true, minimised_); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false, minimised_); break;
 #endif
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetBackground(inBackground_, true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetBackground(inBackground_, true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: SetBackground(inBackground_, false); break;
@@ -238,8 +242,7 @@ void SdlPlatform::SetBackground(bool inBackground, bool minimised) {
     // Keys and buttons released while away never report it.
     if (IsPaused() && !wasPaused) {
         pointers_.CancelAll();
-        // A window is hidden and shown again as it opens, before the player has seen anything.
-        backgroundSpell_ = lastFrame_ != nullptr;
+        backgroundSpell_ = true;
     }
     // The time spent away is no frame of the game's.
     if (!IsPaused() && wasPaused) lastFrameTicks_.reset();

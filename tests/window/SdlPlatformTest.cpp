@@ -121,19 +121,27 @@ TEST_F(SdlPlatformTest, OnlyEventsThatMayChangeTheFrameAreNews) {
 }
 
 // A browser calls the loop only while its tab shows, so hiding and showing it again reach the
-// game in one pump: still a spell in the background. A window does the same as it opens, before
-// it has shown anything.
-TEST_F(SdlPlatformTest, AWindowHiddenAndShownBetweenTwoPumpsWasInTheBackgroundOnceItHadShownAFrame) {
-    PushWindow(SDL_WINDOWEVENT_HIDDEN);
-    PushWindow(SDL_WINDOWEVENT_SHOWN);
+// game in one pump: still a spell in the background, as is any that begins and ends between two.
+TEST_F(SdlPlatformTest, ASpellInTheBackgroundBetweenTwoPumpsIsStillOne) {
     Frame();
-    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "opening";
-    PushWindow(SDL_WINDOWEVENT_HIDDEN);
-    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell());
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
     platform->PumpEvents(*engine);
     EXPECT_FALSE(platform->IsPaused());
     EXPECT_TRUE(platform->ConsumeBackgroundSpell());
     EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "once";
+}
+
+// As it opens a window is hidden and shown again, and those events may come after play has begun.
+TEST_F(SdlPlatformTest, ADesktopWindowHiddenAndShownAgainStaysInFront) {
+    Frame();
+    PushWindow(SDL_WINDOWEVENT_HIDDEN);
+    Frame();
+    EXPECT_FALSE(platform->IsPaused());
+    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    Frame();
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell());
 }
 
 TEST_F(SdlPlatformTest, MinimisingPausesToo) {
