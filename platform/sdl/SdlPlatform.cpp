@@ -242,7 +242,9 @@ void SdlPlatform::SetBackground(bool inBackground, bool minimised) {
     // Keys and buttons released while away never report it.
     if (IsPaused() && !wasPaused) {
         pointers_.CancelAll();
-        backgroundSpell_ = true;
+        // A page's canvas too is hidden and shown again as its renderer remakes it, before it has
+        // shown anything.
+        backgroundSpell_ = lastFrame_ != nullptr;
     }
     // The time spent away is no frame of the game's.
     if (!IsPaused() && wasPaused) lastFrameTicks_.reset();

@@ -123,8 +123,10 @@ TEST_F(SdlPlatformTest, OnlyEventsThatMayChangeTheFrameAreNews) {
 // A browser calls the loop only while its tab shows, so hiding and showing it again reach the
 // game in one pump: still a spell in the background, as is any that begins and ends between two.
 TEST_F(SdlPlatformTest, ASpellInTheBackgroundBetweenTwoPumpsIsStillOne) {
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
     Frame();
-    EXPECT_FALSE(platform->ConsumeBackgroundSpell());
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "before the window has shown a frame";
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     platform->PumpEvents(*engine);
