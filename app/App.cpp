@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
 #include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/BrowserPage.h"
 #include "platform/sdl/OffscreenDrawing.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
@@ -193,6 +194,10 @@ public:
         }
         stillShown_ = IsStill();
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
+        if (TurnDue()) {
+            platform_.TurnScreen();
+            turned_ = true;
+        }
         return !bot_ || FollowBot();
     }
 
@@ -226,6 +231,7 @@ private:
         return stillShown_ && IsStill() && !platform_.HadNews() && !engine_.input.HasUnreadEvents();
     }
     bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
+    bool TurnDue() const { return !turned_ && o_.turnAt >= 0 && engine_.time.time + 1e-9 >= o_.turnAt; }
     void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
 
     // The bot's run reports each match at its full time and ends with the series; false when over.
@@ -266,6 +272,7 @@ private:
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
     bool stillShown_ = false;  // the last frame presented was a still one
+    bool turned_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed
     const char* endedBy_ = nullptr;
@@ -302,7 +309,12 @@ int RunApp(const Options& o) {
     engine.LoadSceneNow(first);
 
     RunLoop loop(o, *platform, engine, bot, watch);
-    return platform->Run(loop);
+    const int status = platform->Run(loop);
+#ifdef __EMSCRIPTEN__
+    // Only a headless run comes back here in a page; the window's ends in the browser's loop.
+    plat::browser::RunEnded(status);
+#endif
+    return status;
 }
 
 }  // namespace tryvaro

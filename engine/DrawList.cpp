@@ -10,6 +10,7 @@ namespace {
 
 // Room for a busy frame's items, so that drawing one allocates nothing.
 constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
+constexpr size_t kRetainedRoom = 8192;  // the stadium, its posts and the touchline crowd
 
 // Sorting orders span a few hundred values, so a counting sort puts a frame in order in two
 // passes; keys spread wider than this are sorted by comparison.
@@ -56,7 +57,8 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
 }  // namespace
 
 DrawList::DrawList() {
-    for (auto* items : {&world, &worldScratch_, &retained}) items->reserve(kWorldRoom);
+    for (auto* items : {&world, &worldScratch_}) items->reserve(kWorldRoom);
+    retained.reserve(kRetainedRoom);
     for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
     for (DrawOrderCache* cache : {&worldOrder_, &screenOrder_}) {
         const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;

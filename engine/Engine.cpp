@@ -243,6 +243,19 @@ void Engine::FixedSteps(float seconds) {
     }
 }
 
+// Those yet to start lay out for the new size in Start, after this.
+bool Engine::NoteScreenSize() {
+    const Vec2 size{input.ScreenWidth(), input.ScreenHeight()};
+    if (size == screenSize_) return false;
+    screenSize_ = size;
+    // By index: a re-layout may create objects, growing the list.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroyed_) c->OnScreenResize();
+    }
+    return true;
+}
+
 void Engine::Step(float seconds) {
     if (!PlaysFrames()) return;
     const bool held = held_;
@@ -252,7 +265,9 @@ void Engine::Step(float seconds) {
     ++time.frameCount;
     routines.SetClock(time.time, time.frameCount);
     input.BeginFrame();
-    presses.NoteTouches(input, sceneShown_ ? &drawList_ : nullptr);
+    // A new scene, or the screen in a new shape, has shown none of its buttons yet.
+    const bool reshaped = NoteScreenSize();
+    presses.NoteTouches(input, sceneShown_ && !reshaped ? &drawList_ : nullptr);
     FlushAwake();
     RunStarts();
     if (!held) FixedSteps(seconds);

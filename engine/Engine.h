@@ -134,6 +134,8 @@ private:
     void RunStarts();
     void FixedSteps(float seconds);
     void RunUpdates(bool held);
+    // Tells the components of a new screen size; whether there was one.
+    bool NoteScreenSize();
     void GuiPass();
     void PlaceSprites() const;
     void EndOfFrame();
@@ -172,6 +174,7 @@ private:
     mutable std::vector<const ShapeRenderer*> shownRetained_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
+    Vec2 screenSize_;  // the screen's size in the last frame, in pixels
     uint64_t nextObjectId_ = 1;
     bool paused_ = false;
     bool held_ = false;

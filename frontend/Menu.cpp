@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
+#include "frontend/MenuArea.h"
 #include "frontend/MenuKit.h"
 #include "records/Records.h"
+#include "teams/KeptCompetition.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr const char* kStorePrefix = "market://details?id=";
 void Menu::Start() {
     if (AutoFade* fader = AutoFade::inst.get()) fader->HideBanner(false);
     SetStoreLinks();
+    FitToScreen();
     tips.Reset();
     picks.Reset();
     consent.WriteSwitch();
@@ -64,7 +67,15 @@ void Menu::ShowSwitches() {
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(SoundEffectsHelper::isMusicOn);
 }
 
-void Menu::Update() { tips.StepZoom(); }
+void Menu::Update() {
+    tips.StepZoom();
+    FitToScreen();
+}
+
+void Menu::FitToScreen() {
+    tips.Fit();
+    if (const eng::UiCanvas* shown = tips.canvas.get()) nav.FitParks(tryvaro::MenuArea::ParkX(*shown));
+}
 
 void Menu::OnApplicationPause(bool) { leftApp = true; }
 
@@ -79,6 +90,8 @@ void Menu::ApplyModeButton(ModeButton button) {
     MakeClick();
     Competitions::ModeClick(button);
 }
+
+void Menu::KeepCompetition() { KeptCompetition::Keep(engine().settings); }
 
 // ---- Navigation buttons ----
 
@@ -135,6 +148,7 @@ void Menu::LionsClick() {
 void Menu::LionsOpp(int oppNum) {
     MakeClick();
     picks.PickLionsHosts(oppNum);
+    KeepCompetition();
     if (nav.isAnimating) return;
     nav.SlideLeft(Nav::kLionsOpponent);
     nav.SlideIn(Nav::kLionsTour);
@@ -152,6 +166,7 @@ void Menu::TableClick() {
 
 void Menu::BackClick(int screen) {
     ApplyModeButton(ModeButton::BackClick);
+    KeepCompetition();  // abandoned: no longer offered at the next launch
     picks.ForgetPending();
     if (nav.isAnimating) return;
     nav.SlideRight(screen);
@@ -205,6 +220,7 @@ void Menu::PickLeagueTeam(int team, int grid, bool& pick) {
     }
     pick = true;
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 void Menu::TeamClick3(int team) {
@@ -216,6 +232,7 @@ void Menu::TeamClick3(int team) {
         nav.SlideIn(returnScreen);
     }
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 // ---- Tips screen ----
@@ -243,6 +260,7 @@ void Menu::Back2Click() {
 void Menu::SoundClick() {
     const bool turnOn = menu_kit::IsShown(soundX);
     SoundEffectsHelper::isSoundOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     eng::SetShown(soundX, !turnOn);
     MakeClick();  // heard only when sound has just come on
 }
@@ -252,6 +270,7 @@ void Menu::MusicClick() {
     const bool turnOn = menu_kit::IsShown(musicX);
     eng::SetShown(musicX, !turnOn);
     SoundEffectsHelper::isMusicOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(turnOn);
 }
 

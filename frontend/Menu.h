@@ -91,8 +91,12 @@ private:
     void ChooseGrid(Competitions::ModeButton button, int grid);
     void OpenTeamGrid(Competitions::ModeButton button, bool& pick);
     void PickLeagueTeam(int team, int grid, bool& pick);
+    // The competition as it now stands, kept for a launch after the game was killed.
+    void KeepCompetition();
 
     void SetStoreLinks();
+    // The screens' places out of view and the tips' camera and art follow the canvas's shape.
+    void FitToScreen();
     void OpenAtRecordedScreen();
     void ShowLionsTour();
     void ShowSwitches();

@@ -76,20 +76,13 @@ bool PauseOverlay::ShowsScore() const { return hud_ && controller_ && !Match().i
 // --- drawing ----------------------------------------------------------------------------------
 
 void PauseOverlay::OnGUI() {
-    FitToScreen();
     if (!isPaused_ && showsButton && PlayGoesOn()) DrawPauseButton();
     // Drawn in the very pass the button is pressed, so the frame that holds shows the card.
     if (isPaused_) DrawOverlay();
 }
 
-void PauseOverlay::FitToScreen() {
-    const float width = engine().input.ScreenWidth(), height = engine().input.ScreenHeight();
-    if (width == layout_.width && height == layout_.height) return;
-    layout_ = HudGeometry::For(width, height);
-    LayOutCard();
-}
-
-void PauseOverlay::LayOutCard() {
+void PauseOverlay::LayOut() {
+    layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight());
     const float screenWidth = layout_.width, screenHeight = layout_.height;
     const float width = CardWidth(screenWidth, screenHeight);
     const float height = width * (ShowsScore() ? kScoreCardHeight : kPlainCardHeight);

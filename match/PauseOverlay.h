@@ -29,6 +29,8 @@ public:
     bool showsButton = true;
 
     void Awake() override;
+    void Start() override { LayOut(); }
+    void OnScreenResize() override { LayOut(); }
     void OnGUI() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -41,8 +43,7 @@ private:
     // Play can still run: the half is not over and the scene is not on its way out.
     bool PlayGoesOn() const;
     bool ShowsScore() const;
-    void FitToScreen();
-    void LayOutCard();
+    void LayOut();
     void DrawPauseButton();
     void DrawOverlay();
     void DrawScore(const eng::GuiSkin& card);

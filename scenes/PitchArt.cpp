@@ -1,5 +1,6 @@
 #include "scenes/PitchArt.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "effects/CrowdBob.h"
@@ -32,11 +33,20 @@ const Color kCrowd[] = {{0.85f, 0.2f, 0.18f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.15
 constexpr float kBoardLine = 8.85f;        // the side boards, between the touchline and the fans
 constexpr float kEndBoardY = kDeadBallY + 0.75f;
 constexpr float kStandY = kEndBoardY + 0.55f;  // first row of the end stands
+constexpr float kTerraceX = kCrowdX + 0.6f;     // the terrace the touchline fans stand on
+constexpr float kTerraceWidth = 1.8f;
+constexpr float kSideStandX = kTerraceX + kTerraceWidth * 0.5f;  // first row of the side stands
 constexpr int kStandRows = 12;
-constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the farthest play
+constexpr int kUpperRows = 16;
 const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
-constexpr float kStandHalfWidth = 10;      // wider than any view (pitch::kViewWidth across)
+constexpr float kConcourse = 0.5f;  // between a stand's two tiers
+constexpr float kStandDepth = kStandRows * kRowDepth + kConcourse + kUpperRows * kRowDepth;
+// The side stands climb to here; the end stands span the same width, so the corners are filled.
+constexpr float kBowlHalfWidth = kSideStandX + kStandDepth;
+// The roof beyond the stands reaches this far from the middle: a view fitted to the pitch's
+// depth on a screen of up to 4:1 ends on it.
+constexpr float kRoofReach = 4 * kViewDepth / 2;
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 
 ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
@@ -110,56 +120,107 @@ void AddBoards(eng::ShapeRenderer& art) {
         }
 }
 
-// The upper tier, climbing from the concourse to beyond the tallest view: seats in blocks of the
-// house colours between the stairways, the crowd thinning towards the back.
-void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
+// Where a stand's shapes go: its rows run `along` the pitch's end or side, and it climbs `out`
+// from the pitch, towards `sign`'s end or side.
+struct Stand {
+    bool isSide;       // beside a touchline, its rows running the pitch's length
+    int sign;          // +1 for the far end or the right side, -1 for the others
+    float halfLength;  // of its rows
+    float from;        // its first row's distance from the middle of the pitch
+
+    Vec2 At(float along, float out) const { return isSide ? Vec2{sign * out, along} : Vec2{along, sign * out}; }
+    Vec2 Size(float alongSize, float outSize) const {
+        return isSide ? Vec2{outSize, alongSize} : Vec2{alongSize, outSize};
+    }
+    // A seat's colour and whether it is taken, the same every match: no draw from the match's
+    // random source.
+    uint32_t Seat(int row, float along) const {
+        const int stand = (isSide ? 4 : 1) + sign;
+        return Hash(static_cast<uint32_t>((row + 40 * stand) * 131 + int((along + 2 * kRoofReach) * 10)));
+    }
+};
+
+void AddFan(eng::ShapeRenderer& art, const Stand& stand, float along, float out, Vec2 size, uint32_t seat) {
+    art.Add({.kind = ShapeKind::Ellipse, .offset = stand.At(along, out), .size = stand.Size(size.x, size.y),
+             .color = kCrowd[seat % 8], .order = 3, .tinted = false});
+}
+
+// The lower tier: rows of seats climbing from the pitch, filled with the crowd.
+void AddLowerTier(eng::ShapeRenderer& art, const Stand& stand) {
+    const float top = stand.from + kStandRows * kRowDepth;
+    art.Add(Bar(stand.At(0, (stand.from + top) * 0.5f), stand.Size(2 * stand.halfLength, top - stand.from + 0.3f),
+                kConcrete, 1));
+    for (int row = 0; row < kStandRows; ++row) {
+        const float out = stand.from + (row + 0.5f) * kRowDepth;
+        if (row % 2) art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kRowDepth), kConcreteDark, 2));
+        const float stagger = (row % 2) * 0.31f;
+        for (float along = -stand.halfLength + 0.2f + stagger; along < stand.halfLength; along += 0.62f) {
+            const uint32_t seat = stand.Seat(row, along);
+            if (seat % 9 == 0) continue;  // an empty seat here and there
+            const float jitter = static_cast<float>(seat >> 8 & 0xff) / 255.f * 0.12f - 0.06f;
+            AddFan(art, stand, along + jitter, out, {0.44f, 0.34f}, seat);
+        }
+    }
+}
+
+// The concourse between the tiers and the floodlight gantry along its edge.
+void AddConcourse(eng::ShapeRenderer& art, const Stand& stand, float out) {
+    art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kConcourse), Color(0.42f, 0.45f, 0.5f, 1), 4));
+    for (float along = -stand.halfLength + 2.5f; along < stand.halfLength - 1; along += 2.5f)
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = stand.At(along, out), .size = stand.Size(0.9f, 0.3f),
+                 .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
+}
+
+// The upper tier, climbing from the concourse to the roof: seats in blocks of the house colours
+// between the stairways, the crowd thinning towards the back.
+void AddUpperTier(eng::ShapeRenderer& art, const Stand& stand, float from) {
     constexpr float kBlock = 4;
     constexpr float kSeatPitch = 0.74f;
+    const float height = kUpperRows * kRowDepth;
+    int block = 0;
+    for (float start = -stand.halfLength; start < stand.halfLength; start += kBlock, ++block) {
+        const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
+        const float end = std::min(start + kBlock, stand.halfLength);  // the last block ends with the stand
+        art.Add(Bar(stand.At((start + end) * 0.5f, from + height * 0.5f), stand.Size(end - start, height), seats, 2));
+    }
     for (int row = 0; row < kUpperRows; ++row) {
-        const float y = end * (from + (row + 0.5f) * kRowDepth);
-        int block = 0;
-        for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock, ++block) {
-            const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
-            art.Add(Bar({x, y}, {kBlock - 0.3f, kRowDepth - 0.12f}, seats, 2));
-        }
+        const float out = from + (row + 0.5f) * kRowDepth;
+        // The step between two rows, across every block.
+        art.Add(Bar(stand.At(0, out + kRowDepth * 0.5f), stand.Size(2 * stand.halfLength, 0.12f), kRoof, 2));
         const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
-        for (float x = -kStandHalfWidth + 0.4f + (row % 2) * 0.37f; x < kStandHalfWidth; x += kSeatPitch) {
-            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 3)) * 131 + int((x + 20) * 10)));
-            if (h % 10 >= fullness) continue;
-            art.Add({.kind = ShapeKind::Ellipse, .offset = {x, y}, .size = {0.4f, 0.3f}, .color = kCrowd[h % 8],
-                     .order = 3, .tinted = false});
+        const float first = -stand.halfLength + 0.4f + static_cast<float>(row % 2) * 0.37f;
+        for (float along = first; along < stand.halfLength; along += kSeatPitch) {
+            const uint32_t seat = stand.Seat(row + kStandRows, along);
+            if (seat % 10 < fullness) AddFan(art, stand, along, out, {0.4f, 0.3f}, seat);
         }
     }
     // The stairways between the blocks.
-    const float height = kUpperRows * kRowDepth;
-    for (float x = -kStandHalfWidth + kBlock; x < kStandHalfWidth; x += kBlock)
-        art.Add(Bar({x, end * (from + height * 0.5f)}, {0.3f, height}, kConcrete, 2));
+    for (float along = -stand.halfLength + kBlock; along < stand.halfLength; along += kBlock)
+        art.Add(Bar(stand.At(along, from + height * 0.5f), stand.Size(0.3f, height), kConcrete, 2));
 }
 
-// The end stands: tiers of seats climbing away from the pitch, filled with the crowd, then the
-// concourse and the roof's edge, far enough to fill the tallest view.
-void AddEndStand(eng::ShapeRenderer& art, int end) {
-    const float top = kStandY + kStandRows * kRowDepth;
-    art.Add(Bar({0, end * (kStandY + 20) }, {2 * kStandHalfWidth, 40}, kRoof, 0));
-    art.Add(Bar({0, end * (kStandY + top) * 0.5f}, {2 * kStandHalfWidth, top - kStandY + 0.3f}, kConcrete, 1));
-    for (int row = 0; row < kStandRows; ++row) {
-        const float y = end * (kStandY + (row + 0.5f) * kRowDepth);
-        if (row % 2) art.Add(Bar({0, y}, {2 * kStandHalfWidth, kRowDepth}, kConcreteDark, 2));
-        const float stagger = (row % 2) * 0.31f;
-        for (float x = -kStandHalfWidth + 0.2f + stagger; x < kStandHalfWidth; x += 0.62f) {
-            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 1)) * 131 + int((x + 20) * 10)));
-            if (h % 9 == 0) continue;  // an empty seat here and there
-            const float jitter = static_cast<float>(h >> 8 & 0xff) / 255.f * 0.12f - 0.06f;
-            art.Add({.kind = ShapeKind::Ellipse, .offset = {x + jitter, y}, .size = {0.44f, 0.34f},
-                     .color = kCrowd[h % 8], .order = 3, .tinted = false});
-        }
-    }
-    // The concourse between the tiers and the floodlight gantry along its edge.
-    art.Add(Bar({0, end * (top + 0.25f)}, {2 * kStandHalfWidth, 0.5f}, Color(0.42f, 0.45f, 0.5f, 1), 4));
-    for (float x = -7.5f; x <= 7.5f; x += 2.5f)
-        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * (top + 0.25f)}, .size = {0.9f, 0.3f},
-                 .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
-    AddUpperTier(art, end, top + 0.5f);
+// The roof over the back of a stand, out to the edge of the widest view: its rim along the top
+// row, lit, and the girders that carry it.
+void AddRoof(eng::ShapeRenderer& art, const Stand& stand, float from) {
+    constexpr float kRim = 0.7f, kGirderPitch = 3;
+    const float depth = kRoofReach - from;
+    art.Add(Bar(stand.At(0, from + depth * 0.5f), stand.Size(2 * kRoofReach, depth + 0.2f), kRoof, 0));
+    for (float along = -kRoofReach + kGirderPitch * 0.5f; along < kRoofReach; along += kGirderPitch)
+        art.Add(Bar(stand.At(along, from + depth * 0.5f), stand.Size(0.16f, depth), kConcreteDark, 1));
+    art.Add(Bar(stand.At(0, from + kRim * 0.5f), stand.Size(2 * kRoofReach, kRim), kConcrete, 2));
+    for (float along = -kRoofReach + kGirderPitch; along < kRoofReach; along += kGirderPitch)
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = stand.At(along, from + kRim * 0.5f),
+                 .size = stand.Size(1.1f, 0.32f), .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5,
+                 .tinted = false});
+}
+
+// A stand climbing away from the pitch, and the roof beyond it.
+void AddStand(eng::ShapeRenderer& art, const Stand& stand) {
+    AddRoof(art, stand, stand.from + kStandDepth);
+    AddLowerTier(art, stand);
+    const float concourse = stand.from + kStandRows * kRowDepth + kConcourse * 0.5f;
+    AddConcourse(art, stand, concourse);
+    AddUpperTier(art, stand, concourse + kConcourse * 0.5f);
 }
 
 }  // namespace
@@ -169,7 +230,7 @@ void BuildPitch(eng::Engine& engine) {
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
     art.retained = true;  // the ground never changes: drawn from the kept layer
-    art.Add(Bar({0, 0}, {40, 80}, kSurround));
+    art.Add(Bar({0, 0}, {2 * kRoofReach, 2 * kRoofReach}, kSurround));
     AddStripes(art);
     AddMarkings(art);
     AddBoards(art);
@@ -242,9 +303,12 @@ void BuildCrowd(eng::Engine& engine) {
     auto& art = stands.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -60;
     art.retained = true;
-    for (int end : {-1, 1}) AddEndStand(art, end);
-    // The side terraces behind the boards.
-    for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));
+    // The ends span the bowl's width, round the corners; the sides run between them and show
+    // only on screens wider than the pitch's view.
+    for (int end : {-1, 1}) AddStand(art, {.isSide = false, .sign = end, .halfLength = kBowlHalfWidth, .from = kStandY});
+    for (int side : {-1, 1}) AddStand(art, {.isSide = true, .sign = side, .halfLength = kStandY, .from = kSideStandX});
+    // The terraces behind the side boards.
+    for (int side : {-1, 1}) art.Add(Bar({side * kTerraceX, 0}, {kTerraceWidth, 2 * kStandY}, kConcrete, 0));
 
     // Two rows of fans along each touchline, small people seen from above; each gets its shirt
     // colour when the match starts, and they bob as a crowd does: kept as built, moved by the

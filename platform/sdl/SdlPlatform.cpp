@@ -38,8 +38,6 @@ double ThreadCpuSeconds() {
 #endif
 }
 
-constexpr float kFallbackDpi = 96;
-
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 // Keeps the window's shape but shrinks it to fit the screen it opens on.
@@ -93,6 +91,7 @@ SdlPlatform::~SdlPlatform() {
 bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAssets) {
 #ifdef __EMSCRIPTEN__
     plat::browser::ConnectConsole();
+    kind_ = plat::browser::DeviceKind();
 #endif
     // Touch screens also send each touch as mouse events; the touches alone are wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -152,6 +151,9 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 void SdlPlatform::OpenAudio() {
     audio_ = plat::SdlAudioOutput::Open();
     if (!audio_) audio_ = std::make_unique<plat::NullAudioDevice>();
+#ifdef __EMSCRIPTEN__
+    plat::browser::QuietWhileHidden();
+#endif
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
@@ -271,6 +273,12 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
     if (const auto pointerKey = PointerKeyFor(key)) pointers_.Key(*pointerKey, down);
 }
 
+void SdlPlatform::TurnScreen() {
+    int wide = 0, high = 0;
+    SDL_GetWindowSize(window_, &wide, &high);
+    SDL_SetWindowSize(window_, high, wide);
+}
+
 void SdlPlatform::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -284,9 +292,15 @@ void SdlPlatform::UpdateScreen() {
     drawable_ = {float(pixelsWide), float(pixelsHigh)};
     windowSize_ = {float(std::max(windowWide, 1)), float(std::max(windowHigh, 1))};
     pointers_.SetScreen(drawable_);
+#ifdef __EMSCRIPTEN__
+    // A page knows no display's size, only its pixels to a CSS pixel.
+    dpi_ = plat::browser::DrawingDpi(kind_, drawable_.x / windowSize_.x);
+#else
+    constexpr float kFallbackDpi = 96;
     float diagonal = 0, across = 0, down = 0;
     const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, &across, &down) == 0;
     dpi_ = known && across > 0 ? across : kFallbackDpi * drawable_.x / windowSize_.x;
+#endif
 }
 
 Vec2 SdlPlatform::MouseToPixels(int x, int y) const {
@@ -306,6 +320,9 @@ void SdlPlatform::Present(const DrawList& list) {
         drawer_->Draw(list);
         lastFrameCpuSeconds_ = ThreadCpuSeconds() - frameStartCpuSeconds_;
         SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+        plat::browser::FramePresented();
+#endif
     }
     PaceFrame();
 }

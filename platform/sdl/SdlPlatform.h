@@ -43,10 +43,12 @@ public:
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override;
     void SetKeepAwake(bool keepAwake) override;
+    void TurnScreen() override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
     bool ConsumeBackgroundSpell() override;
     bool HadNews() const override { return hadNews_; }
     void AwaitEvent(double seconds) override;
+    RuntimePlatform Kind() const override { return kind_; }
     bool SaveScreenshot(const std::string& path) override;
     double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
     int Run(FrameLoop& loop) override;
@@ -88,6 +90,7 @@ private:
     bool backgroundSpell_ = false;  // one began since the game last asked
     bool hadNews_ = true;
     bool quit_ = false;
+    RuntimePlatform kind_ = RuntimePlatform::Desktop;  // the browser's device, a desktop's own
 };
 
 }  // namespace eng
