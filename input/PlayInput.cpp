@@ -1,9 +1,12 @@
 #include "input/PlayInput.h"
 
+#include <string_view>
+
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
+#include "input/SteeringButtons.h"
 #include "input/TouchRules.h"
 #include "records/MatchController.h"
 #include "runners/Enemy.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kKickSpots = 5;
 constexpr int kWindDraws = 7;
+// The buttons that only mark the corners whose touches play reads itself.
+constexpr std::string_view kPlaysOwnButtons[] = {kSteerLeftButton, kSteerRightButton};
 
 
 MatchController* Controller() { return Match().instance.get(); }
@@ -80,9 +85,18 @@ void PlayInput::DrawWind() {
     s.windDirOnce = true;
 }
 
+// A touch that went down on a button (the pause button, the practice's way out) is the button's:
+// while one is down, the touches make no gesture.
+bool PlayInput::TouchesArePlays() const {
+    const eng::Engine& e = engine();
+    for (const eng::Touch& touch : e.input.Touches())
+        if (e.presses.WentDownOnButton(touch.fingerId, kPlaysOwnButtons)) return false;
+    return true;
+}
+
 void PlayInput::KickOffTap() {
     const eng::Input& input = engine().input;
-    if (input.TouchCount() < 1) return;
+    if (input.TouchCount() < 1 || !TouchesArePlays()) return;
     eng::GameObject* marker = MarkerAt(input.GetTouch(0).position);
     if (!marker || marker->name != kEnemyMarker) return;
     eng::GameObject* runner = marker->Parent();
@@ -109,6 +123,7 @@ void PlayInput::AttackStep() {
             colourChangeOnce = true;
         }
     }
+    if (!TouchesArePlays()) return;
     const eng::Input& input = engine().input;
     if (input.TouchCount() == 2)
         TryClearance();
@@ -181,7 +196,7 @@ void PlayInput::HoldCorner(eng::Vec2 touch) {
 void PlayInput::ConversionStep() {
     MatchController* controller = Controller();
     const eng::Input& input = engine().input;
-    if (!controller || !controller->newKickReady || input.TouchCount() < 1) return;
+    if (!controller || !controller->newKickReady || input.TouchCount() < 1 || !TouchesArePlays()) return;
     const eng::Touch& touch = input.GetTouch(0);
     InputState& s = Inputs();
     eng::Vec2 world;
@@ -216,7 +231,8 @@ void PlayInput::DefenceStep() {
     }
     TintCircle(Inputs().playerOkToTackle ? kCircleRed : kCircleBlue);
     const eng::Input& input = engine().input;
-    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && Inputs().playerOkToTackle)
+    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && Inputs().playerOkToTackle &&
+        TouchesArePlays())
         Inputs().isHit = true;
 }
 

@@ -44,6 +44,7 @@ private:
     void TryPass(eng::GameObject& marker, bool tapBegins);
     void HoldCorner(eng::Vec2 touch);
     void OpponentClearance();
+    bool TouchesArePlays() const;
 
     // The runner's tap marker under a screen point, or none.
     eng::GameObject* MarkerAt(eng::Vec2 screen) const;

@@ -106,12 +106,14 @@ void BreakScreens::DrawHalfTime() {
     }
     const HudGeometry& at = hud_->Layout();
     auto& gui = engine().gui;
-    // One card, on the full-time card's face: its band, and under it the way on in gold, all
-    // below the score line and clock, which stay in view.
+    // One card, on the full-time card's face: its band, and under it the way on in gold, in the
+    // middle of the screen where the layout puts it, below the score line and clock, which stay in view.
     const int font = at.Readable(at.FontAdjusted(0.04f));
     const FullTimeCard card(at, cardLook);
+    const eng::Vec2 size = HudGeometry::TextBox(kHalfTimeButtonCharacters, kHalfTimeButtonLines, font);
+    const eng::Vec2 middle = at.centreButton.Center();
     const FullTimeCard::HalfTimeParts parts =
-        card.HalfTime(HudGeometry::TextBox(kHalfTimeButtonCharacters, kHalfTimeButtonLines, font), at.topRightLabel);
+        card.HalfTime({middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, size.x, size.y}, at.topRightLabel);
     gui.Label(parts.face, "", hud_->ftSkin->button);
     card.DrawBand(gui, parts.band, "HALF TIME", OurChip(), TheirChip(), breakScore_);
     wayOnSkin_ = *hud_->ftSkin;

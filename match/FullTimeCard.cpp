@@ -92,18 +92,17 @@ eng::Rect FullTimeCard::Place() const {
 
 float FullTimeCard::Width() const { return std::min(kWidthUnits * unit_, layout_.MessageRoom().width); }
 
-FullTimeCard::HalfTimeParts FullTimeCard::HalfTime(eng::Vec2 buttonSize, const eng::Rect& above) const {
+FullTimeCard::HalfTimeParts FullTimeCard::HalfTime(const eng::Rect& button, const eng::Rect& above) const {
     const float pad = kPadUnits * unit_, gap = kGapUnits * unit_, band = kBandUnits * unit_;
-    const eng::Rect room = layout_.MessageRoom();
-    const float width = Width(), height = pad + band + gap + buttonSize.y + pad;
-    // In the middle of the screen, as the full-time card stands, unless that would cover `above`.
-    const float top = above.y + above.height + gap;
-    const eng::Rect face{room.x + (room.width - width) * 0.5f, std::max(top, room.y + (room.height - height) * 0.5f),
-                         width, height};
-    const float buttonWidth = std::min(buttonSize.x, width - 2 * pad);
+    const float width = Width(), height = pad + band + gap + button.height + pad;
+    // The button where it is asked for, the band over it, unless that would cover `above`.
+    const float lowest = above.y + above.height + gap;
+    const float top = std::max(button.y - gap - band - pad, lowest);
+    const float left = button.x + (button.width - width) * 0.5f;
+    const eng::Rect face{left, top, width, height};
     return {face,
-            {face.x + pad, face.y + pad, width - 2 * pad, band},
-            {face.x + (width - buttonWidth) * 0.5f, face.y + pad + band + gap, buttonWidth, buttonSize.y}};
+            {left + pad, top + pad, width - 2 * pad, band},
+            {button.x, top + pad + band + gap, button.width, button.height}};
 }
 
 void FullTimeCard::DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,

@@ -56,12 +56,13 @@ public:
     eng::Rect Place() const;
     // Draws everything but the face, which is the full-time button's.
     void Draw(eng::Gui& gui, const eng::Rect& card) const;
-    // The half-time card: a face as wide as this card, with its band over a button of
-    // `buttonSize`, in the middle of the screen but below `above` (the scorebug, which stays in view).
+    // The half-time card: a face as wide as this card, with its band over `button`, which stands
+    // where it is asked for, unless the card would then cover `above` (the scorebug, which stays
+    // in view): then all of it stands lower.
     struct HalfTimeParts {
         eng::Rect face, band, button;
     };
-    HalfTimeParts HalfTime(eng::Vec2 buttonSize, const eng::Rect& above) const;
+    HalfTimeParts HalfTime(const eng::Rect& button, const eng::Rect& above) const;
     void DrawBand(eng::Gui& gui, const eng::Rect& band, std::string_view title, const TeamChip& team,
                   const TeamChip& opponent, std::string_view score) const;
 

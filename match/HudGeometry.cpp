@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Gui.h"
+
 HudGeometry HudGeometry::For(float screenWidth, float screenHeight) {
     HudGeometry geometry;
     geometry.width = screenWidth;
@@ -55,6 +57,8 @@ void HudGeometry::LayOut() {
     botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
     topRightLabel = {W * 1.35f / 6 - bw / 2.6f, H * 0.65f / 6 - bh * 0.25f, bw / 1.3f, bh * 0.5f};
     pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
+    const float pause = std::max(eng::Gui::kMinTapSize, std::min(W, H) * 0.075f), pauseMargin = pause * 0.25f;
+    pauseButton = {W - pauseMargin - pause, pauseMargin, pause, pause};
     passLabel = {W * 3 / 6 - bw * 0.5f, H * 3 / 6 - bh * 0.25f, bw, bh * 0.5f};
     stepLabel = {W * 3 / 6 - bw * 0.5f, H * 3.3f / 6 - bh * 0.25f, bw, bh * 0.5f};
     kickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.5f / 6 - bh * 0.25f, bw, bh * 0.5f};

@@ -46,6 +46,7 @@ struct HudGeometry {
     int32_t scoreSize = 0;  // font of the other matches' results at full time
     eng::Rect ftButton, centreButton, topLeftButton, topRightButton, topRightButton1, topRightButton2;
     eng::Rect botLeftButton, botRightButton, topRightLabel, pracButton;
+    eng::Rect pauseButton;  // in the top right corner, above the hints
     eng::Rect passLabel, stepLabel, kickLabel, newKickLabel, newPassLabel, newStepLabel;
 
 private:

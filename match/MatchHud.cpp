@@ -158,12 +158,15 @@ void MatchHud::OnGUI() {
     eng::GuiSkin& buttons = UseSkin(buttonSkin);
     buttons.box.fontSize = layout_.Readable(layout_.FontAdjusted(0.04f));
     if (m.isBallInHand) DrawSteeringButtons(gui, layout_.botLeftButton, layout_.botRightButton);
+    // While the game is held under the pause card, the messages over the play make way for it.
+    const bool showsMessages = !engine().Held();
     GatherPlay();
-    DrawHintsAndTitle(buttons);
+    if (showsMessages) DrawHintsAndTitle(buttons);
     if (m.isPractice)
         DrawPracticeExit();
     else if (!controller_->IsSecondHalfOver())
         DrawScoreAndClock();
+    if (!showsMessages) return;
     DrawKickOff();
     if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion))
         DrawCentreMessage("TRY!", layout_.Readable(layout_.FontAdjusted(0.04f)));
@@ -175,14 +178,15 @@ eng::Vec2 MatchHud::ToGui(eng::Vec2 world) const {
     return {screen.x, layout_.height - screen.y};
 }
 
-// What the messages keep clear of this pass: the scorebug or the practice exit, the sideways
-// buttons while they show, the ball, the runners near it, and during a conversion the kick's path
+// What the messages keep clear of this pass: the scorebug or the practice exit, the pause
+// button, the sideways buttons while they show, the ball, the runners near it, and during a conversion the kick's path
 // from the ball to the middle of the posts.
 void MatchHud::GatherPlay() {
     room_ = layout_.MessageRoom();
     play_.Clear();
     const MatchState& m = Match();
     play_.Add(m.isPractice ? layout_.pracButton : layout_.topRightLabel, kHudWeight);
+    play_.Add(layout_.pauseButton, kHudWeight);
     if (m.isBallInHand) {
         play_.Add(layout_.botLeftButton, kHudWeight);
         play_.Add(layout_.botRightButton, kHudWeight);

@@ -55,6 +55,8 @@ public:
     // Told of every phase switch, before it happens: a conversion's start and end time the centre
     // messages, and its end whether it scored.
     void NoteConversion(bool wasConverting, MatchPhase phase);
+    // The scorebug's score line: both sides' codes and points, each in its colour (rich text).
+    const std::string& ScoreLine();
 
     // Where the GUI shows a point of the pitch (pixels, origin top left).
     eng::Vec2 ToGui(eng::Vec2 world) const;
@@ -80,7 +82,6 @@ private:
     bool IsCoachingOn() const;
     void DrawPracticeExit();
     void DrawScoreAndClock();
-    const std::string& ScoreLine();
     void DrawKickOff();
     eng::Rect PlaceKickOff(eng::Vec2 messageSize);
     void DrawStartButton(const eng::Rect& rect, int fontSize);

@@ -74,6 +74,20 @@ GuiSkin MakeFullTimeSkin() {
     return skin;
 }
 
+GuiSkin MakePauseSkin() {
+    GuiSkin skin;
+    const Color card{0.06f, 0.09f, 0.14f, 1};  // solid, as every card is
+    skin.box = Panel(TextAnchor::MiddleCenter, {card, card, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
+    skin.box.textColor = kGold;  // the title
+    skin.label = Text(TextAnchor::MiddleCenter);
+    skin.label.chipTints = true;  // the score line's team colours, as on the scorebug
+    const Color ink{0.06f, 0.09f, 0.14f, 1};
+    skin.button = Panel(TextAnchor::MiddleCenter, {kGold, Color(0.82f, 0.6f, 0.1f, 1), Color::Clear(), 0, 0.5f, kShadow});
+    skin.button.textColor = ink;
+    skin.button.pressedTextColor = ink;
+    return skin;
+}
+
 }  // namespace
 
 GuiStyle ForwardPassLook() {
@@ -95,6 +109,11 @@ BreakCardLook CardLook() {
             .shadow = palette::kShadow,
             .trophyShade = {0.8f, 0.56f, 0.1f, 1},
             .trophyShine = {1, 0.96f, 0.78f, 1}};
+}
+
+GuiSkin& PauseSkin() {
+    static GuiSkin skin = MakePauseSkin();
+    return skin;
 }
 
 GuiSkin& CustomSkin() {

@@ -16,5 +16,7 @@ eng::GuiSkin& FullTimeSkin();
 eng::GuiStyle ForwardPassLook();
 // The half-time and full-time cards, in the menu's colours.
 BreakCardLook CardLook();
+// The pause card: a flat dark card, a gold title, white texts and a gold RESUME.
+eng::GuiSkin& PauseSkin();
 
 }  // namespace tryvaro

@@ -15,6 +15,7 @@
 #include "match/ForwardPassSign.h"
 #include "match/GameManager.h"
 #include "match/MatchHud.h"
+#include "match/PauseOverlay.h"
 #include "records/PitchGeometry.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
@@ -94,6 +95,9 @@ GameManager& BuildCamera(eng::Engine& engine) {
     hud.ftSkin = &FullTimeSkin();
     object.AddComponent<BreakScreens>().cardLook = CardLook();
     object.AddComponent<ForwardPassSign>().look = ForwardPassLook();
+    auto& pause = object.AddComponent<PauseOverlay>();
+    pause.skin = &PauseSkin();
+    pause.hudSkin = &CustomSkin();
     controller.musicOb = &BuildMusic(engine);
     return controller;
 }

@@ -113,7 +113,7 @@ std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked, const 
             if (!Inside(boxes[i].box, shape))
                 return "frame " + std::to_string(frame) + ": off screen: " + Describe(boxes[i]);
             for (size_t j = i + 1; j < boxes.size(); ++j)
-                if (Overlap(boxes[i].box, boxes[j].box))
+                if (fit.OverlapInSight(boxes[i], boxes[j]))
                     return "frame " + std::to_string(frame) + " (" + engine.SceneName() + "): " + Describe(boxes[i]) +
                            " overlaps " + Describe(boxes[j]);
         }
