@@ -39,8 +39,11 @@ GameObject::~GameObject() = default;
 GameObject::Placement GameObject::WorldPlacement() const {
     if (!parent_) return Frame(localPosition, localRotation, localScale);
     const Placement p = parent_->WorldPlacement();
-    return Frame(p.Apply(localPosition), p.rotation + localRotation,
-                 {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z});
+    const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
+    // A child not turned on its parent turns as the parent does: the same sine and cosine.
+    if (localRotation == 0)
+        return {.position = p.Apply(localPosition), .rotation = p.rotation, .scale = scale, .cos = p.cos, .sin = p.sin};
+    return Frame(p.Apply(localPosition), p.rotation + localRotation, scale);
 }
 
 Vec3 GameObject::Position() const { return parent_ ? parent_->WorldPlacement().Apply(localPosition) : localPosition; }

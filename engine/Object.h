@@ -39,9 +39,15 @@ public:
         float cos = 1, sin = 0;  // of the rotation
         // Inline: a sprite's every point goes through it each drawn frame.
         Vec3 Apply(Vec3 local) const {
-            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
-            const Vec2 v = rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
+            const Vec2 v = Reach(local.xy());
             return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
+        }
+        // Where a local point lies from the frame's origin, in the world: Apply less the
+        // position, so that a frame moved without turning or growing places the point at the
+        // new position plus the same reach, to the bit.
+        Vec2 Reach(Vec2 local) const {
+            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
+            return rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
         }
     };
     Placement WorldPlacement() const;

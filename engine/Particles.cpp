@@ -95,6 +95,7 @@ void ParticleSystem::Show() {
         part.size = {p.size * sizeFactor, p.size * sizeFactor};
         part.color = p.color.WithAlpha(p.color.a * alphaFactor);
     }
+    renderer_->PartsChanged();
     renderer_->SetEnabled(IsAlive());
 }
 

@@ -67,10 +67,10 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     for (const eng::WorldItem& item : list.world) {
         for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
         const eng::Vec2 move = item.shiftGroup < list.groupShifts.size() ? list.groupShifts[item.shiftGroup] : eng::Vec2{};
-        if (!ReachOf(item.shape, list.points, fringe).Moved(move).Overlaps(view)) continue;
+        if (!ReachOf(item.shape, list.worldPoints, fringe).Moved(move).Overlaps(view)) continue;
         Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
-        shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
+        shapes_.Add(item.shape, list.worldPoints, world, list.screenSize, mesh_);
         mesh_.Shift(first, pans_[item.shiftGroup]);
     }
     for (; next < list.retained.size(); ++next) appendRetained(next);
