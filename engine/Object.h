@@ -123,6 +123,7 @@ private:
         nextLookup_ = (nextLookup_ + 1) % kLookups;
     }
 
+    Placement Frame(Vec3 position, float rotation, Vec3 scale) const;
     void Attach(std::unique_ptr<Component> component);
     void NotifyActiveChanged(bool wasActive);
     void RefreshActiveInHierarchy();
@@ -133,6 +134,10 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::array<Lookup, kLookups> lookups_{};
+    struct Turn {
+        float degrees = 0, cos = 1, sin = 0;
+    };
+    mutable Turn turn_;
     mutable size_t nextLookup_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;

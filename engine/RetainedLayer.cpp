@@ -8,7 +8,6 @@ namespace eng {
 
 RetainedLayer::RetainedLayer() {
     seen_.reserve(kSpritesRoom);
-    now_.reserve(kSpritesRoom);
 }
 
 RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
@@ -17,11 +16,17 @@ RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
             placement.scale, placement.rotation,         renderer.Tint(),        renderer.shiftGroup};
 }
 
+bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {
+    if (builds_ == 0 || shown.size() != seen_.size()) return false;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!(SeenOf(*shown[i]) == seen_[i])) return false;
+    return true;
+}
+
 void RetainedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
-    now_.clear();
-    for (const ShapeRenderer* renderer : shown) now_.push_back(SeenOf(*renderer));
-    if (now_ == seen_ && builds_ > 0) return;
-    seen_.swap(now_);
+    if (Unchanged(shown)) return;
+    seen_.clear();
+    for (const ShapeRenderer* renderer : shown) seen_.push_back(SeenOf(*renderer));
     Build(list);
 }
 

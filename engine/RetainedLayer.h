@@ -38,9 +38,10 @@ private:
         bool operator==(const Seen&) const = default;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);
+    bool Unchanged(const std::vector<const ShapeRenderer*>& shown) const;
     void Build(DrawList& list);
 
-    std::vector<Seen> seen_, now_;
+    std::vector<Seen> seen_;
     int builds_ = 0;
 };
 
