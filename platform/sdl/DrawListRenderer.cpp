@@ -44,6 +44,8 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    fills_.Begin(output);
+    drawCalls_ = 0;
     shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
     // New sprites go into the atlas before anything of the frame is drawn: switching targets
@@ -130,9 +132,12 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
-    if (!mesh_.Empty())
+    if (!mesh_.Empty()) {
+        if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
+        ++drawCalls_;
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    }
     mesh_.Clear();
 }
 

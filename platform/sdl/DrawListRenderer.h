@@ -7,6 +7,7 @@
 
 #include "engine/DrawList.h"
 #include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/FillMeter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/RetainedMesh.h"
@@ -35,6 +36,12 @@ public:
     long SpriteQuads() const { return shapes_.SpriteQuads(); }
     // The renderer dropped what its target textures held.
     void TargetsLost() { shapes_.ResetSprites(); }
+    // Whether the frames drawn from now on have their fills measured (FillMeter), which costs a
+    // clip of every triangle: for measuring runs only.
+    void CountFills(bool counts) { countsFills_ = counts; }
+    // The last frame's pixels filled over the picture's, if counted, and its draw calls.
+    double LastFills() const { return fills_.Fills(); }
+    int LastDrawCalls() const { return drawCalls_; }
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
@@ -56,6 +63,9 @@ private:
     RetainedMesh retained_;
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
+    FillMeter fills_;
+    bool countsFills_ = false;
+    int drawCalls_ = 0;
     std::vector<GlyphQuad> quads_;
     // This frame's pan of each shift group, in pixels: for every group a byte can name.
     std::array<eng::Vec2, 256> pans_{};

@@ -1,0 +1,63 @@
+// The pixels filled per frame on each kind of screen, measured without a window: a seeded match
+// at the size asked for, drawn by the window's own drawing code into SDL's software renderer as a
+// window with a GPU behind it draws (small shapes as sprite quads), one frame in a few, through
+// open play and conversions to the half-time card; then the menu.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/FrameCost.h"
+#include "bench/MatchPlay.h"
+#include "tests/sdl/SoftwareCanvas.h"
+
+namespace matchbench {
+
+struct FillFigures {
+    struct Tally {
+        double sum = 0;
+        int frames = 0;
+        double Mean() const { return frames > 0 ? sum / frames : -1; }
+    };
+    std::array<Tally, 5> byScreen{};  // by tryvaro::Screen
+    Tally menuDrawCalls;
+    double Of(tryvaro::Screen screen) const { return byScreen[static_cast<size_t>(screen)].Mean(); }
+};
+
+inline FillFigures MeasureFills(int width, int height, uint64_t seed) {
+    constexpr int kFramesPerDraw = 6;
+    constexpr int kCardFrames = 60;  // of the half-time card drawn
+    constexpr int kMenuFrames = 4 * 60;
+    MatchPlay play(seed);
+    play.platform.SetScreen(width, height);
+    play.platform.showsFrames = true;
+    sdltest::SoftwareCanvas canvas(width, height, plat::WorldShapes::Sprites);
+    canvas.Drawer().CountFills(true);
+    FillFigures figures;
+    const auto draw = [&](int frame) {
+        if (frame % kFramesPerDraw != 0) return;
+        canvas.Draw(play.engine.Frame());
+        const tryvaro::Screen screen = tryvaro::ScreenOf(play.engine);
+        FillFigures::Tally& tally = figures.byScreen[static_cast<size_t>(screen)];
+        tally.sum += canvas.Drawer().LastFills();
+        ++tally.frames;
+        if (screen == tryvaro::Screen::Menu) {
+            figures.menuDrawCalls.sum += canvas.Drawer().LastDrawCalls();
+            ++figures.menuDrawCalls.frames;
+        }
+    };
+    int cardFrames = 0;
+    for (int frame = 0; frame < MatchPlay::kOpenPlayCap * 8 && cardFrames < kCardFrames; ++frame) {
+        play.PlayFrame();
+        draw(frame);
+        cardFrames += play.Controller().isOkToEnd;
+    }
+    play.engine.LoadSceneNow("menu");
+    for (int frame = 0; frame < kMenuFrames; ++frame) {
+        play.Frame();  // the script plays matches only: the menu is left as it opens
+        draw(frame);
+    }
+    return figures;
+}
+
+}  // namespace matchbench
