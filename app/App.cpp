@@ -32,7 +32,13 @@ namespace tryvaro {
 namespace {
 
 std::unique_ptr<eng::Platform> MakeBackend(const Options& o) {
-    if (o.headless) return std::make_unique<eng::HeadlessPlatform>(o.width, o.height);
+    if (o.headless) {
+        auto headless = std::make_unique<eng::HeadlessPlatform>(o.width, o.height);
+        // A run that takes a picture plays its frames as a window shows them: what moves only
+        // where it is seen (the flags' banners) moves here too.
+        headless->showsFrames = !o.screenshot.empty();
+        return headless;
+    }
 #ifdef TRYVARO_HAS_SDL
     return eng::SdlPlatform::Create(o.width, o.height, TRYVARO_ASSET_DIR);
 #else

@@ -166,6 +166,10 @@ std::optional<std::string> MenuPlan::Make(std::string_view mode, int team, int o
     if (row == kModes.end()) return "unknown competition '" + std::string(mode) + "' (choose " + kModeNames + ")";
     if (auto error = CheckNation("--team", team, row->teams, *row)) return error;
     if (auto error = CheckNation("--opponent", opponent, row->opponents, *row)) return error;
+    // The menu keeps the two sides apart by moving one, so the run would play another pairing.
+    if (team != kAnyNation && team == opponent)
+        return "--team and --opponent name the same nation (" + std::to_string(team) +
+               "): pick two different nations";
     plan = MenuPlan{};
     plan.mode = row->name;
     for (const Row& step : row->launch)

@@ -41,9 +41,14 @@ struct TextCmd {
     Color plate = Color::Clear();  // drawn under the laid-out text, a little larger than its ink
     bool wordWrap = false;
     bool richText = true;
-    // Runs coloured by a tag are drawn over an outline in the ink that contrasts with their colour
-    // (Ink::Contrasting), so a tint reads on any ground.
-    bool outlineTints = false;
+    // Runs coloured by a tag are drawn as chips: on a rounded backing in their colour, rimmed and
+    // lettered in the ink that contrasts with it (Ink::Contrasting), so every tint reads alike on any
+    // ground. The runs that make up a whole line share one width, so the lines of a table or of a
+    // card stand as one column.
+    bool chipTints = false;
+    // Not negative: this explicit line of the text (counted by its '\n's) is ringed in the text's
+    // own colour, as a table marks the user's row.
+    int markedLine = -1;
     // Not empty: the text is drawn at the largest size up to fontSize whose ink lies inside this
     // rectangle (GUI pixels), so a line that would spill past its backing shrinks to fit it.
     Rect fitInside;

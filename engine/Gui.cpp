@@ -135,7 +135,8 @@ void Gui::Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pre
     t.plate = style.plate * color;
     t.wordWrap = style.wordWrap;
     t.richText = style.richText;
-    t.outlineTints = style.outlineTints;
+    t.chipTints = style.chipTints;
+    t.markedLine = style.markedLine;
     t.fitInside = style.fitInside;
     list_->AddScreenText(depth, t, text);
 }

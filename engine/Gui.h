@@ -28,7 +28,8 @@ struct GuiStyle {
     GuiBackground background;
     bool wordWrap = false;
     bool richText = true;
-    bool outlineTints = false;  // see TextCmd
+    bool chipTints = false;  // see TextCmd
+    int markedLine = -1;     // see TextCmd
     Vec2 contentOffset;  // pixels the text is moved by within its rectangle
     Color plate = Color::Clear();  // a see-through backing fitted to the text itself, so it reads over play
     Rect fitInside;  // see TextCmd; in screen pixels, not moved by contentOffset

@@ -1,6 +1,7 @@
 // Reading one colour on another: relative luminance and contrast ratio as the web's accessibility
 // guidelines define them, and the dark or light ink that stands out from a colour. Tinted text is
-// drawn over an outline in that ink, so it reads on any ground; kits take their trim from it.
+// lettered in that ink on a chip of its colour, so it reads on any ground; kits take their trim
+// from it.
 #pragma once
 
 #include "engine/Math.h"
@@ -11,6 +12,8 @@ class Ink {
 public:
     // An sRGB channel (0 to 1) in linear light.
     static float Linear(float channel);
+    // A channel in linear light back to sRGB, clamped to 0 to 1.
+    static float Encoded(float linear);
     // Relative luminance, 0 for black to 1 for white (sRGB weights on linear channels).
     static float Luminance(Color colour);
     // Contrast ratio of two colours, 1 (none) to 21 (black on white); alpha is not looked at.

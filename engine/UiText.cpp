@@ -16,7 +16,8 @@ void UiText::Emit(const UiCanvas& canvas, DrawList& list) const {
     cmd.color = color;
     cmd.wordWrap = wordWrap;
     cmd.richText = true;
-    cmd.outlineTints = outlineTints;
+    cmd.chipTints = chipTints;
+    cmd.markedLine = markedLine;
     list.AddScreenText(UiCanvas::kDepth, cmd, text);
 }
 

@@ -14,8 +14,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Color color = Color::White();
     bool wordWrap = true;
-    // Team colours and other tints in the text read on any card or backdrop (see TextCmd).
-    bool outlineTints = true;
+    // Team colours and other tints in the text are drawn as chips (see TextCmd).
+    bool chipTints = true;
+    int markedLine = -1;  // see TextCmd
 
     void Emit(const UiCanvas& canvas, DrawList& list) const override;
 };

@@ -45,8 +45,11 @@ void Menu::OpenAtRecordedScreen() {
     nav.OpenAt(opening);
     const CompetitionState& c = Competition();
     if (opening == Nav::Opening::MainMenu && MenuConsent::IsOpen()) consent.ShowPopUp();
-    if (opening == Nav::Opening::LeagueTable && (c.is6Nat || c.isRC))
+    if (opening == Nav::Opening::LeagueTable && (c.is6Nat || c.isRC)) {
         SetText(tableText, Competitions::LeagueTableText());
+        if (eng::UiText* table = tableText.get())
+            table->markedLine = Competitions::LeagueTableLine(Selection().teamNumber);
+    }
 }
 
 void Menu::ShowLionsTour() {

@@ -5,9 +5,9 @@
 #include "frontend/MenuKit.h"
 #include "frontend/MenuNavigation.h"
 #include "records/Records.h"
-#include "teams/ColourCode.h"
 #include "teams/Competitions.h"
 #include "teams/ListIndex.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -18,10 +18,6 @@ using menu_kit::SetText;
 // since the two sides of a match differ.
 constexpr int kQuickMatchDefaultTeam = 10;
 constexpr int kQuickMatchOtherTeam = 0;
-
-std::string SideCode(const std::string& name, eng::Color32 colour) {
-    return ColourCode::TeamCode(name, colour);
-}
 
 std::string ShirtLabel(const std::string& code, const std::string& name, const std::string& strength,
                        const std::string& speed, const std::string& kicker) {
@@ -43,9 +39,14 @@ void MenuPicks::Reset() {
     const TeamSelection& s = Selection();
     teamNum = s.teamNumber;
     enemyNum = s.enemyNumber;
-    scoreColorTeam = SideCode(s.teamName, s.teamColour);
-    scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
+    PickColourCodes();
     WriteShirts();
+}
+
+// Both codes follow the pair: a new nation on one side may change what the other side wears.
+void MenuPicks::PickColourCodes() {
+    scoreColorTeam = MatchKits::TeamCode();
+    scoreColorEnemy = MatchKits::EnemyCode();
 }
 
 void MenuPicks::ForgetPending() { isTeam = isEnemy = is6Team = isRCTeam = false; }
@@ -57,17 +58,15 @@ void MenuPicks::KeepLionsOutOfQuickMatch() {
         ListIndex::Valid(s.tournName, kQuickMatchDefaultTeam) && s.enemyName == s.tournName[kQuickMatchDefaultTeam];
     teamNum = hostsWereDefault ? kQuickMatchOtherTeam : kQuickMatchDefaultTeam;
     Teams::SelectTeam(teamNum);
-    scoreColorTeam = ColourCode::colorToHex(Selection().teamColour);
+    PickColourCodes();
     WriteShirts();
 }
 
 void MenuPicks::PickLionsHosts(int oppNum) {
     Competitions::LionsOpp(oppNum, teamNum, enemyNum);
-    const TeamSelection& s = Selection();
     WriteLionsRecord();
-    scoreColorEnemy = ColourCode::colorToHex(s.enemyColour);
+    PickColourCodes();
     SetText(shirtLionsOpp, Competitions::LionsOpponentLabel());
-    scoreColorTeam = SideCode(s.teamName, s.teamColour);
     PaintShirts();
 }
 
@@ -105,17 +104,13 @@ int MenuPicks::TakeGridPick(int team) {
 
 void MenuPicks::ApplyPending() {
     menu_kit::MakeClick();
-    const TeamSelection& s = Selection();
     KeepQuickMatchSidesApart();
     if (isTeam || is6Team || isRCTeam) {
         Teams::SelectTeam(teamNum);
-        scoreColorTeam = SideCode(s.teamName, s.teamColour);
-        if (Competitions::SetUpCompetition(teamNum, enemyNum)) scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
+        Competitions::SetUpCompetition(teamNum, enemyNum);
     }
-    if (isEnemy) {
-        Teams::SelectOpponent(enemyNum);
-        scoreColorEnemy = SideCode(s.enemyName, s.enemyColour);
-    }
+    if (isEnemy) Teams::SelectOpponent(enemyNum);
+    PickColourCodes();
     WriteShirts();
     ForgetPending();
     Competition().isMenu2 = true;
@@ -154,9 +149,8 @@ void MenuPicks::WriteShirts() {
 }
 
 void MenuPicks::PaintShirts() {
-    const TeamSelection& s = Selection();
-    Paint(teamShirts, ShirtColour(s.teamColour));
-    Paint(enemyShirts, ShirtColour(s.enemyColour));
+    Paint(teamShirts, ShirtColour(MatchKits::TeamShirt()));
+    Paint(enemyShirts, ShirtColour(MatchKits::EnemyShirt()));
     SetText(shirtLionsTeam, TeamLabel());
 }
 

@@ -51,6 +51,7 @@ private:
     void KeepQuickMatchSidesApart();
     // Writes the shirt labels, the record lines and the shirt colours.
     void WriteShirts();
+    void PickColourCodes();
     void WriteLionsRecord();
     void PaintShirts();
     std::string TeamLabel() const;

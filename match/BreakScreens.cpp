@@ -12,6 +12,7 @@
 #include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/KitColours.h"
+#include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
 
 namespace {
@@ -90,7 +91,7 @@ void BreakScreens::DrawBreakCard(const eng::Rect& card, std::string_view title) 
     gui.Box(card, "");
     const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
     const TeamSelection& teams = Selection();
-    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, teams.teamColour, teams.teamName);
+    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, MatchKits::TeamShirt(), teams.teamName);
     const eng::Rect opponentChip{card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad};
     DrawTeamChip(opponentChip, PlayedOpponent().colour, hud_->guiEnemyName);
     eng::GuiStyle heading = gui.skin->box;
@@ -248,7 +249,11 @@ void BreakScreens::DrawFinalTable() {
     eng::Rect backing = at.ftButton;
     for (size_t i = 0; i < count; ++i) backing = Enclosing(backing, *lines[i]);
     gui.Box(backing, "");
-    for (size_t i = 0; i < count; ++i) gui.Label(*lines[i], tableRows_[i], style);
+    const int usersLine = Competitions::LeagueTableLine(Selection().teamNumber);
+    for (size_t i = 0; i < count; ++i) {
+        style.markedLine = static_cast<int>(i) == usersLine ? 0 : -1;
+        gui.Label(*lines[i], tableRows_[i], style);
+    }
 }
 
 // The menu's league table text, one line to each rectangle.

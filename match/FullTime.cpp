@@ -6,7 +6,7 @@
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Random.h"
 #include "records/Records.h"
-#include "teams/ColourCode.h"
+#include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
 #include "teams/Teams.h"
 
@@ -89,10 +89,16 @@ int32_t TakeEntry(std::vector<int32_t>& list, int32_t position) {
 // Steps a position in a list of five on by one, from 4 back round to 0.
 int32_t NextOfFive(int32_t position) { return (position + 1) % kPoolSize; }
 
-std::string TallyColour(int32_t nation) {
+// The code of `nation` as the first or second side of a matchday's fixture: the second in its
+// second kit where the two first kits would clash, as on the pitch.
+std::string MatchdayColour(int32_t nation, int32_t firstSide) {
     const TeamSelection& s = Selection();
-    return ListIndex::Valid(s.tournColour, nation) ? ColourCode::colorToHex(s.tournColour[static_cast<size_t>(nation)])
-                                                   : std::string();
+    if (!ListIndex::Valid(s.tournColour, nation) || !ListIndex::Valid(s.tournName, nation)) return {};
+    const auto at = [](int32_t n) { return static_cast<size_t>(n); };
+    eng::Color32 shirt = s.tournColour[at(nation)];
+    if (firstSide != nation && ListIndex::Valid(s.tournColour, firstSide))
+        shirt = MatchKits::AwayShirt(s.tournColour[at(firstSide)], s.tournName[at(nation)], shirt);
+    return MatchKits::Code(s.tournName[at(nation)], shirt);
 }
 
 }  // namespace
@@ -121,9 +127,13 @@ void FullTime::Run() {
 
 void FullTime::LoadOpponent(int32_t number) { Teams::LoadOpponent(number); }
 
-void FullTime::SetOpponentColour() {
-    const TeamSelection& s = Selection();
-    scoreColorEnemy2 = ColourCode::TeamCode(s.enemyName, s.enemyColour);
+void FullTime::SetOpponentColour() { scoreColorEnemy2 = MatchKits::EnemyCode(); }
+
+void FullTime::SetMatchdayColours(int teams) {
+    for (int i = 0; i < teams && ListIndex::Valid(tourn6Team, i); ++i) {
+        const int32_t firstSide = tourn6Team[static_cast<size_t>(i - i % 2)];
+        this->*kMatchdayColours[static_cast<size_t>(i)] = MatchdayColour(tourn6Team[static_cast<size_t>(i)], firstSide);
+    }
 }
 
 std::string FullTime::NextFixtureLine() const {
@@ -319,8 +329,7 @@ void FullTime::SixNations() {
     SimulateMatchday(4, SixNationsLimits);
     Teams::SelectOpponent(next);
     SetOpponentColour();
-    for (int i = 0; i < 4 && ListIndex::Valid(tourn6Team, i); ++i)
-        this->*kMatchdayColours[static_cast<size_t>(i)] = TallyColour(tourn6Team[static_cast<size_t>(i)]);
+    SetMatchdayColours(4);
     RecordMatchday(4);
     ftText2 = m < kSixNationsMatches ? NextFixtureLine() : std::string();
     Rank(kSixNationsTable);
@@ -347,9 +356,8 @@ void FullTime::RugbyChampionship() {
                              : s.enemyNumber;
     SimulateMatchday(2, ChampionshipLimits);
     Teams::SelectOpponent(next);
-    for (int i = 0; i < 2 && ListIndex::Valid(tourn6Team, i); ++i)
-        this->*kMatchdayColours[static_cast<size_t>(i)] = TallyColour(tourn6Team[static_cast<size_t>(i)]);
-    scoreColorEnemy2 = ColourCode::colorToHex(s.enemyColour);
+    SetMatchdayColours(2);
+    SetOpponentColour();
     RecordMatchday(2);
     ftText2 = m < kChampionshipMatches ? NextFixtureLine() : std::string();
     Rank(kChampionshipTable);

@@ -52,6 +52,8 @@ public:
     // Steps every competition shares.
     void LoadOpponent(int32_t number);
     void SetOpponentColour();
+    // The codes of the matchday's other results, entries 0 v 1 and 2 v 3 of tourn6Team.
+    void SetMatchdayColours(int teams);
     std::string NextFixtureLine() const;
 
     // One league result into the tallies of nations a and b.

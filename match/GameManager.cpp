@@ -13,6 +13,7 @@
 #include "records/PitchGeometry.h"
 #include "records/Records.h"
 #include "teams/ListIndex.h"
+#include "teams/MatchKits.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void GameManager::Start() {
     _thisTrans = &gameObject();
     isGameEnd = Match().isHalfTime;
     ZoomCamera();
-    PlayedOpponent() = {Selection().enemyName, Selection().enemyColour};
+    PlayedOpponent() = {Selection().enemyName, MatchKits::EnemyShirt()};
 }
 
 // The whole width of the pitch and its touch-lines stays in view on any screen shape.

@@ -9,7 +9,7 @@
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "match/GameManager.h"
-#include "teams/ColourCode.h"
+#include "teams/MatchKits.h"
 
 namespace {
 
@@ -92,9 +92,8 @@ void MatchHud::Start() {
 }
 
 void MatchHud::PickScoreColours() {
-    const TeamSelection& s = Selection();
-    scoreColorTeam = ColourCode::TeamCode(s.teamName, s.teamColour);
-    scoreColorEnemy = ColourCode::TeamCode(s.enemyName, s.enemyColour);
+    scoreColorTeam = MatchKits::TeamCode();
+    scoreColorEnemy = MatchKits::EnemyCode();
 }
 
 void MatchHud::FillMissingSkins() {

@@ -13,6 +13,7 @@
 #include "runners/EnemyRules.h"
 #include "runners/Player.h"
 #include "runners/RunnerRules.h"
+#include "teams/MatchKits.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Enemy::Start() {
 
     if (!hand1) hand1 = gameObject().FindChild("hand1");
     if (!hand2) hand2 = gameObject().FindChild("hand2");
-    enemyColor = teams.enemyColour.ToColor().WithAlpha(1);
+    enemyColor = MatchKits::EnemyShirt().ToColor().WithAlpha(1);
     DressRunner(gameObject(), hand1, hand2, enemyColor, random);
     tackleLimit = EnemyRules::TackleLimit(Competition());
 

@@ -10,6 +10,7 @@
 #include "runners/RunnerRules.h"
 #include "runners/SetPieceLines.h"
 #include "teams/ListIndex.h"
+#include "teams/MatchKits.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Player::Start() {
 
     if (!hand1) hand1 = _thisTrans->FindChild("hand1");
     if (!hand2) hand2 = _thisTrans->FindChild("hand2");
-    teamColor = teams.teamColour.ToColor().WithAlpha(1);
+    teamColor = MatchKits::TeamShirt().ToColor().WithAlpha(1);
     DressRunner(*_thisTrans, hand1, hand2, teamColor, eng::Random::Shared());
 
     convOnce = false;

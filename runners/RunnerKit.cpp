@@ -1,15 +1,14 @@
 #include "runners/RunnerKit.h"
 
 #include "engine/Engine.h"
-#include "records/Records.h"
 #include "runners/RunnerParts.h"
 #include "teams/KitColours.h"
+#include "teams/MatchKits.h"
 
 namespace tryvaro {
 
 void RunnerKit::Start() {
-    const TeamSelection& teams = Selection();
-    const eng::Color32 shirt = gameObject().tag == "teamEnemy" ? teams.enemyColour : teams.teamColour;
+    const eng::Color32 shirt = gameObject().tag == "teamEnemy" ? MatchKits::EnemyShirt() : MatchKits::TeamShirt();
     const eng::Color trim = KitColours::Contrasting(shirt);
     eng::GameObject& runner = gameObject();
     eng::GameObject* trimObject = runner.FindChild(kTrim);

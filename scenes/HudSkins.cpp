@@ -37,7 +37,7 @@ GuiStyle Panel(TextAnchor alignment, GuiBackground background) {
 GuiSkin MakeCustomSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter);
-    skin.label.outlineTints = true;  // the score line's team colours, on the dark score backing
+    skin.label.chipTints = true;  // the score line's team colours, on the dark score backing
     skin.box = Panel(TextAnchor::MiddleCenter, {kGlass, kGlass, kEdge, 2, 0.22f, kShadow});
     skin.box.textColor = kGold;
     skin.button = Panel(TextAnchor::MiddleCenter, {kGlass, kGlassPressed, kEdge, 3, 0.22f, kShadow});
@@ -50,8 +50,8 @@ GuiSkin MakeButtonSkin() {
     skin.label.wordWrap = true;  // the long coaching hints wrap inside their rectangles
     // Hints and titles print over the play: a see-through plate keeps them readable over runners.
     skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.55f);
-    // The backing of the score line: dark glass, like the menu's cards. Team colours on it are
-    // outlined in their contrasting ink, so black shirts and light ones read alike.
+    // The backing of the score line: dark glass, like the menu's cards. Team colours on it stand on
+    // chips, so black shirts and light ones read alike.
     skin.box = Panel(TextAnchor::MiddleCenter, {kScoreGlass, kScoreGlass, Color(1, 1, 1, 0.8f), 2, 0.25f, kShadow});
     skin.button = Panel(TextAnchor::MiddleCenter, {kRed, kRedPressed, Color(1, 1, 1, 0.75f), 3, 0.5f, kShadow});
     return skin;
@@ -60,12 +60,12 @@ GuiSkin MakeButtonSkin() {
 GuiSkin MakeFullTimeSkin() {
     GuiSkin skin;
     // The caption carries every team's colour, from near black to near white: on the dark face
-    // each is outlined in its contrasting ink, and plain lines are white.
+    // each stands on its chip, and plain lines are white.
     const Color ink = Color::White();
     const Color face{0.06f, 0.09f, 0.14f, 0.96f};
     skin.button = Panel(TextAnchor::MiddleCenter, {face, Color(0.03f, 0.05f, 0.08f, 0.98f), Color(1, 1, 1, 0.85f), 3,
                                                   0.1f, kShadow});
-    skin.button.outlineTints = true;
+    skin.button.chipTints = true;
     // The backing of the final table, of one piece with the button.
     skin.box = Panel(TextAnchor::MiddleCenter, {face, face, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
     skin.button.textColor = ink;
@@ -73,7 +73,7 @@ GuiSkin MakeFullTimeSkin() {
     skin.button.wordWrap = true;
     // The final table is drawn over the blank button.
     skin.label = Text(TextAnchor::MiddleLeft, ink);
-    skin.label.outlineTints = true;
+    skin.label.chipTints = true;
     return skin;
 }
 

@@ -8,7 +8,7 @@
 #include "records/Records.h"
 #include "scenes/RunObjects.h"
 #include "scenes/TitleArt.h"
-#include "teams/ColourCode.h"
+#include "teams/MatchKits.h"
 
 namespace tryvaro {
 
@@ -21,19 +21,19 @@ const eng::Color kFaint{0.93f, 0.96f, 0.92f, 0.6f};
 // Team colours run from near black to near white: a light ground keeps all of them readable.
 const eng::Color kScorePanel{0.95f, 0.96f, 0.93f, 0.94f};
 
-std::string Coloured(const std::string& name, eng::Color32 colour, const std::string& text) {
-    return "<color=#" + ColourCode::TeamCode(name, colour) + "ff>" + text + "</color>";
+std::string Coloured(const std::string& code, const std::string& text) {
+    return "<color=#" + code + "ff>" + text + "</color>";
 }
 
-// The score so far, each side in its colours; after a competition match the record already names
-// the next opponent, so the side just played comes from the match.
+// The score so far, each side in the kit it wore; after a competition match the record already
+// names the next opponent, so the side just played comes from the match.
 std::string ScoreLine() {
     const TeamSelection& s = Selection();
     const MatchState& m = Match();
     MatchOpponent played = PlayedOpponent();
-    if (played.name.empty()) played = {s.enemyName, s.enemyColour};
-    return Coloured(s.teamName, s.teamColour, s.teamName + " " + std::to_string(m.score)) + "  -  " +
-           Coloured(played.name, played.colour, std::to_string(m.scoreEnemy) + " " + played.name);
+    if (played.name.empty()) played = {s.enemyName, MatchKits::EnemyShirt()};
+    return Coloured(MatchKits::TeamCode(), s.teamName + " " + std::to_string(m.score)) + "  -  " +
+           Coloured(MatchKits::Code(played.name, played.colour), std::to_string(m.scoreEnemy) + " " + played.name);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "records/PitchGeometry.h"
-#include "records/Records.h"
 #include "scenes/BallArt.h"
 #include "scenes/HudSkins.h"
 #include "scenes/PitchArt.h"
@@ -17,6 +16,7 @@
 #include "scenes/RunnerAnimations.h"
 #include "scenes/RunnerArt.h"
 #include "scenes/SceneMusic.h"
+#include "teams/MatchKits.h"
 #include "tutorial/TutBall.h"
 #include "tutorial/TutCol.h"
 #include "tutorial/TutPlayer.h"
@@ -187,20 +187,20 @@ void BuildTutorialScene(eng::Engine& engine) {
     BuildPitch(engine);
     BuildCornerFlags(engine);
     engine.CreateObject("Crowd", "crowd").AddComponent<TakePic>();
-    const TeamSelection& teams = Selection();
+    const eng::Color32 teamShirt = MatchKits::TeamShirt(), enemyShirt = MatchKits::EnemyShirt();
 
     auto& tut1 = BuildFlagsLesson(engine);
     auto& tut2 = engine.CreateObject("tut2", "tut2");
     tut2.localPosition = kPassingOrigin;
 
     auto& runner = BuildTutorialRunner(engine, {"rugby_player_0", "Player", "hitOb", 1, true}, kRunnerStart,
-                                       "isTutRun", "tackle", ToColor(teams.teamColour));
+                                       "isTutRun", "tackle", ToColor(teamShirt));
     auto& mate = BuildTutorialRunner(engine, {"teamMate", "teamPlayer", "hitPlayer", 1, false}, {}, "isTutRun",
-                                     "tackle", ToColor(teams.teamColour));
+                                     "tackle", ToColor(teamShirt));
     auto& enemy = BuildTutorialRunner(engine, {"teamEnemy", "teamEnemy", "hitObEn", -1, true}, {}, "isEnemyRunning",
-                                      "enemy_tackle", ToColor(teams.enemyColour));
+                                      "enemy_tackle", ToColor(enemyShirt));
     auto& second = BuildTutorialRunner(engine, {"hitEnemy", "teamEnemy", "hitObEn", -1, true}, {}, "isEnemyRunning",
-                                       "enemy_tackle", ToColor(teams.enemyColour));
+                                       "enemy_tackle", ToColor(enemyShirt));
     for (auto [object, at] : {std::pair{&mate, kMateStart}, {&enemy, kEnemyStand}, {&second, kSecondEnemy}}) {
         object->SetParent(&tut2);
         object->localPosition = eng::Vec3(at);

@@ -12,4 +12,6 @@ public:
     static std::string colorToHex(eng::Color32 colour);
     // A team's code: England is always written grey, whatever its catalogue colour.
     static std::string TeamCode(const std::string& teamName, eng::Color32 colour);
+    // The colour a code written for `colour` shows: pure white turns grey.
+    static eng::Color32 Written(eng::Color32 colour);
 };

@@ -8,6 +8,7 @@
 #include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/ListIndex.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -228,7 +229,7 @@ void Competitions::LionsOpp(int oppNum, int& teamNum, int& enemyNum) {
 
 std::string Competitions::LionsOpponentLabel() {
     const TeamSelection& s = Selection();
-    return "<color=#" + ColourCode::colorToHex(s.enemyColour) + "ff>" + s.enemyName + "\n" +
+    return "<color=#" + MatchKits::EnemyCode() + "ff>" + s.enemyName + "\n" +
            s.enemyStrengthStat + "\n" + s.enemySpeedStat + "\n" + s.enemyKickerStat + "</color>";
 }
 
@@ -249,6 +250,16 @@ std::string Competitions::LeagueTableText() {
         firstRow = false;
     }
     return text;
+}
+
+int Competitions::LeagueTableLine(int number) {
+    int line = 0;
+    for (const int32_t nation : Competition().tourn6All) {
+        if (!HasTableRow(nation)) continue;
+        ++line;
+        if (nation == number) return line;
+    }
+    return -1;
 }
 
 std::optional<Competitions::ShirtRecords> Competitions::RecordLines() {

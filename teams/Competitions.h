@@ -49,6 +49,8 @@ public:
 
     // The league table screen's text, one row per nation of tourn6All.
     static std::string LeagueTableText();
+    // The line of that text that holds nation `number`'s row (the header is line 0); -1 for none.
+    static int LeagueTableLine(int number);
 
     struct ShirtRecords {
         std::string team;

@@ -1,9 +1,19 @@
 #include "teams/KitColours.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+using Matrix = std::array<std::array<float, 3>, 3>;
+
+// Dichromacy at full severity after Machado, Oliveira and Fernandes (2009), applied to linear sRGB.
+constexpr Matrix kDeuteranopia{{{0.367322f, 0.860646f, -0.227968f},
+                                {0.280085f, 0.672501f, 0.047413f},
+                                {-0.011820f, 0.042940f, 0.968881f}}};
+constexpr Matrix kProtanopia{{{0.152286f, 1.052583f, -0.204868f},
+                              {0.114503f, 0.786281f, 0.099216f},
+                              {-0.003882f, -0.048116f, 1.051998f}}};
 
 // sRGB to CIELAB under the D65 white.
 std::array<float, 3> Lab(eng::Color c) {
@@ -15,6 +25,14 @@ std::array<float, 3> Lab(eng::Color c) {
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
+eng::Color Transformed(eng::Color c, const Matrix& m) {
+    const std::array<float, 3> linear{eng::Ink::Linear(c.r), eng::Ink::Linear(c.g), eng::Ink::Linear(c.b)};
+    std::array<float, 3> seen{};
+    for (size_t row = 0; row < 3; ++row)
+        seen[row] = m[row][0] * linear[0] + m[row][1] * linear[1] + m[row][2] * linear[2];
+    return {eng::Ink::Encoded(seen[0]), eng::Ink::Encoded(seen[1]), eng::Ink::Encoded(seen[2]), c.a};
+}
+
 }  // namespace
 
 eng::Color KitColours::Contrasting(eng::Color32 colour) { return eng::Ink::Contrasting(colour.ToColor()); }
@@ -22,6 +40,21 @@ eng::Color KitColours::Contrasting(eng::Color32 colour) { return eng::Ink::Contr
 float KitColours::Difference(eng::Color a, eng::Color b) {
     const auto la = Lab(a), lb = Lab(b);
     return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+}
+
+eng::Color KitColours::SeenWith(eng::Color colour, Vision vision) {
+    switch (vision) {
+        case Vision::Deuteranopia: return Transformed(colour, kDeuteranopia);
+        case Vision::Protanopia: return Transformed(colour, kProtanopia);
+        case Vision::Normal: break;
+    }
+    return colour;
+}
+
+float KitColours::LeastDifference(eng::Color a, eng::Color b) {
+    float least = Difference(a, b);
+    for (const Vision vision : kVisions) least = std::min(least, Difference(SeenWith(a, vision), SeenWith(b, vision)));
+    return least;
 }
 
 bool KitColours::MeltsInto(eng::Color32 shirt, eng::Color grass) { return Difference(shirt.ToColor(), grass) < kStandsApart; }

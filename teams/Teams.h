@@ -1,13 +1,15 @@
 // Builds the nation catalogue once per run and selects the user's team and the opponent from it.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "records/TeamSelection.h"
 
 class Teams {
 public:
     static constexpr int kCatalogueSize = 21;
     static constexpr int kLeagueTallySize = 20;
-
 
     // Rating levels 3 and 1; level 2 is 1.0 for every rating. A smaller kick value is the
     // better kicker, because it scales the wind and the aim error.
@@ -32,6 +34,9 @@ public:
     static void SelectOpponent(int number);
     // The opponent's eight catalogue fields without `enemyNumber` (the full-time "load opponent").
     static void LoadOpponent(int number);
+
+    // The second kit of the nation with this code; none for a code the catalogue lacks.
+    static std::optional<eng::Color32> ChangeKit(std::string_view code);
 
     // Back to the state at launch: start-up pair, empty catalogue, not yet built.
     static void ResetRecord();

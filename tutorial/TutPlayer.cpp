@@ -31,7 +31,6 @@ constexpr eng::Vec2 kMateExtraPush{0, 1};
 constexpr float kEnemyPush = -3;
 
 constexpr float kCameraLead = 3;       // the camera looks this far ahead of the runner
-constexpr float kViewMargin = 1.5f;    // world units shown beyond the dead-ball lines
 constexpr float kLessonTextRoom = 1.3f;  // the centre text button, in button widths
 constexpr float kMessageRoom = 1.25f;    // the message box, against its first size
 constexpr float kDiveRate = 4;
@@ -79,6 +78,7 @@ void TutPlayer::Start() {
         enemyRunning_.Bind(teamEnemy->GetComponent<eng::Animator>());
     }
     LayOut();
+    FollowCamera(1);  // the view opens on the runner
     TintCircle();
 }
 
@@ -193,21 +193,21 @@ void TutPlayer::Update() {
     TintCircle();
 }
 
-void TutPlayer::FollowCamera(float dt) {
+// Fraction 1 puts the view on its target at once.
+void TutPlayer::FollowCamera(float fraction) {
     eng::Camera* camera = engine().MainCamera();
     if (!camera) return;
     eng::GameObject& view = camera->gameObject();
     const eng::Vec3 from = view.Position();
-    tempCamPos = {from.x, ViewY(gameObject().Position().y + kCameraLead, camera->orthographicSize), from.z};
-    view.SetPosition(Toward(from, tempCamPos, dt));
+    tempCamPos = {from.x, ViewY(gameObject().Position().y), from.z};
+    view.SetPosition(Toward(from, tempCamPos, fraction));
 }
 
-// The view follows the runner but keeps the pitch on the screen: where the screen shows more than
-// the pitch's length it stays on the middle.
-float TutPlayer::ViewY(float wanted, float halfHeight) {
-    const float lowest = -tryvaro::pitch::kDeadBallY - kViewMargin + halfHeight;
-    const float highest = tryvaro::pitch::kDeadBallY + kViewMargin - halfHeight;
-    return lowest > highest ? 0 : std::clamp(wanted, lowest, highest);
+// The view follows the runner on any screen and stops only at the ends: its middle never passes
+// a dead-ball line, so a tall screen shows the far stand rather than holding the play at its top.
+float TutPlayer::ViewY(float runnerY) {
+    using tryvaro::pitch::kDeadBallY;
+    return std::clamp(runnerY + kCameraLead, -kDeadBallY, kDeadBallY);
 }
 
 void TutPlayer::LessonTouch(const eng::Touch& touch) {
@@ -247,6 +247,7 @@ void TutPlayer::PassTouch(const eng::Touch& touch) {
 void TutPlayer::TackleTouch(const eng::Touch& touch) {
     if (isTimer || isCentText || touch.phase != eng::TouchPhase::Began) return;
     isTutTackle = true;
+    dive_ = chanceShown_;
 }
 
 // One swipe at a time: a finger on the screen while the ball is in the air kicks nothing.
@@ -272,7 +273,7 @@ void TutPlayer::StepTackle(float dt) {
     const eng::Vec3 at = gameObject().Position();
     gameObject().SetPosition(Toward(at, {kDiveTarget.x, kDiveTarget.y, at.z}, dt * kDiveRate));
     const eng::Vec3 enemy = EnemyLocal();
-    if (enemy.y >= kEnemyFarY && !isEnemyStep) {
+    if (dive_ == TackleChance::TooSoon && !isEnemyStep) {
         enemyStep = kDodgeForce;
         isEnemyStep = true;
     }
@@ -328,13 +329,19 @@ void TutPlayer::FailTackle(const char* text) {
     PutRunner(kTackleStart);
 }
 
-bool TutPlayer::IsTackleInReach() const {
-    if (lesson != Lesson::Tackle || isCentText || isTimer) return false;
+TackleChance TutPlayer::Chance() const {
     const float y = EnemyLocal().y;
-    return y < kEnemyFarY && y > kEnemyPastY;
+    if (y >= kEnemyFarY) return TackleChance::TooSoon;
+    return y > kReachEndY ? TackleChance::InReach : TackleChance::TooLate;
 }
 
+bool TutPlayer::IsTackleInReach() const {
+    return lesson == Lesson::Tackle && !isCentText && !isTimer && Chance() == TackleChance::InReach;
+}
+
+// Last in the frame, so the colour drawn is the chance the next frame's tap gets.
 void TutPlayer::TintCircle() {
+    chanceShown_ = Chance();
     if (!spec) return;
     auto* art = spec->GetComponent<eng::ShapeRenderer>();
     if (!art) return;
@@ -438,7 +445,7 @@ void TutPlayer::OnTriggerEnter(const eng::Contact& contact) {
     if ((lesson == Lesson::Pass || lesson == Lesson::OuterPass) && !isTutPass) {
         Fail(lesson == Lesson::Pass ? LessonScript::kLatePassText : LessonScript::kOuterPassText);
         PutRunner(kPassRetry);
-    } else if (lesson == Lesson::Tackle && !isTimer) {
+    } else if (lesson == Lesson::Tackle && !isTimer && isTutTackle && dive_ == TackleChance::InReach) {
         ShowMessage(LessonScript::kNiceText);
         if (SoundEffectsHelper* sounds = SoundEffectsHelper::Instance.get()) sounds->MakeHitSound();
         if (eng::Animator* enemyAnim = enemyRunning_.Animator()) enemyAnim->SetTrigger("enemy_tackle");
@@ -478,7 +485,11 @@ void TutPlayer::CircleOnto(eng::GameObject& runner) {
     spec->localScale = {1, 1, 1};
 }
 
-void TutPlayer::PutRunner(eng::Vec3 at) { gameObject().SetPosition(at); }
+// The view goes with it: a lesson begun again opens framed as it first did.
+void TutPlayer::PutRunner(eng::Vec3 at) {
+    gameObject().SetPosition(at);
+    FollowCamera(1);
+}
 
 // Put back at rest, so the next attempt starts like the first.
 void TutPlayer::PutEnemy(eng::Vec3 local) {

@@ -29,6 +29,10 @@ struct TutorialTally {
     int lessonFailures = 0;
 };
 
+// What a tackle tap meets, by where the opponent is: it dodges a tap made while it is far, a dive
+// in reach brings it down, and a later one it runs through.
+enum class TackleChance { TooSoon, InReach, TooLate };
+
 class TutPlayer : public eng::Component {
 public:
     static inline bool isTutPracKick = false;  // set by TutBall when the kick has landed
@@ -41,6 +45,9 @@ public:
 
     // The opponent's local thresholds under its parent, and the runner's marks, for lesson 3.
     static constexpr float kEnemyFarY = -0.5f;       // a tap before this makes it dodge
+    // The last place where a dive from the tackling spot still meets the opponent before it is
+    // past, with a few frames to spare.
+    static constexpr float kReachEndY = -3.5f;
     static constexpr float kEnemyPastY = -3.75f;     // it has gone past the runner
     static constexpr float kDodgedY = -2, kDodgedX = 1.3f;
     static constexpr eng::Vec3 kEnemyStart{0, 2, 0};
@@ -92,8 +99,9 @@ public:
     void TutCollide();
     void TutTry();
 
-    // True while a tackle would reach the opponent now: the circle shows red.
-    bool IsTackleInReach() const;
+    // What a tap now would meet; the circle shows it, red while a dive would reach.
+    TackleChance Chance() const;
+    bool IsTackleInReach() const;  // a tap now would reach and the circle shows red
     // The opponent's and the support runner's places under their parents.
     eng::Vec3 EnemyLocal() const;
     eng::Vec3 MateLocal() const;
@@ -105,8 +113,8 @@ private:
     void RunMessageTimer(float dt);
     void AdvanceLesson();
     void SetUpAfter(Lesson passed);
-    void FollowCamera(float dt);
-    static float ViewY(float wanted, float halfHeight);
+    void FollowCamera(float fraction);
+    static float ViewY(float runnerY);
 
     void LessonTouch(const eng::Touch& touch);
     void SteerTouch(const eng::Touch& touch);
@@ -140,4 +148,7 @@ private:
     RunFlag mateRunning_{"isTutRun"};
     RunFlag enemyRunning_{"isEnemyRunning"};
     float screenW_ = 0, screenH_ = 0;
+    // A tap acts on what the circle showed when it was made; the dive under way keeps its chance.
+    TackleChance chanceShown_ = TackleChance::TooSoon;
+    TackleChance dive_ = TackleChance::TooSoon;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/Ink.h"
 #include "platform/sdl/ShapeReach.h"
@@ -21,6 +23,88 @@ eng::Color TintOf(const GlyphQuad& quad, const eng::TextCmd& cmd) {
     if (Tinted(quad, cmd)) color.a *= cmd.color.a;
     return color;
 }
+
+// A tinted glyph on its chip is lettered in the ink that contrasts with the chip.
+eng::Color InkOf(const GlyphQuad& quad, const eng::TextCmd& cmd) {
+    const eng::Color tint = TintOf(quad, cmd);
+    if (!cmd.chipTints || !Tinted(quad, cmd)) return tint;
+    return eng::Ink::Contrasting(tint).WithAlpha(tint.a);
+}
+
+// A chip's margins round its letters, and the gap between the chips of lines one above the other,
+// as shares of the line's band.
+constexpr float kChipSide = 0.16f;
+constexpr float kWholeLineSide = 0.4f;  // no neighbour on its line to keep clear of
+constexpr float kChipInset = 0.05f;
+constexpr float kChipCorner = 0.28f;
+
+// One chip: a run of glyphs of one tint on one line, quads [first, last].
+struct ChipRun {
+    size_t first = 0, last = 0;
+    bool wholeLine = false;  // no other glyph shares its line
+};
+
+// Calls `use` with every chip of the laid-out quads, in order.
+template <class Use>
+void ForEachChip(const std::vector<GlyphQuad>& quads, const eng::TextCmd& cmd, Use use) {
+    const auto sameLine = [&](size_t a, size_t b) { return quads[a].bandTop == quads[b].bandTop; };
+    for (size_t first = 0; first < quads.size();) {
+        size_t last = first;
+        if (!Tinted(quads[first], cmd)) {
+            ++first;
+            continue;
+        }
+        while (last + 1 < quads.size() && sameLine(first, last + 1) && quads[last + 1].color == quads[first].color)
+            ++last;
+        const bool startsLine = first == 0 || !sameLine(first - 1, first);
+        const bool endsLine = last + 1 == quads.size() || !sameLine(last, last + 1);
+        use(ChipRun{first, last, startsLine && endsLine});
+        first = last + 1;
+    }
+}
+
+// The span every whole line's chip reaches across: from the leftmost such line to the rightmost.
+eng::Vec2 WholeLineColumn(const std::vector<GlyphQuad>& quads, const eng::TextCmd& cmd) {
+    eng::Vec2 column{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    ForEachChip(quads, cmd, [&](const ChipRun& run) {
+        if (!run.wholeLine) return;
+        for (size_t i = run.first; i <= run.last; ++i) {
+            column.x = std::min(column.x, quads[i].dest.x);
+            column.y = std::max(column.y, quads[i].dest.x + quads[i].dest.width);
+        }
+    });
+    return column;
+}
+
+float BandHeight(const GlyphQuad& quad) { return quad.bandBottom - quad.bandTop; }
+
+// The chip's rectangle; a whole line's chip reaches across `column`, the span of all of them.
+eng::Rect ChipRect(const std::vector<GlyphQuad>& quads, const ChipRun& run, eng::Vec2 column) {
+    const GlyphQuad& first = quads[run.first];
+    const float band = BandHeight(first), inset = band * kChipInset;
+    const float side = band * (run.wholeLine ? kWholeLineSide : kChipSide);
+    float left = first.dest.x, right = first.dest.x + first.dest.width;
+    for (size_t i = run.first; i <= run.last; ++i) {
+        left = std::min(left, quads[i].dest.x);
+        right = std::max(right, quads[i].dest.x + quads[i].dest.width);
+    }
+    if (run.wholeLine) left = std::min(left, column.x), right = std::max(right, column.y);
+    return {left - side, first.bandTop + inset, right - left + 2 * side, band - 2 * inset};
+}
+
+// Rounded as a chip of one line, `band` high, however many lines it holds.
+eng::ShapeCmd RoundedBox(const eng::Rect& rect, float band, eng::Color color, float thickness = 0) {
+    eng::ShapeCmd shape;
+    shape.kind = eng::ShapeKind::RoundedRect;
+    shape.center = rect.Center();
+    shape.size = {rect.width, rect.height};
+    shape.corner = std::min({rect.width, rect.height, band}) * kChipCorner;
+    shape.color = color;
+    shape.thickness = thickness;
+    return shape;
+}
+
+float RimWidth(float band) { return std::max(1.f, std::round(band / 24)); }
 
 }  // namespace
 
@@ -89,26 +173,92 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
 }
 
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
-    const int size = layout_.Layout(list.TextOf(cmd), StyleOf(cmd), cmd.rect, quads_);
+    layout_.Layout(list.TextOf(cmd), StyleOf(cmd), cmd.rect, quads_);
     if (cmd.plate.a > 0) DrawPlate(cmd, list);
+    const eng::Vec2 column = cmd.chipTints ? WholeLineColumn(quads_, cmd) : eng::Vec2{};
+    if (cmd.chipTints) DrawChips(cmd, column, list);
+    if (cmd.markedLine >= 0) DrawMark(cmd, column, list);
     atlas_.Sync();
-    if (cmd.outlineTints) DrawOutlines(cmd, size);
-    for (const GlyphQuad& quad : quads_) AddGlyph(quad, TintOf(quad, cmd), {});
+    for (const GlyphQuad& quad : quads_) AddGlyph(quad, InkOf(quad, cmd), {});
 }
 
-void DrawListRenderer::DrawOutlines(const eng::TextCmd& cmd, int pixelSize) {
-    // A pixel or two: enough to edge every letter, too little to close its counters.
-    const float radius = std::max(1.f, std::round(static_cast<float>(pixelSize) / 22.f));
-    const float diagonal = std::max(1.f, std::round(radius * 0.7f));
-    const std::array<eng::Vec2, 8> around{{{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius},
-                                           {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal},
-                                           {-diagonal, -diagonal}}};
+// Whole lines of one tint, one under another, share one chip: a team's card of several lines.
+void DrawListRenderer::DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list) {
+    struct Open {
+        eng::Rect rect;
+        eng::Color tint;
+        float band = 0;
+    };
+    std::optional<Open> block;
+    const auto draw = [&](const Open& chip) {
+        AddScreenShape(RoundedBox(chip.rect, chip.band, chip.tint), list);
+        // The rim keeps a chip apart from a ground of its own colour.
+        const eng::Color rim = eng::Ink::Contrasting(chip.tint).WithAlpha(chip.tint.a * 0.8f);
+        AddScreenShape(RoundedBox(chip.rect, chip.band, rim, RimWidth(chip.band)), list);
+    };
+    ForEachChip(quads_, cmd, [&](const ChipRun& run) {
+        const GlyphQuad& quad = quads_[run.first];
+        const Open chip{ChipRect(quads_, run, column), TintOf(quad, cmd), BandHeight(quad)};
+        const float below = block ? chip.rect.y - (block->rect.y + block->rect.height) : 0;
+        if (run.wholeLine && block && chip.tint == block->tint && below < BandHeight(quad) * 0.5f) {
+            block->rect.height = chip.rect.y + chip.rect.height - block->rect.y;
+            return;
+        }
+        if (block) draw(*block);
+        block.reset();
+        if (run.wholeLine)
+            block = chip;
+        else
+            draw(chip);
+    });
+    if (block) draw(*block);
+}
+
+// The marked line is ringed close round its chips (or its letters) in the text's own colour, and
+// pointed at from its left.
+void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float top = 0, bottom = 0, rim = 1;
     for (const GlyphQuad& quad : quads_) {
-        if (!Tinted(quad, cmd)) continue;
-        const eng::Color tint = TintOf(quad, cmd);
-        const eng::Color outline = eng::Ink::Contrasting(tint).WithAlpha(tint.a);
-        for (const eng::Vec2 offset : around) AddGlyph(quad, outline, offset);
+        if (quad.paragraph != cmd.markedLine) continue;
+        if (left > right) top = quad.bandTop, bottom = quad.bandBottom, rim = RimWidth(BandHeight(quad));
+        left = std::min(left, quad.dest.x);
+        right = std::max(right, quad.dest.x + quad.dest.width);
+        top = std::min(top, quad.bandTop);
+        bottom = std::max(bottom, quad.bandBottom);
     }
+    if (left > right) return;
+    // Clear of the letters as a chip would be, and of the chips themselves.
+    const float side = (bottom - top) * kChipSide;
+    left -= side;
+    right += side;
+    if (cmd.chipTints) {
+        ForEachChip(quads_, cmd, [&](const ChipRun& run) {
+            if (quads_[run.first].paragraph != cmd.markedLine) return;
+            const eng::Rect chip = ChipRect(quads_, run, column);
+            left = std::min(left, chip.x);
+            right = std::max(right, chip.x + chip.width);
+        });
+    }
+    const float width = rim * 2;
+    const eng::Rect ring{left - rim, top, right - left + 2 * rim, bottom - top};
+    AddScreenShape(RoundedBox(ring, bottom - top, cmd.color, width), list);
+    // A pointer at the line's left, its tip a little clear of the ring.
+    const float band = bottom - top, middle = (top + bottom) * 0.5f, tip = ring.x - band * 0.25f;
+    const std::array<eng::Vec2, 3> pointer{{{tip - band * 0.5f, middle - band * 0.32f},
+                                            {tip, middle},
+                                            {tip - band * 0.5f, middle + band * 0.32f}}};
+    eng::ShapeCmd shape;
+    shape.kind = eng::ShapeKind::Polygon;
+    shape.color = cmd.color;
+    shape.pointCount = static_cast<uint32_t>(pointer.size());
+    Use(nullptr);
+    tessellator_.Add(shape, pointer, ViewMapping::Screen(), mesh_);
+}
+
+void DrawListRenderer::AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list) {
+    Use(nullptr);
+    tessellator_.Add(shape, list.points, ViewMapping::Screen(), mesh_);
 }
 
 void DrawListRenderer::AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset) {
@@ -132,6 +282,7 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 }
 
 void DrawListRenderer::Flush() {
+    if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
     if (!mesh_.Empty()) {
         if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
         ++drawCalls_;

@@ -28,6 +28,9 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);
 
     void Draw(const eng::DrawList& list);
+    // Puts every vertex on a grid of this many steps a pixel as it is drawn (0: as it is), for
+    // SDL's software renderer drawing that many samples a pixel: see Mesh::SnapToGrid.
+    void SetVertexGrid(int stepsPerPixel) { vertexGrid_ = stepsPerPixel; }
     // How many times the list's retained layer has been tessellated.
     int RetainedBuilds() const { return retained_.Builds(); }
     // World shapes whose triangles were copied from ones made before.
@@ -45,9 +48,11 @@ public:
 
 private:
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
-    // The outlines of the tinted glyphs, all before any glyph, so no outline covers a letter;
-    // as thick as the size the text was laid out at.
-    void DrawOutlines(const eng::TextCmd& cmd, int pixelSize);
+    // The chips under the tinted runs of the text just laid out, and the ring round its marked
+    // line, all before any glyph.
+    void DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
+    void DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
+    void AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list);
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
@@ -69,6 +74,7 @@ private:
     std::vector<GlyphQuad> quads_;
     // This frame's pan of each shift group, in pixels: for every group a byte can name.
     std::array<eng::Vec2, 256> pans_{};
+    int vertexGrid_ = 0;
 };
 
 }  // namespace plat

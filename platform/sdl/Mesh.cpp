@@ -1,5 +1,7 @@
 #include "platform/sdl/Mesh.h"
 
+#include <cmath>
+
 namespace plat {
 
 void Mesh::Clear() {
@@ -26,6 +28,21 @@ void Mesh::Shift(size_t first, eng::Vec2 offset) {
 SDL_Color ToSdlColor(eng::Color color) {
     const eng::Color32 c = eng::Color32::FromColor(color);
     return {c.r, c.g, c.b, c.a};
+}
+
+void Mesh::SnapToGrid(int steps) {
+    const float perPixel = static_cast<float>(steps);
+    // A quarter step away from zero, as truncation goes towards it; quarter steps keep every
+    // coordinate a few binary digits long, so differences of them are exact and truncate to the
+    // steps they mean.
+    const auto snap = [perPixel](float pixels) {
+        const float step = std::round(pixels * perPixel);
+        return (step + std::copysign(0.25f, step)) / perPixel;
+    };
+    for (SDL_Vertex& vertex : vertices) {
+        vertex.position.x = snap(vertex.position.x);
+        vertex.position.y = snap(vertex.position.y);
+    }
 }
 
 }  // namespace plat

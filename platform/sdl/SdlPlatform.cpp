@@ -17,6 +17,7 @@
 #include "platform/sdl/Font.h"
 #include "platform/sdl/NullAudioDevice.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/PreferenceFolder.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace eng {
@@ -340,14 +341,8 @@ std::string SdlPlatform::PreferencePath() {
 #ifdef __EMSCRIPTEN__
     return plat::browser::SettingsFolder();
 #else
-    char* path = SDL_GetPrefPath("Tryvaro", "Tryvaro");
-    if (!path) {
-        Log::Warning(SdlError("No folder for settings; they are kept for this run only"));
-        return {};
-    }
-    std::string folder(path);
-    SDL_free(path);
-    return folder;
+    // SDL_GetPrefPath takes an empty HOME or XDG_DATA_HOME for the root.
+    return plat::MakeDesktopPreferenceFolder();
 #endif
 }
 

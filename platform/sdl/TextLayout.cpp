@@ -211,7 +211,7 @@ int TextLayout::WordStart(int first, int last) const {
 }
 
 void TextLayout::StartLine(int first) {
-    lines_.push_back({first, 0, 0, 0, {}});
+    lines_.push_back({first, 0, 0, 0, {}, paragraph_});
     pen_ = {};
 }
 
@@ -268,6 +268,9 @@ void TextLayout::PlaceLines(const TextStyle& style, const eng::Rect& rect, std::
             quad.uv = {static_cast<float>(source.x) / page.width, static_cast<float>(source.y) / page.height,
                        static_cast<float>(source.width) / page.width, static_cast<float>(source.height) / page.height};
             quad.color = item.color;
+            quad.bandTop = baseline - line.metrics.ascent;
+            quad.bandBottom = baseline + line.metrics.descent;
+            quad.paragraph = line.paragraph;
         }
         top += line.metrics.LineHeight();
     }

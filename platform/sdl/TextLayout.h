@@ -43,6 +43,10 @@ struct GlyphQuad {
     PixelRect source;
     eng::Rect uv;
     eng::Color color;
+    // The band of the glyph's line, from the top of the font's ascent to the foot of its descent,
+    // and the line's place among the text's explicit lines (those a '\n' ends), wrapping aside.
+    float bandTop = 0, bandBottom = 0;
+    int paragraph = 0;
 };
 
 // The box round the ink of laid-out quads, in GUI pixels; empty for none.
@@ -84,6 +88,7 @@ private:
         float width = 0;
         int pixelSize = 0;
         LineMetrics metrics;
+        int paragraph = 0;
     };
     struct Pen {
         char32_t previous = 0;  // last character on the line, for kerning; 0 after a tab

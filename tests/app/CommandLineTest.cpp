@@ -3,6 +3,9 @@
 // run's screenshot is drawn in software.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -51,16 +54,35 @@ TEST(OddCommandLine, AWindowWithoutADisplaySaysSoAndFails) {
     EXPECT_NE(run.output.find("no display; use --headless"), std::string::npos) << run.output;
 }
 
-TEST(OddCommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    for (const char* backend : {"", "--headless "}) {
-        const CommandResult run = Tryvaro(std::string(backend) + "--frames 3 --screenshot /no/such/folder/shot.png",
-                                          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" +
-                                              testing::TempDir() + " ");
-        EXPECT_EQ(run.exitCode, 1) << backend << run.output;
-        EXPECT_NE(run.output.find("tryvaro: the screenshot /no/such/folder/shot.png could not be written"),
-                  std::string::npos)
-            << backend << run.output;
+// Whether the file cannot be made or its bytes do not fit (a full disk shows only as they are
+// written), the run says which file and why, and fails.
+TEST(OddCommandLine, AScreenshotThatCannotBeWrittenFailsTheRunWithTheReason) {
+    const std::string readOnly = testing::TempDir() + "tryvaro-read-only-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(readOnly.c_str(), 0555), 0);
+    struct Case {
+        std::string file;
+        const char* reason;
+        bool stopsRoot;
+    };
+    const Case cases[] = {
+        {"/no/such/folder/shot.png", "No such file or directory", true},
+        {"/dev/full", "No space left on device", true},
+        {readOnly + "/shot.png", "Permission denied", false},
+    };
+    for (const Case& c : cases) {
+        if (!c.stopsRoot && ::geteuid() == 0) continue;  // file modes do not stop root
+        for (const char* backend : {"", "--headless "}) {
+            SCOPED_TRACE(backend + c.file);
+            const CommandResult run = Tryvaro(std::string(backend) + "--frames 3 --screenshot " + c.file,
+                                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" +
+                                                  testing::TempDir() + " ");
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_NE(run.output.find("tryvaro: the screenshot " + c.file + " could not be written"), std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find(c.file + ": " + c.reason), std::string::npos) << run.output;
+        }
     }
+    ::rmdir(readOnly.c_str());
 }
 
 // With no window to read back, the frame is drawn in software by the window's own drawing code:

@@ -58,9 +58,9 @@ TEST(AutoplayCommand, TheConsentIsKeptInTheSettingsFolderGivenAndHeadlessRunsOth
     const Outcome kept = testsupport::RunCommand(run + " --settings-dir '" + settings.string() + "'");
     ASSERT_EQ(kept.exitCode, 0) << kept.output;
     std::ifstream file(settings / "settings.txt", std::ios::binary);
-    const auto values = eng::ParseSettings(std::string(std::istreambuf_iterator<char>(file), {}));
-    ASSERT_TRUE(values);
-    EXPECT_EQ(*values, (eng::SettingValues{{"GDPR", 1}, {"gdpr", 1}}));
+    const eng::ParsedSettings stored = eng::ParseSettings(std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_TRUE(stored.skippedLines.empty());
+    EXPECT_EQ(stored.values, (eng::SettingValues{{"GDPR", "1"}, {"gdpr", "1"}}));
 
     const Outcome inMemory = testsupport::RunCommand(run);
     ASSERT_EQ(inMemory.exitCode, 0) << inMemory.output;

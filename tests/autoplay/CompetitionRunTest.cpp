@@ -191,6 +191,8 @@ TEST(CompetitionRun, ChoicesTheMenuDoesNotOfferEndTheRunWithAReason) {
              Case{"--autoplay --competition tournament --team 20", "not a nation of the tournament"},
              Case{"--autoplay --competition lions --team 1", "not a nation of the Lions tour"},
              Case{"--autoplay --team 21", "not a nation of the quick match"},
+             Case{"--autoplay --team 3 --opponent 3",
+                  "--team and --opponent name the same nation (3): pick two different nations"},
              Case{"--autoplay --competition tournament --opponent 3", "the tournament draws its opponents"},
              Case{"--autoplay --competition world-cup", "unknown competition 'world-cup'"},
              Case{"--competition quick --team 3", "add --autoplay"},

@@ -26,6 +26,7 @@ TEST(MenuPlan, TakesOnlyTheNationsEachModeOffers) {
              Case{"quick", 19, 0, true},
              Case{"quick", 20, kAny, false},  // the Lions are not on the team grid
              Case{"quick", 3, 20, false},
+             Case{"quick", 3, 3, false},  // one nation against itself
              Case{"quick", -2, kAny, false},
              Case{"tournament", 0, kAny, true},
              Case{"tournament", 3, 4, false},  // its opponents are drawn
@@ -37,6 +38,7 @@ TEST(MenuPlan, TakesOnlyTheNationsEachModeOffers) {
              Case{"lions", kAny, kAny, true},
              Case{"lions", 10, 5, false},
              Case{"lions", kAny, 21, false},
+             Case{"lions", 20, 20, false},
              Case{"practice", kAny, kAny, true},
              Case{"practice", 3, kAny, false},  // practice plays the nation last chosen
              Case{"tutorial", kAny, kAny, true},

@@ -90,7 +90,9 @@ TEST(QuickMatchAfterACompetition, IsAPlainQuickMatchOfTheSidesShownOrPicked) {
         const std::string team = Selection().teamName, opponent = Selection().enemyName;
         EXPECT_TRUE(Names(m.menu().picks.friendlyShirt1, team) && Names(m.menu().picks.friendlyShirt2, opponent))
             << team << " v " << opponent << " is not what the screen shows";
-        if (!c.picks.empty()) EXPECT_EQ(team + " v " + opponent, "FJI v TGA");
+        if (!c.picks.empty()) {
+            EXPECT_EQ(team + " v " + opponent, "FJI v TGA");
+        }
         EXPECT_NE(team, opponent);
         EXPECT_NE(team, "B&I") << "the touring side plays only its tour";
         ASSERT_TRUE(m.TapAndSettle("ReadyClick(7)"));

@@ -33,7 +33,7 @@ public:
     void FilesWritten() override {
         std::ifstream in(folder_ / "settings.txt", std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        writes.push_back(eng::ParseSettings(bytes).value_or(eng::SettingValues{}));
+        writes.push_back(eng::ParseSettings(bytes).values);
     }
 
     std::vector<eng::SettingValues> writes;
@@ -84,8 +84,8 @@ TEST_F(ConsentFile, EachAnswerReachesTheFileInOneWriteHoldingBothKeysAlike) {
         ASSERT_EQ(Writes().size(), before + 1) << "restricted " << restricted;
         const eng::SettingValues& file = Writes().back();
         const int answer = restricted ? 2 : 1;
-        EXPECT_EQ(file.contains("GDPR") ? file.at("GDPR") : 0, answer) << "restricted " << restricted;
-        EXPECT_EQ(file.contains("gdpr") ? file.at("gdpr") : 0, answer) << "restricted " << restricted;
+        EXPECT_EQ(eng::IntValue(file, "GDPR"), answer) << "restricted " << restricted;
+        EXPECT_EQ(eng::IntValue(file, "gdpr"), answer) << "restricted " << restricted;
     }
 }
 

@@ -52,7 +52,8 @@ protected:
 TEST_F(FullTimeScreenTest, AQuickMatchShowsTheResultAndLeadsThroughTheAdBreak) {
     FullTimeWith(12, 5);
     const std::string& caption = Screens().FullTimeCaption();
-    EXPECT_EQ(caption, std::string("\nFULL TIME\n<color=#323232ff>NZL 12</color> - <color=#E31979ff>5 JPN</color>\n") +
+    // Japan wears its royal blue second kit against the All Blacks.
+    EXPECT_EQ(caption, std::string("\nFULL TIME\n<color=#323232ff>NZL 12</color> - <color=#143CD2ff>5 JPN</color>\n") +
                            kAdBreakNote);
     EXPECT_TRUE(Shows(caption));
     // The score line and clock of play are gone.
@@ -215,6 +216,14 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
         EXPECT_EQ(Screens().FullTimeCaption(), "");
         EXPECT_TRUE(Shows(kTableHeader));
         EXPECT_EQ(RowsShown(), c.rows);
+        // One row is marked: the user's.
+        int marked = 0;
+        for (const eng::ScreenItem& item : engine.Frame().screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text || item.text.markedLine < 0) continue;
+            ++marked;
+            EXPECT_NE(engine.Frame().TextOf(item.text).find(">" + S().teamName + "\t"), std::string::npos);
+        }
+        EXPECT_EQ(marked, 1);
         // The rows follow the table order, each with its tallies.
         const int32_t leader = C().tourn6All.front();
         const auto n = static_cast<size_t>(leader);
@@ -247,7 +256,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     EXPECT_FALSE(Shows(kHalfTimePrompt));
     EndHalf();
     EXPECT_TRUE(Shows(kHalfTimePrompt));
-    EXPECT_TRUE(Shows("<color=#323232ff>NZL 7</color> - <color=#E31979ff>3 JPN</color>"));
+    EXPECT_TRUE(Shows("<color=#323232ff>NZL 7</color> - <color=#143CD2ff>3 JPN</color>"));
     EXPECT_TRUE(Shows("0:00"));
     EXPECT_TRUE(Shows("(1st)"));
     EXPECT_FALSE(Shows("FULL TIME"));

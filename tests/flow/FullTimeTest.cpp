@@ -14,6 +14,7 @@
 #include "scenes/Scenes.h"
 #include "teams/ColourCode.h"
 #include "teams/Competitions.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 
 namespace {
@@ -341,16 +342,37 @@ TEST_F(SixNationsTest, TheUsersResultMovesWinsLossesAndDifference) {
     EXPECT_EQ(Tally(S().tourn6Diff, opponent), -19);
 }
 
-TEST_F(SixNationsTest, TheOtherResultsAreShownInTheirTeamsColours) {
-    const FullTime book = Play(7, 3);
-    const std::string* colours[] = {&book.scoreColor1, &book.scoreColor2, &book.scoreColor3, &book.scoreColor4};
-    ASSERT_EQ(book.tourn6Team.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(*colours[i], ColourCode::colorToHex(S().tournColour[static_cast<size_t>(book.tourn6Team[i])]));
-    // The simulated pairs are in the table: entry 0 against 1, 2 against 3.
-    const int32_t a = book.tourn6Team[0], b = book.tourn6Team[1];
-    EXPECT_EQ(Tally(S().tourn6Diff, a), book.score61 - book.score62);
-    EXPECT_EQ(Tally(S().tourn6Diff, b), book.score62 - book.score61);
+// Each of the other results is a fixture as on the pitch: the first-named side in its own colour,
+// the second in its own or, where the two would be hard to tell apart, in its second kit. Over the
+// five matchdays France and Scotland, both in blue, meet among them.
+TEST_F(SixNationsTest, TheOtherResultsAreShownInTheKitsTheirTeamsWear) {
+    const auto colourOf = [](const std::string& code) {
+        const unsigned long rgb = std::stoul(code, nullptr, 16);
+        return eng::Color32{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0};
+    };
+    int secondKits = 0;
+    for (int m = 1; m <= 5; ++m) {
+        const FullTime book = Play(7, 3);
+        const std::string* colours[] = {&book.scoreColor1, &book.scoreColor2, &book.scoreColor3, &book.scoreColor4};
+        ASSERT_EQ(book.tourn6Team.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t nation = static_cast<size_t>(book.tourn6Team[i]);
+            const std::string first = ColourCode::colorToHex(S().tournColour[nation]);
+            const std::string second = ColourCode::colorToHex(*Teams::ChangeKit(S().tournName[nation]));
+            const bool secondNamed = i % 2 == 1;
+            EXPECT_TRUE(*colours[i] == first || (secondNamed && *colours[i] == second)) << S().tournName[nation];
+            secondKits += *colours[i] != first;
+            if (secondNamed) {
+                EXPECT_FALSE(MatchKits::Clash(colourOf(*colours[i - 1]), colourOf(*colours[i])));
+            }
+        }
+        // The simulated pairs are in the table: entry 0 against 1, 2 against 3.
+        if (m > 1) continue;
+        const int32_t a = book.tourn6Team[0], b = book.tourn6Team[1];
+        EXPECT_EQ(Tally(S().tourn6Diff, a), book.score61 - book.score62);
+        EXPECT_EQ(Tally(S().tourn6Diff, b), book.score62 - book.score61);
+    }
+    EXPECT_GT(secondKits, 0);
 }
 
 struct LastMatchCase {

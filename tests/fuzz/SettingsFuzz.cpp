@@ -15,9 +15,9 @@
 
 namespace {
 
-// The store reads and writes files, four per input (the settings, its temporary copy, and an
-// unreadable file kept aside), in a folder of this run's own that goes at exit: in memory where
-// the machine has a memory file system, as on a disk they are many times slower.
+// The store reads and writes files for each input (the settings, their staged copies, and the
+// unreadable files kept aside, a few at most), in a folder of this run's own that goes at exit: in
+// memory where the machine has a memory file system, as on a disk they are many times slower.
 class FuzzFolder {
 public:
     FuzzFolder() {

@@ -14,8 +14,10 @@
 
 #include "records/Records.h"
 #include "teams/Competitions.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/support/DrawnItems.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ constexpr std::string_view kMissed = "MISSED!";
 constexpr std::string_view kAttackCue = "NZL ATTACK";
 constexpr std::string_view kScoreJoin = "</color> - <color=#";
 // The start-up pair: NZL (50, 50, 50) against JPN (227, 25, 121).
-constexpr std::string_view kStartUpScoreLine = "<color=#323232ff>NZL 0</color> - <color=#E31979ff>0 JPN</color>";
+// Japan's pink and the All Blacks' charcoal look alike to protanopes: Japan plays in royal blue.
+constexpr std::string_view kStartUpScoreLine = "<color=#323232ff>NZL 0</color> - <color=#143CD2ff>0 JPN</color>";
 
 struct Placement {
     std::string_view text;
@@ -451,18 +454,8 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
 // Full time shows both teams' colours as chips and the score large, on a card across the top of
 // the full-time button, at phone and landscape shapes.
 TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
-    const auto exactly = [this](std::string_view text) -> const eng::TextCmd* {
-        for (const eng::ScreenItem& item : engine.Frame().screen)
-            if (item.kind == eng::ScreenItem::Kind::Text && engine.Frame().TextOf(item.text) == text) return &item.text;
-        return nullptr;
-    };
-    const auto chipColour = [this](const eng::Rect& rect) -> std::optional<eng::Color> {
-        for (const eng::ScreenItem& item : engine.Frame().screen)
-            if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.thickness == 0 &&
-                item.shape.center == rect.Center() && item.shape.size == eng::Vec2(rect.width, rect.height))
-                return item.shape.color;
-        return std::nullopt;
-    };
+    const auto exactly = [this](std::string_view text) { return testsupport::TextExactly(engine.Frame(), text); };
+    const auto chipColour = [this](const eng::Rect& rect) { return testsupport::FillOf(engine.Frame(), rect); };
     for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
@@ -476,8 +469,9 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         m.isLastTackle = true;
         m.score = 24;
         m.scoreEnemy = 15;
-        // In a competition the record names the next opponent by now; the card keeps this one's colour.
-        const eng::Color32 opponentColour = Selection().enemyColour;
+        // In a competition the record names the next opponent by now; the card keeps the shirt this
+        // one wore.
+        const eng::Color32 opponentColour = MatchKits::EnemyShirt();
         Selection().enemyColour = {10, 20, 30, 255};
         Phase(gm, MatchPhase::BallInHand);
         Frame(0);
@@ -503,15 +497,17 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
 
 TEST_F(HudTest, ScoreLineFollowsTheScore) {
     Selection().teamName = "ENG";
+    Selection().teamColour = {255, 255, 255, 0};
     Selection().enemyName = "NZL";
+    Selection().enemyColour = {50, 50, 50, 0};
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
     Frame();
-    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 0</color> - <color=#E31979ff>0 NZL</color>"));
+    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 0</color> - <color=#323232ff>0 NZL</color>"));
     Match().score = 12;
     Match().scoreEnemy = 7;
     Frame();
-    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 12</color> - <color=#E31979ff>7 NZL</color>"));
+    EXPECT_TRUE(Shows("<color=#CCCCCCff>ENG 12</color> - <color=#323232ff>7 NZL</color>"));
     EXPECT_FALSE(Shows("ENG 0"));
 }
 

@@ -102,14 +102,19 @@ TEST_F(SetUpTest, WritesEachTeamNameInItsColourAndEnglandInGrey) {
         {"FJI", {255, 255, 254, 255}, "FFFFFE"},
         {"ENG", {23, 95, 236, 0}, "CCCCCC"},  // England is grey whatever its colour
     };
+    // Each case plays either side against a black shirt, which it does not clash with, so that it
+    // wears its own colour.
+    constexpr eng::Color32 kBlack{0, 0, 0, 0};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TeamSelection& s = Selection();
-        s.teamName = s.enemyName = c.name;
-        s.teamColour = s.enemyColour = c.colour;
-        LoadAndSetUp();
-        EXPECT_EQ(hud->scoreColorTeam, c.code);
-        EXPECT_EQ(hud->scoreColorEnemy, c.code);
+        for (const bool user : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (user ? " as the user's side" : " as the opponent"));
+            TeamSelection& s = Selection();
+            s.teamName = s.enemyName = c.name;
+            s.teamColour = user ? c.colour : kBlack;
+            s.enemyColour = user ? kBlack : c.colour;
+            LoadAndSetUp();
+            EXPECT_EQ(user ? hud->scoreColorTeam : hud->scoreColorEnemy, c.code);
+        }
     }
 }
 

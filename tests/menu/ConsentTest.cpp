@@ -49,13 +49,13 @@ protected:
     void WriteFile(const std::string& bytes) { std::ofstream(folder / "settings.txt", std::ios::binary) << bytes; }
     eng::SettingValues FileValues() const {
         std::ifstream in(folder / "settings.txt", std::ios::binary);
-        return eng::ParseSettings(std::string(std::istreambuf_iterator<char>(in), {})).value_or(eng::SettingValues{});
+        return eng::ParseSettings(std::string(std::istreambuf_iterator<char>(in), {})).values;
     }
     // Both keys, as the file holds them; the two must always agree.
     int StoredAnswer() const {
         const eng::SettingValues values = FileValues();
-        const int answer = values.contains("GDPR") ? values.at("GDPR") : 0;
-        EXPECT_EQ(values.contains("gdpr") ? values.at("gdpr") : 0, answer) << "the two keys disagree";
+        const int answer = eng::IntValue(values, "GDPR");
+        EXPECT_EQ(eng::IntValue(values, "gdpr"), answer) << "the two keys disagree";
         return answer;
     }
 
@@ -193,6 +193,37 @@ TEST_F(Consent, EveryLaunchTellsTheAdsTheStoredAnswerAgain) {
         Skip();
         run->Seconds(2);
         EXPECT_FALSE(Asking());
+    }
+}
+
+// However a file holding a refusal is damaged, the game never takes it for consent: a refusal that
+// still reads is told to the ads again at start-up, one that no longer reads is asked for again,
+// and every ad request stays non-personalised meanwhile.
+TEST_F(Consent, ADamagedFileNeverTurnsARefusalIntoConsent) {
+    struct Case {
+        std::string file;
+        bool refusalReads;
+    };
+    for (const Case& c : {
+             Case{"tryvaro-settings 1\nGDPR=2\ngdpr=2\ntheme=dark\n", true},
+             Case{"tryvaro-settings 1\nGDPR=2\ngdpr=2\nGD", true},
+             Case{"tryvaro-settings 1\nGDPR=2 \ngdpr=2\n", true},
+             Case{"tryvaro-settings 9\nGDPR=2\ngdpr=2\n", true},
+             Case{"tryvaro-settings 1\ngdpr=2\nGDPR=", false},
+             Case{"tryvaro-settings 1\nGDPR=99999999999\ngdpr=2\n", false},
+             Case{"tryvaro-settings 1\nGDPR=dark\ngdpr=2\n", false},
+         }) {
+        SCOPED_TRACE(c.file);
+        WriteFile(c.file);
+        Launch();
+        run->Frame();
+        EXPECT_EQ(Ads().VideoNetworkConsent(), c.refusalReads ? std::optional(false) : std::nullopt);
+        for (const LocalAdsService::Request& r : Ads().Requests()) EXPECT_TRUE(r.request.extras.contains("npa"));
+        Skip();
+        run->Seconds(1);
+        EXPECT_EQ(Asking(), !c.refusalReads);
+        AskForAnAd();
+        EXPECT_TRUE(LastRequestNonPersonalised());
     }
 }
 

@@ -1,5 +1,7 @@
 // What a visit of the menu opens at, by the records a match left behind, and what it sets up.
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "effects/SoundEffectsHelper.h"
 #include "frontend/Logo.h"
@@ -80,7 +82,8 @@ TEST_F(Entry, WhileATournamentGoesOnTheMenuOpensAtTheNextFixture) {
     EXPECT_TRUE(InView(Nav::kCompetitionMatch));
     EXPECT_FALSE(Shown(Nav::kTutorialOffer));
     EXPECT_EQ(menu().picks.shirt1->text, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().picks.shirt2->text, "<color=#818181ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
+    // Fiji's grey is too like England's written grey: Fiji wears its royal blue second kit.
+    EXPECT_EQ(menu().picks.shirt2->text, "<color=#143CD2ff>FJI\nStrength 2\nSpeed 2\nKicker 2</color>");
     EXPECT_EQ(menu().picks.belowShirt1->text, "2 won : 1 lost");
     EXPECT_EQ(menu().picks.belowShirt2->text, "1 won : 2 lost");
     EXPECT_TRUE(c.isMenu2);
@@ -92,6 +95,12 @@ TEST_F(Entry, AfterALeagueMatchTheTableOpensAndLeadsOnToTheFixture) {
     EXPECT_EQ(PlaceOf(Nav::kSharedPanel), Place::Right);
     EXPECT_EQ(menu().tableText->text, Competitions::LeagueTableText());
     EXPECT_EQ(menu().tableText->text.rfind("\tW D L  PD\n<color=#EA1C1Cff>WAL\t 1  0  0  12</color>\n", 0), 0u);
+    // The marked line is the user's row.
+    std::istringstream lines(menu().tableText->text);
+    std::string line;
+    for (int i = 0; i <= menu().tableText->markedLine; ++i) std::getline(lines, line);
+    EXPECT_GT(menu().tableText->markedLine, 0);
+    EXPECT_NE(line.find(">" + Selection().teamName + "\t"), std::string::npos) << line;
 
     m.TapAndSettle("NEXT MATCH");
     EXPECT_EQ(PlaceOf(Nav::kLeagueTable), Place::Left);
@@ -136,7 +145,7 @@ TEST_F(Entry, WithTheSwitchesOnTheMusicPlaysAndTheShirtsAreRedrawnWithAClick) {
     EXPECT_EQ(std::count(loops.begin(), loops.end(), "music"), 1);
     EXPECT_EQ(platform.Audio().CountOneShots("click"), 1);
     EXPECT_EQ(menu().picks.friendlyShirt1->text, "<color=#323232ff>NZL\nStrength 3\nSpeed 3\nKicker 3</color>");
-    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#E31979ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
+    EXPECT_EQ(menu().picks.friendlyShirt2->text, "<color=#143CD2ff>JPN\nStrength 1\nSpeed 2\nKicker 1</color>");
 }
 
 }  // namespace

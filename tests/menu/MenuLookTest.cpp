@@ -219,11 +219,11 @@ const LookCase kTabletLooks[] = {
      [](MenuHarness& m) { return std::vector<Probe>{FaceOf(m, "SWITCH OFF", kGoldFace)}; }, {768, 1024}},
 };
 
-// The window draws a team colour over its outline: England's grey name on the light fixture card
-// is edged in the dark ink, which the card itself nowhere shows.
-class OutlineLook : public MenuLookTest {};
+// The window draws a team colour as a chip: England's name on the light fixture card stands on a
+// chip of its grey, lettered in the dark ink; the card itself shows neither.
+class ChipLook : public MenuLookTest {};
 
-TEST_P(OutlineLook, EnglandsNameOnTheFixtureCardIsEdgedInTheDarkInk) {
+TEST_P(ChipLook, EnglandsNameOnTheFixtureCardStandsOnAGreyChipInTheDarkInk) {
     GetParam().reach(*menu);
     const eng::UiText& label = *menu->menu().picks.shirt1;
     const auto* canvas = menu->engine.FindObjectOfType<eng::UiCanvas>();
@@ -234,11 +234,17 @@ TEST_P(OutlineLook, EnglandsNameOnTheFixtureCardIsEdgedInTheDarkInk) {
     const testsupport::PngImage pixels = testsupport::PngImage::Load(shot.string());
     ASSERT_TRUE(pixels.Loaded());
     const eng::Color32 ink = eng::Color32::FromColor(eng::Ink::kDark);
-    int edged = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-            edged += NearColour(ColourAt(pixels, {static_cast<float>(x), static_cast<float>(y)}), ink, 24);
-    EXPECT_GT(edged, 200) << "ENG's label shows " << edged << " pixels of the outline";
+    constexpr eng::Color32 kEnglandGrey{204, 204, 204, 255};
+    int lettered = 0, chip = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const eng::Color32 seen = ColourAt(pixels, {static_cast<float>(x), static_cast<float>(y)});
+            lettered += NearColour(seen, ink, 24);
+            chip += NearColour(seen, kEnglandGrey, 8);
+        }
+    }
+    EXPECT_GT(lettered, 200) << "ENG's label shows " << lettered << " pixels of dark letters";
+    EXPECT_GT(chip, 2000) << "ENG's label shows " << chip << " pixels of its grey chip";
     if (!std::getenv("TRYVARO_MENU_SHOTS")) fs::remove(shot);
 }
 
@@ -257,7 +263,7 @@ std::string LookName(const testing::TestParamInfo<LookCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLookTest, testing::ValuesIn(kLooks), LookName);
 INSTANTIATE_TEST_SUITE_P(Tablet, MenuLookTest, testing::ValuesIn(kTabletLooks), LookName);
-INSTANTIATE_TEST_SUITE_P(Outline, OutlineLook, testing::ValuesIn(kEngland), LookName);
+INSTANTIATE_TEST_SUITE_P(Chip, ChipLook, testing::ValuesIn(kEngland), LookName);
 
 }  // namespace
 

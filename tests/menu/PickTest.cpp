@@ -7,6 +7,7 @@
 #include "engine/UiImage.h"
 #include "records/Records.h"
 #include "teams/Competitions.h"
+#include "teams/MatchKits.h"
 #include "teams/Teams.h"
 #include "tests/menu/MenuTest.h"
 
@@ -120,7 +121,7 @@ TEST_F(Pick, LeaguePicksSetUpTheLeagueWithAFreshTable) {
         EXPECT_NE(std::find(table.begin(), table.end(), Selection().enemyNumber), table.end());
         EXPECT_EQ(menu().picks.belowShirt1->text, "0 won : 0 drawn : 0 lost");
         EXPECT_EQ(menu().picks.belowShirt2->text, "0 won : 0 drawn : 0 lost");
-        EXPECT_EQ(ShirtColour(menu().picks.enemyShirts), Selection().enemyColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(ShirtColour(menu().picks.enemyShirts), MatchKits::EnemyShirt().ToColor().WithAlpha(1));
     }
 }
 
@@ -145,7 +146,8 @@ TEST_F(Pick, LionsTourStartsAtNilAllAndAQuickMatchAfterItLeavesTheLions) {
     EXPECT_EQ(Selection().lionsWins, 0);
     EXPECT_EQ(menu().picks.lionsWinText->text, "0");
     EXPECT_EQ(menu().picks.lionsLossText->text, "0");
-    EXPECT_EQ(menu().picks.shirtLionsOpp->text, "<color=#105C2Cff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>");
+    // South Africa's green and the Lions' red look alike to protanopes: the hosts wear off-white.
+    EXPECT_EQ(menu().picks.shirtLionsOpp->text, "<color=#FAFAF7ff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>");
     EXPECT_EQ(menu().picks.scoreColorTeam, "EA1C1C");
 
     m.TapAndSettle("QUIT");

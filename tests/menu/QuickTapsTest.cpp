@@ -45,7 +45,9 @@ TEST_F(QuickTaps, APressDuringASlideNeitherStrandsTheMenuNorDoublesIt) {
         ASSERT_TRUE(menu().nav.isAnimating);
         ASSERT_TRUE(m.TapWherever(route.second));
         m.Settle();
-        if (route.picksANation) ASSERT_TRUE(m.TapAndSettle("TeamClick3(" + std::to_string(kNation) + ")"));
+        if (route.picksANation) {
+            ASSERT_TRUE(m.TapAndSettle("TeamClick3(" + std::to_string(kNation) + ")"));
+        }
         // Long enough for a fade to another scene to have ended.
         m.Seconds(2);
         ASSERT_EQ(m.engine.SceneName(), "menu");

@@ -1,7 +1,7 @@
 // Wherever the menu and the ad break write a team in its colour (the fixture cards, the Lions
 // tour, the league tables, the score of the break), every nation's colour reads on the ground it
-// is written on: the letters stand out from their outline, and the word (its colour or its
-// outline) stands out from what lies beneath it in the frame.
+// is written on: it stands on a chip of its colour, whose letters stand out from it, and the chip
+// (its colour or its rim) stands out from what lies beneath it in the frame.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -51,7 +51,7 @@ bool OnScreen(const eng::DrawList& list, const eng::TextCmd& text) {
 }
 
 // Checks every tinted text on the screen; returns how many tints it looked at. A tint drawn
-// without the outline must read on its ground by itself.
+// without a chip must read on its ground by itself.
 int CheckTints(const eng::DrawList& list, const std::string& where) {
     eng::RichText rich;
     int tints = 0;
@@ -65,13 +65,14 @@ int CheckTints(const eng::DrawList& list, const std::string& where) {
             ++tints;
             const eng::Color tint = *run.color;
             const std::string what = where + ": \"" + std::string(rich.TextOf(run)) + "\" in " + Describe(tint);
-            if (!item.text.outlineTints) {
+            if (!item.text.chipTints) {
                 EXPECT_GE(Ink::Contrast(tint, ground), Ink::kReadable) << what << " on " << Describe(ground);
                 continue;
             }
-            const eng::Color outline = Ink::Contrasting(tint);
-            EXPECT_GE(Ink::Contrast(tint, outline), Ink::kReadable) << what << " on its outline";
-            EXPECT_GE(std::max(Ink::Contrast(tint, ground), Ink::Contrast(outline, ground)), Ink::kReadable)
+            // The letters and the chip's rim are in the ink that contrasts with the chip.
+            const eng::Color ink = Ink::Contrasting(tint);
+            EXPECT_GE(Ink::Contrast(tint, ink), Ink::kReadable) << what << ": its letters on its chip";
+            EXPECT_GE(std::max(Ink::Contrast(tint, ground), Ink::Contrast(ink, ground)), Ink::kReadable)
                 << what << " on " << Describe(ground);
         }
     }

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(TextPlate, APlatedTextSitsOnABackingRoundItsInkAndAPlainOneOnNothing) {
-    std::unique_ptr<plat::Font> font = plat::Font::Load(std::string(TRYVARO_ASSET_DIR) + "/DejaVuSans-Bold.ttf");
+    std::unique_ptr<plat::Font> font = plat::Font::Load(TRYVARO_ASSET_DIR "/DejaVuSans-Bold.ttf");
     ASSERT_NE(font, nullptr);
     constexpr int kWidth = 200, kHeight = 100;
     for (bool plated : {false, true}) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -387,7 +388,7 @@ struct LabelCase {
 
 TEST_F(CompetitionsTest, LionsOpponentLabelShowsCodeAndRatingsInTheOpponentsColour) {
     const std::vector<LabelCase> cases = {
-        {5, "<color=#105C2Cff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>"},
+        {5, "<color=#FAFAF7ff>RSA\nStrength 2\nSpeed 3\nKicker 2</color>"},  // off-white against the red Lions
         {1, "<color=#CCCCCCff>ENG\nStrength 3\nSpeed 3\nKicker 3</color>"},
         {9, "<color=#0023CCff>USA\nStrength 1\nSpeed 2\nKicker 1</color>"},
     };
@@ -479,6 +480,20 @@ TEST_F(CompetitionsTest, LeagueTableHasSixRowsAfterASixNationsSetUp) {
 
 TEST_F(CompetitionsTest, LeagueTableWithoutNationsIsTheHeader) {
     EXPECT_EQ(Competitions::LeagueTableText(), "\tW D L  PD\n");
+}
+
+TEST_F(CompetitionsTest, EachNationsRowIsFoundOnItsLineBelowTheHeader) {
+    int enemyNum = -1;
+    Competitions::SetUpSixNations(1, enemyNum);
+    std::istringstream text(Competitions::LeagueTableText());
+    std::string line;
+    std::getline(text, line);  // the header
+    for (int row = 1; std::getline(text, line); ++row) {
+        const int32_t nation = state().tourn6All[static_cast<size_t>(row - 1)];
+        EXPECT_NE(line.find(">" + teams().tournName[static_cast<size_t>(nation)] + "\t"), std::string::npos);
+        EXPECT_EQ(Competitions::LeagueTableLine(nation), row);
+    }
+    EXPECT_EQ(Competitions::LeagueTableLine(10), -1);  // NZL plays in no Six Nations
 }
 
 TEST_F(CompetitionsTest, TournamentRecordLinesShowWinsAndLosses) {

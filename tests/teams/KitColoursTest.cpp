@@ -72,4 +72,24 @@ TEST(KitColours, DifferenceRunsFromNoneToBlackOnWhite) {
     EXPECT_NEAR(KitColours::Difference(tryvaro::kGrass, tryvaro::kGrass), 0, 1e-3);
 }
 
+// A red-green colour-blind eye loses the red-green axis and keeps lightness and the blue-yellow
+// axis: greys look as they are, Wales's red and Ireland's green come less than half as far apart,
+// and blue stays far from yellow.
+TEST(KitColours, RedGreenBlindEyesKeepGreysAndBlueAgainstYellowButLoseRedAgainstGreen) {
+    const eng::Color red = eng::Color32{234, 28, 28, 255}.ToColor(), green = eng::Color32{67, 221, 35, 255}.ToColor();
+    const eng::Color blue{0.08f, 0.24f, 0.82f, 1}, yellow{1, 0.8f, 0, 1};
+    const float redFromGreen = KitColours::Difference(red, green);
+    for (const KitColours::Vision vision : {KitColours::Vision::Deuteranopia, KitColours::Vision::Protanopia}) {
+        SCOPED_TRACE(static_cast<int>(vision));
+        for (const eng::Color grey : {eng::Color::White(), eng::Color::Black(), eng::Color(0.5f, 0.5f, 0.5f, 1)})
+            EXPECT_LT(KitColours::Difference(KitColours::SeenWith(grey, vision), grey), 1);
+        const auto seen = [vision](eng::Color a, eng::Color b) {
+            return KitColours::Difference(KitColours::SeenWith(a, vision), KitColours::SeenWith(b, vision));
+        };
+        EXPECT_LT(seen(red, green), redFromGreen * 0.5f);
+        EXPECT_GT(seen(blue, yellow), 80);
+    }
+    EXPECT_EQ(KitColours::SeenWith(red, KitColours::Vision::Normal), red);
+}
+
 }  // namespace

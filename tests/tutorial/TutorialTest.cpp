@@ -39,6 +39,8 @@ bool IsColour(const eng::Color& a, const eng::Color& b) {
     return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
 }
 
+bool IsRed(const eng::Color& c) { return c.r > 0.5f && c.g < 0.5f && c.b < 0.5f; }
+
 // --- start-up and layout ------------------------------------------------------------------------
 
 TEST_F(TutorialTest, OpensOnTheWelcomeWithEveryLaterPartHidden) {
@@ -272,6 +274,33 @@ TEST_F(TutorialTest, ATackleWhileTheCircleIsRedIsNiceAndPassesTheLesson) {
     EXPECT_EQ(t.lesson, Lesson::Kick);
     EXPECT_TRUE(t.hints.finger3->ActiveSelf());
     ExpectAt(Runner(), {-3.5f, 6, 0});
+}
+
+// One attempt at the tackle for every frame on which a tap could come, each from a fresh start of
+// the lesson: the circle was red on the frame before the tap exactly when the tap brings the
+// opponent down. Starting the lesson a frame or more later moves the physics steps against the
+// frames, so each boundary is met at every phase.
+TEST_F(TutorialTest, TheCircleIsRedExactlyWhileATapWouldReach) {
+    int reds = 0, tackles = 0;
+    for (int lateStart = 0; lateStart < 5; ++lateStart)
+        for (int wait = 0;; ++wait) {
+            engine.LoadSceneNow("tutorial");
+            Frames(1 + lateStart);
+            StartLesson(Lesson::Tackle);
+            TutPlayer& t = Tutor();
+            Frames(wait);
+            if (t.isTimer) break;  // the opponent ran past before this tap could come
+            const bool red = IsRed(t.spec->GetComponent<eng::ShapeRenderer>()->materialColor);
+            TapAt({270, 300});
+            ASSERT_TRUE(Until([&] { return t.isTimer; }, 8));
+            const bool tackled = t.centText == LessonScript::kNiceText;
+            EXPECT_EQ(red, tackled) << "a tap " << wait << " frames in, the lesson started " << lateStart
+                                    << " frames late, answered " << t.centText;
+            reds += red;
+            tackles += tackled;
+        }
+    EXPECT_GT(reds, 5 * 30) << "the red lasts about a second";
+    EXPECT_EQ(reds, tackles);
 }
 
 // --- kicking ------------------------------------------------------------------------------------

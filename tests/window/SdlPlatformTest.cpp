@@ -156,4 +156,20 @@ TEST_F(SdlPlatformTest, SettingsLiveInTheUsersPreferenceFolder) {
     std::filesystem::remove_all(home);
 }
 
+// An empty XDG_DATA_HOME counts as unset: the folder is in HOME, not at the root.
+TEST_F(SdlPlatformTest, AnEmptyDataHomeLeavesTheSettingsInHome) {
+    const auto home = std::filesystem::temp_directory_path() / ("tryvaro-home-" + std::to_string(getpid()));
+    std::filesystem::create_directory(home);
+    const char* realHome = std::getenv("HOME");
+    const std::string kept = realHome ? realHome : "";
+    setenv("XDG_DATA_HOME", "", 1);
+    setenv("HOME", home.c_str(), 1);
+    const std::string folder = platform->PreferencePath();
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", kept.c_str(), 1);
+    EXPECT_EQ(folder, (home / ".local" / "share" / "Tryvaro" / "Tryvaro").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(home);
+}
+
 }  // namespace

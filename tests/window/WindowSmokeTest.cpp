@@ -12,18 +12,14 @@
 #include <set>
 #include <string>
 
-#include "tests/support/Command.h"
 #include "tests/support/PngImage.h"
+#include "tests/window/VirtualDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using testsupport::PngImage;
-
-using ProcessResult = testsupport::CommandResult;
-
-ProcessResult RunCommand(const std::string& command) { return testsupport::RunCommand(command, true); }
 
 bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 12) {
     for (int i = 0; i < 3; ++i)
@@ -32,22 +28,13 @@ bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance = 12) {
 }
 
 // One run of the binary (each test is its own process under CTest, and virtual displays are
-// slow to start), so every check is in this one test. Server numbers start from one of our own
-// so that other programs starting a virtual display at the same moment do not pick the same.
-// In sanitizer builds the run keeps every check but the leak report: SDL's X11 video leaves a
-// D-Bus block behind that is not ours (the backend's own code is leak-checked on SDL's dummy
-// drivers in SdlPlatformTest).
+// slow to start), so every check is in this one test.
 TEST(WindowSmokeTest, DemoRunsInARealWindowAndTheScreenshotShowsIt) {
     const fs::path folder = fs::temp_directory_path() / ("tryvaro-window-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const fs::path shot = folder / "demo.png";
-    const std::string display = "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
-                                " -s \"-screen 0 1024x1024x24\" ";
-    const std::string sanitizer = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
-    const std::string settings = "XDG_DATA_HOME=" + folder.string() + " ";
-    const ProcessResult run = RunCommand(sanitizer + settings + "env -u SDL_VIDEODRIVER " + display + TRYVARO_BINARY +
-                                         " --scene demo --screenshot " + shot.string() +
-                                         " --at 1 --frames 120 --summary");
+    const testsupport::CommandResult run = windowtest::RunInAWindow(
+        folder, "--scene demo --screenshot " + shot.string() + " --at 1 --frames 120 --summary");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"ended_by\":\"frames\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"log_errors\":0"), std::string::npos) << run.output;
