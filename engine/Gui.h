@@ -59,6 +59,9 @@ public:
     // Every button drawn is listed in the frame's draw list under `name`, for readers of the screen.
     bool Button(Rect rect, std::string_view text, std::string_view name = {});
     void DrawTexture(Rect rect, Color fill);
+    // A fill over the whole screen that reaches a pixel past every edge, so that no edge's fade
+    // lets what lies beneath show: an opaque one hides all beneath it, which is then not drawn.
+    void DrawOverScreen(Color fill);
     // A filled polygon in GUI pixels, at the current depth and tinted by the drawing colour.
     void Polygon(std::span<const Vec2> points, Color fill);
 

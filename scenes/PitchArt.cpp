@@ -17,7 +17,6 @@ using eng::ShapePart;
 using eng::Vec2;
 using namespace pitch;
 
-const Color kSurround{0.13f, 0.3f, 0.15f, 1};
 const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
 const Color kConcrete{0.3f, 0.33f, 0.38f, 1};
 const Color kConcreteDark{0.22f, 0.24f, 0.29f, 1};
@@ -169,7 +168,6 @@ void BuildPitch(eng::Engine& engine) {
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
     art.retained = true;  // the ground never changes: drawn from the kept layer
-    art.Add(Bar({0, 0}, {40, 80}, kSurround));
     AddStripes(art);
     AddMarkings(art);
     AddBoards(art);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <limits>
 #include <optional>
 
@@ -121,7 +122,6 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShap
 void DrawListRenderer::Draw(const eng::DrawList& list) {
     // World shapes are made for a camera at the origin, then moved by the camera's pan; a group
     // moved by d in the world is panned as if the camera had moved by -d.
-    const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     pans_.fill(ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize));
     for (size_t group = 1; group < list.groupShifts.size(); ++group)
         pans_[group] = ViewMapping::Pan(list.cameraCenter - list.groupShifts[group], list.cameraSize, list.screenSize);
@@ -138,6 +138,33 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+    // A screen layer that hides the whole picture hides everything beneath it, which is not drawn.
+    const std::optional<size_t> cover = TopCover(list);
+    if (!cover) DrawWorld(list, output);
+    DrawScreen(list, cover.value_or(0));
+    Flush();
+}
+
+std::optional<size_t> DrawListRenderer::TopCover(const eng::DrawList& list) {
+    for (size_t i = list.screen.size(); i-- > 0;) {
+        const eng::ScreenItem& item = list.screen[i];
+        if (item.kind != eng::ScreenItem::Kind::Shape) continue;
+        const eng::ShapeCmd& shape = item.shape;
+        if (shape.kind != eng::ShapeKind::RoundedRect || shape.thickness != 0 || shape.rotation != 0 ||
+            ToSdlColor(shape.color).a != 255)
+            continue;
+        // Its rounded corners and the fade across its edges lie wholly beyond the picture.
+        const float margin = shape.corner + 1;
+        const eng::Vec2 low = shape.center - shape.size * 0.5f, high = shape.center + shape.size * 0.5f;
+        if (low.x + margin <= 0 && low.y + margin <= 0 && high.x - margin >= list.screenSize.x &&
+            high.y - margin >= list.screenSize.y)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
+    const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
@@ -160,16 +187,20 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
         mesh_.Shift(first, pans_[item.shiftGroup]);
     }
     for (; next < list.retained.size(); ++next) appendRetained(next);
+}
+
+void DrawListRenderer::DrawScreen(const eng::DrawList& list, size_t first) {
     const ViewMapping screen = ViewMapping::Screen();
-    for (const eng::ScreenItem& item : list.screen) {
+    for (size_t i = first; i < list.screen.size(); ++i) {
+        const eng::ScreenItem& item = list.screen[i];
         if (item.kind == eng::ScreenItem::Kind::Text) {
             DrawText(item.text, list);
             continue;
         }
+        if (ToSdlColor(item.shape.color).a == 0) continue;  // draws nothing
         Use(nullptr);
         tessellator_.Add(item.shape, list.points, screen, mesh_);
     }
-    Flush();
 }
 
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {

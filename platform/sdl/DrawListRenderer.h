@@ -1,6 +1,7 @@
 // Draws one frame's draw list with SDL_Renderer: world shapes under the camera, then GUI shapes and text on top.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL_render.h>
@@ -47,6 +48,12 @@ public:
     int LastDrawCalls() const { return drawCalls_; }
 
 private:
+    // The last screen shape, in drawing order, that hides the whole picture: opaque, upright and
+    // reaching past every edge by its corners and its edge's fade.
+    static std::optional<size_t> TopCover(const eng::DrawList& list);
+    void DrawWorld(const eng::DrawList& list, eng::Vec2 output);
+    // The screen items from list.screen[first] on.
+    void DrawScreen(const eng::DrawList& list, size_t first);
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
     // The chips under the tinted runs of the text just laid out, and the ring round its marked
     // line, all before any glyph.
