@@ -1,5 +1,6 @@
 #include "scenes/PitchArt.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "effects/CrowdBob.h"
@@ -44,12 +45,15 @@ ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
 }
 
 void AddStripes(eng::ShapeRenderer& art) {
-    // Mowing stripes run across the pitch, twelve between the dead-ball lines.
+    // Mowing stripes run across the pitch, twelve between the dead-ball lines; the in-goals are
+    // laid over their ends, so the stripes stop a little past the try lines, beneath the in-goals.
     constexpr int kStripes = 12;
+    constexpr float kUnderInGoal = 0.1f;
     const float length = 2 * kDeadBallY / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        const float y = -kDeadBallY + length * (i + 0.5f);
-        art.Add(Bar({0, y}, {2 * kHalfWidth, length}, i % 2 ? kGrassDark : kGrassLight, 1));
+        const float from = std::max(-kDeadBallY + length * i, -kTryLineY - kUnderInGoal);
+        const float to = std::min(-kDeadBallY + length * (i + 1), kTryLineY + kUnderInGoal);
+        art.Add(Bar({0, (from + to) * 0.5f}, {2 * kHalfWidth, to - from}, i % 2 ? kGrassDark : kGrassLight, 1));
     }
     // The in-goals are mown across the other way and a shade darker.
     for (int end : {-1, 1}) {
@@ -139,7 +143,12 @@ void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
 // concourse and the roof's edge, far enough to fill the tallest view.
 void AddEndStand(eng::ShapeRenderer& art, int end) {
     const float top = kStandY + kStandRows * kRowDepth;
-    art.Add(Bar({0, end * (kStandY + 20) }, {2 * kStandHalfWidth, 40}, kRoof, 0));
+    // The roof's dark shows between the upper tier's rows and beyond them; beneath the concrete
+    // of the lower tier and the concourse nothing would show of it, so it starts at the
+    // concourse's middle.
+    constexpr float kRoofEnd = kStandY + 40;
+    const float roofStart = top + 0.25f;
+    art.Add(Bar({0, end * (roofStart + kRoofEnd) * 0.5f}, {2 * kStandHalfWidth, kRoofEnd - roofStart}, kRoof, 0));
     art.Add(Bar({0, end * (kStandY + top) * 0.5f}, {2 * kStandHalfWidth, top - kStandY + 0.3f}, kConcrete, 1));
     for (int row = 0; row < kStandRows; ++row) {
         const float y = end * (kStandY + (row + 0.5f) * kRowDepth);
