@@ -198,7 +198,7 @@ void DrawListRenderer::DrawScreen(const eng::DrawList& list, size_t first) {
             continue;
         }
         if (ToSdlColor(item.shape.color).a == 0) continue;  // draws nothing
-        Use(nullptr);
+        UseForSolids();
         tessellator_.Add(item.shape, list.points, screen, mesh_);
     }
 }
@@ -283,12 +283,12 @@ void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const
     shape.kind = eng::ShapeKind::Polygon;
     shape.color = cmd.color;
     shape.pointCount = static_cast<uint32_t>(pointer.size());
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(shape, pointer, ViewMapping::Screen(), mesh_);
 }
 
 void DrawListRenderer::AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list) {
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(shape, list.points, ViewMapping::Screen(), mesh_);
 }
 
@@ -304,6 +304,12 @@ void DrawListRenderer::AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Ve
     const int c = mesh_.AddVertex({d.x + d.width, d.y + d.height}, tint, {uv.x + uv.width, uv.y + uv.height});
     const int e = mesh_.AddVertex({d.x, d.y + d.height}, tint, {uv.x, uv.y + uv.height});
     mesh_.AddQuad(a, b, c, e);
+}
+
+void DrawListRenderer::UseForSolids() {
+    // A glyph page or the sprite atlas in use draws solid shapes too, by its solid corner.
+    const bool solidCorner = atlas_.IsPage(meshTexture_) || (meshTexture_ && meshTexture_ == shapes_.WorldTexture());
+    if (!solidCorner) Use(nullptr);
 }
 
 void DrawListRenderer::Use(SDL_Texture* texture) {
@@ -334,7 +340,7 @@ void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& l
     plate.size = {ink.width + 2 * padX, ink.height + 2 * padY};
     plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
     plate.color = cmd.plate;
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
 }
 

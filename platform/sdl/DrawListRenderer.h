@@ -63,6 +63,9 @@ private:
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
+    // For untextured screen triangles: the glyph page or sprite atlas of the batch going on,
+    // whose solid corner they take, or none.
+    void UseForSolids();
     void Flush();
     // A see-through rounded backing round the ink of the text just laid out.
     void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
