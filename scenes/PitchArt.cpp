@@ -37,6 +37,9 @@ constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the fa
 const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
 constexpr float kStandHalfWidth = 10;      // wider than any view (pitch::kViewWidth across)
+constexpr float kConcourseDepth = 0.5f;    // between the tiers
+// The upper tier's blocks of seats, the stairways between them and the gaps between its rows.
+constexpr float kBlock = 4, kStairWidth = 0.3f, kRowGap = 0.12f;
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 
 ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
@@ -116,14 +119,13 @@ void AddBoards(eng::ShapeRenderer& art) {
 // The upper tier, climbing from the concourse to beyond the tallest view: seats in blocks of the
 // house colours between the stairways, the crowd thinning towards the back.
 void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
-    constexpr float kBlock = 4;
     constexpr float kSeatPitch = 0.74f;
     for (int row = 0; row < kUpperRows; ++row) {
         const float y = end * (from + (row + 0.5f) * kRowDepth);
         int block = 0;
         for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock, ++block) {
             const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
-            art.Add(Bar({x, y}, {kBlock - 0.3f, kRowDepth - 0.12f}, seats, 2));
+            art.Add(Bar({x, y}, {kBlock - kStairWidth, kRowDepth - kRowGap}, seats, 2));
         }
         const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
         for (float x = -kStandHalfWidth + 0.4f + (row % 2) * 0.37f; x < kStandHalfWidth; x += kSeatPitch) {
@@ -136,23 +138,61 @@ void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
     // The stairways between the blocks.
     const float height = kUpperRows * kRowDepth;
     for (float x = -kStandHalfWidth + kBlock; x < kStandHalfWidth; x += kBlock)
-        art.Add(Bar({x, end * (from + height * 0.5f)}, {0.3f, height}, kConcrete, 2));
+        art.Add(Bar({x, end * (from + height * 0.5f)}, {kStairWidth, height}, kConcrete, 2));
+}
+
+// The roof's dark, beyond the upper tier and wherever it shows within it: in the gaps between
+// its rows, and in the fade along every edge of its blocks and stairways. Each piece reaches a
+// little under the opaque blocks beside it, which lie over its edges as over one roof beneath
+// them all; beneath the lower tier and the concourse, where none of it would show, it is not drawn.
+void AddRoof(eng::ShapeRenderer& art, int end, float top) {
+    constexpr float kRoofEnd = kStandY + 40;
+    constexpr float kUnder = 0.1f;  // how far a piece reaches under the blocks beside it
+    const float from = top + kConcourseDepth;  // the upper tier's first row
+    const float tierEnd = from + kUpperRows * kRowDepth;
+    const auto band = [&](float low, float high) {
+        art.Add(Bar({0, end * (low + high) * 0.5f}, {2 * kStandHalfWidth, high - low}, kRoof, 0));
+    };
+    const auto upright = [&](float left, float right) {
+        art.Add(Bar({(left + right) * 0.5f, end * (from + tierEnd) * 0.5f}, {right - left, tierEnd - from}, kRoof, 0));
+    };
+    const float gap = kRowGap * 0.5f + kUnder;  // either side of a row boundary
+    band(top + kConcourseDepth * 0.5f, from + gap);
+    for (int row = 1; row < kUpperRows; ++row) band(from + row * kRowDepth - gap, from + row * kRowDepth + gap);
+    band(tierEnd - gap, kRoofEnd);
+    // The edges of the blocks, the stairways between them against the same edges, and the
+    // stand's ends beyond the outer blocks.
+    for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock)
+        for (int side : {-1, 1}) {
+            const float edge = x + side * (kBlock - kStairWidth) * 0.5f;
+            const bool outer = std::abs(edge) + kStairWidth > kStandHalfWidth;
+            if (outer)
+                upright(side < 0 ? -kStandHalfWidth : edge - kUnder, side < 0 ? edge + kUnder : kStandHalfWidth);
+            else
+                upright(edge - kUnder, edge + kUnder);
+        }
 }
 
 // The end stands: tiers of seats climbing away from the pitch, filled with the crowd, then the
 // concourse and the roof's edge, far enough to fill the tallest view.
 void AddEndStand(eng::ShapeRenderer& art, int end) {
     const float top = kStandY + kStandRows * kRowDepth;
-    // The roof's dark shows between the upper tier's rows and beyond them; beneath the concrete
-    // of the lower tier and the concourse nothing would show of it, so it starts at the
-    // concourse's middle.
-    constexpr float kRoofEnd = kStandY + 40;
-    const float roofStart = top + 0.25f;
-    art.Add(Bar({0, end * (roofStart + kRoofEnd) * 0.5f}, {2 * kStandHalfWidth, kRoofEnd - roofStart}, kRoof, 0));
-    art.Add(Bar({0, end * (kStandY + top) * 0.5f}, {2 * kStandHalfWidth, top - kStandY + 0.3f}, kConcrete, 1));
+    AddRoof(art, end, top);
+    // The rows are bare concrete and dark concrete in turn. A bare row reaches a little under its
+    // dark neighbours, which lie over its edges as they would over one slab beneath them all, and
+    // the first and last reach past the tier as that slab did; beneath a dark row nothing is drawn.
+    constexpr float kUnderNeighbour = 0.1f, kPastTier = 0.15f;
+    const auto concrete = [&](float from, float to) {
+        art.Add(Bar({0, end * (from + to) * 0.5f}, {2 * kStandHalfWidth, to - from}, kConcrete, 1));
+    };
+    concrete(top - kUnderNeighbour, top + kPastTier);  // beneath the concourse's edge
     for (int row = 0; row < kStandRows; ++row) {
         const float y = end * (kStandY + (row + 0.5f) * kRowDepth);
-        if (row % 2) art.Add(Bar({0, y}, {2 * kStandHalfWidth, kRowDepth}, kConcreteDark, 2));
+        const float rowStart = kStandY + row * kRowDepth;
+        if (row % 2)
+            art.Add(Bar({0, y}, {2 * kStandHalfWidth, kRowDepth}, kConcreteDark, 2));
+        else
+            concrete(rowStart - (row == 0 ? kPastTier : kUnderNeighbour), rowStart + kRowDepth + kUnderNeighbour);
         const float stagger = (row % 2) * 0.31f;
         for (float x = -kStandHalfWidth + 0.2f + stagger; x < kStandHalfWidth; x += 0.62f) {
             const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 1)) * 131 + int((x + 20) * 10)));
@@ -163,11 +203,12 @@ void AddEndStand(eng::ShapeRenderer& art, int end) {
         }
     }
     // The concourse between the tiers and the floodlight gantry along its edge.
-    art.Add(Bar({0, end * (top + 0.25f)}, {2 * kStandHalfWidth, 0.5f}, Color(0.42f, 0.45f, 0.5f, 1), 4));
+    const float concourse = top + kConcourseDepth * 0.5f;
+    art.Add(Bar({0, end * concourse}, {2 * kStandHalfWidth, kConcourseDepth}, Color(0.42f, 0.45f, 0.5f, 1), 4));
     for (float x = -7.5f; x <= 7.5f; x += 2.5f)
-        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * (top + 0.25f)}, .size = {0.9f, 0.3f},
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * concourse}, .size = {0.9f, 0.3f},
                  .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
-    AddUpperTier(art, end, top + 0.5f);
+    AddUpperTier(art, end, top + kConcourseDepth);
 }
 
 }  // namespace
