@@ -1,13 +1,15 @@
 // The pixels filled per frame on each kind of screen, measured without a window: a seeded match
 // at the size asked for, drawn by the window's own drawing code into SDL's software renderer as a
 // window with a GPU behind it draws (small shapes as sprite quads), one frame in a few, through
-// open play and conversions to the half-time card; then the menu.
+// open play and conversions to the half-time card; then the main menu, once its pop-ups are closed.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/FrameCost.h"
+#include "autoplay/MenuPlan.h"
 #include "bench/MatchPlay.h"
 #include "tests/sdl/SoftwareCanvas.h"
 
@@ -24,10 +26,21 @@ struct FillFigures {
     double Of(tryvaro::Screen screen) const { return byScreen[static_cast<size_t>(screen)].Mean(); }
 };
 
+// A pop-up's button that closes it, if the frame drew one on the screen that takes taps.
+inline const eng::ButtonItem* ShownCloser(const eng::DrawList& shown) {
+    const eng::Rect screen{0, 0, shown.screenSize.x, shown.screenSize.y};
+    for (const std::string& name : MenuPlan::PopUpClosers()) {
+        const eng::ButtonItem* button = shown.FindButton(name);
+        if (button && button->enabled && screen.Contains(button->rect.Center())) return button;
+    }
+    return nullptr;
+}
+
 inline FillFigures MeasureFills(int width, int height, uint64_t seed) {
     constexpr int kFramesPerDraw = 6;
     constexpr int kCardFrames = 60;  // of the half-time card drawn
     constexpr int kMenuFrames = 4 * 60;
+    constexpr int kSettleFrames = 60;
     MatchPlay play(seed);
     play.platform.SetScreen(width, height);
     play.platform.showsFrames = true;
@@ -52,10 +65,23 @@ inline FillFigures MeasureFills(int width, int height, uint64_t seed) {
         draw(frame);
         cardFrames += play.Controller().isOkToEnd;
     }
+    // The main menu as it idles once a player has closed the pop-ups it opens with.
     play.engine.LoadSceneNow("menu");
-    for (int frame = 0; frame < kMenuFrames; ++frame) {
-        play.Frame();  // the script plays matches only: the menu is left as it opens
-        draw(frame);
+    int idleFrames = 0, closerFrames = 0;
+    for (int frame = 0; frame < kMenuFrames * 4 && idleFrames < kMenuFrames; ++frame) {
+        play.Frame();  // the script plays matches only
+        const eng::ButtonItem* closer = ShownCloser(play.engine.Buttons());
+        idleFrames = closer ? 0 : idleFrames + 1;
+        closerFrames = closer ? closerFrames + 1 : 0;
+        // Taps count once the pop-up has settled, as a player's would.
+        if (closerFrames > kSettleFrames) {
+            const eng::Vec2 at = play.engine.input.TouchAtCentreOf(closer->rect);
+            play.engine.input.Push({0, eng::PointerAction::Down, at});
+            play.Frame();
+            play.engine.input.Push({0, eng::PointerAction::Up, at});
+            closerFrames = 0;
+        }
+        if (idleFrames > kSettleFrames) draw(frame);
     }
     return figures;
 }
