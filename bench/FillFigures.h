@@ -37,7 +37,7 @@ inline const eng::ButtonItem* ShownCloser(const eng::DrawList& shown) {
 }
 
 inline FillFigures MeasureFills(int width, int height, uint64_t seed) {
-    constexpr int kFramesPerDraw = 6;
+    constexpr int kFramesPerDraw = 12;
     constexpr int kCardFrames = 60;  // of the half-time card drawn
     constexpr int kMenuFrames = 4 * 60;
     constexpr int kSettleFrames = 60;
