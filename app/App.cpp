@@ -189,6 +189,10 @@ public:
                 frameCosts_.Add(platform_.LastFrameCosts(), ScreenOf(engine_), engine_.SceneName() == "level");
         }
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
+        if (TurnDue()) {
+            platform_.TurnScreen();
+            turned_ = true;
+        }
         return !bot_ || FollowBot();
     }
 
@@ -210,6 +214,7 @@ public:
 
 private:
     bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
+    bool TurnDue() const { return !turned_ && o_.turnAt >= 0 && engine_.time.time + 1e-9 >= o_.turnAt; }
     void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
 
     // The bot's run reports each match at its full time and ends with the series; false when over.
@@ -249,6 +254,7 @@ private:
     FrameCost frameCosts_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
+    bool turned_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed
     const char* endedBy_ = nullptr;

@@ -108,6 +108,8 @@ constexpr std::array kOptionRows{
               [](std::string_view v, Options& o) { return ParseName(v, o.screenshot); }},
     OptionRow{"--at", "SECONDS", "a finite number of seconds",
               [](std::string_view v, Options& o) { return ParseSeconds(v, o.screenshotAt); }},
+    OptionRow{"--turn-at", "SECONDS", "a finite number of seconds",
+              [](std::string_view v, Options& o) { return ParseSeconds(v, o.turnAt); }},
     OptionRow{"--summary", "", "", [](std::string_view, Options& o) { return o.summary = true; }},
     OptionRow{"--ads-fail", "", "", [](std::string_view, Options& o) { return o.adsFail = true; }},
     OptionRow{"--perf", "", "", [](std::string_view, Options& o) { return o.perf = true; }},

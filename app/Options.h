@@ -25,6 +25,7 @@ struct Options {
     int width = 540, height = 960;
     std::string screenshot;
     double screenshotAt = -1;   // game seconds; -1 takes it at the end of the run
+    double turnAt = -1;         // game seconds at which the screen turns (width and height swap); -1: never
     std::string competition;    // empty: a quick match; else quick, tournament, six-nations, ...
     int team = -1, opponent = -1, matches = -1;
     std::string settingsDir;    // empty: the platform's preference folder, or memory only when headless

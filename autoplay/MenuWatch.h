@@ -28,8 +28,11 @@ public:
     };
     using Panels = std::array<Panel, MenuNavigation::kScreenCount>;
 
-    // What is wrong with the view, or nothing; a view in mid-slide is never judged.
-    static std::optional<std::string> ViewFault(const Panels& panels);
+    // What is wrong with the view, or nothing; a view in mid-slide is never judged. Screens rest in
+    // the middle or `aside` to either side of it (the menu's places out of view).
+    static std::optional<std::string> ViewFault(const Panels& panels, float aside);
+    // What is wrong with the menu's view as this frame leaves it, or nothing.
+    static std::optional<std::string> ViewFault(const eng::Engine& engine, const Menu& menu);
     // The menu's panels as this frame leaves them.
     static Panels Read(const eng::Engine& engine, const Menu& menu);
 

@@ -53,6 +53,11 @@ public:
     virtual void Update() { unusedHooks_ |= kUpdate; }
     virtual void OnGUI() { unusedHooks_ |= kOnGUI; }
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The screen has changed size (a window resized, a phone turned) since the last frame: called
+    // at the start of the frame, before its fixed steps, on every component that has started. A
+    // component that lays itself out for the screen does it again here, so that whatever the
+    // frame shows fits the screen it is drawn on; one yet to start lays out in Start.
+    virtual void OnScreenResize() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -9,6 +9,7 @@ namespace {
 
 // Room for a busy frame's items, so that drawing one allocates nothing.
 constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
+constexpr size_t kRetainedRoom = 8192;  // the stadium, its posts and the touchline crowd
 
 }  // namespace
 
@@ -54,7 +55,8 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
 }  // namespace
 
 DrawList::DrawList() {
-    for (auto* items : {&world, &retained}) items->reserve(kWorldRoom);
+    world.reserve(kWorldRoom);
+    retained.reserve(kRetainedRoom);
     for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
     screenOrder_.keys.reserve(kScreenRoom);
     screenOrder_.order.reserve(kScreenRoom);

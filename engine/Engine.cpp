@@ -243,6 +243,18 @@ void Engine::FixedSteps(float seconds) {
     }
 }
 
+// Those yet to start lay out for the new size in Start, after this.
+void Engine::NoteScreenSize() {
+    const Vec2 size{input.ScreenWidth(), input.ScreenHeight()};
+    if (size == screenSize_) return;
+    screenSize_ = size;
+    // By index: a re-layout may create objects, growing the list.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroyed_) c->OnScreenResize();
+    }
+}
+
 void Engine::Step(float seconds) {
     if (paused_) return;
     time.deltaTime = seconds;
@@ -250,6 +262,7 @@ void Engine::Step(float seconds) {
     ++time.frameCount;
     routines.SetClock(time.time, time.frameCount);
     input.BeginFrame();
+    NoteScreenSize();
     FlushAwake();
     RunStarts();
     FixedSteps(seconds);

@@ -125,6 +125,7 @@ private:
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);
+    void NoteScreenSize();
     void GuiPass();
     void PlaceSprites() const;
     void EndOfFrame();
@@ -164,6 +165,7 @@ private:
     mutable std::vector<const ShapeRenderer*> shownRetained_, shownPlaced_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
+    Vec2 screenSize_;  // the screen's size in the last frame, in pixels
     uint64_t nextObjectId_ = 1;
     bool paused_ = false;
     bool needsCompact_ = false;

@@ -55,6 +55,9 @@ public:
     // A folder chosen for the run, ending in a separator, used in place of PreferencePath().
     std::string settingsFolder;
     virtual void SetKeepAwake(bool keepAwake) = 0;
+    // Turns the screen a quarter, as a phone turned in the hand: its width and height swap, and
+    // the engine hears of it with the next frame's events.
+    virtual void TurnScreen() = 0;
     virtual RuntimePlatform Kind() const { return RuntimePlatform::Desktop; }
     // True while the app is in the background; the loop then freezes game time.
     virtual bool IsPaused() const { return false; }

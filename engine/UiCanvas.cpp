@@ -18,7 +18,7 @@ Rect UiCanvas::Area() const {
 
 float UiCanvas::Scale() const {
     const Rect laidOut = Area();
-    const float byWidth = std::max(laidOut.width, 1.f) / kReferenceWidth;
+    const float byWidth = std::max(laidOut.width, 1.f) / fitWidth;
     if (fitHeight <= 0) return byWidth;
     return std::min(byWidth, std::max(laidOut.height, 1.f) / fitHeight);
 }
@@ -53,9 +53,11 @@ void UiCanvas::Collect(GameObject& object) {
     for (GameObject* child : object.Children()) Collect(*child);
 }
 
-Rect UiCanvas::Band() const { return ToScreen({0, 0}, {kReferenceWidth, Height()}); }
+float UiCanvas::BandWidth() const { return fitWidth > kReferenceWidth ? Width() : kReferenceWidth; }
 
-bool UiCanvas::InBand(Vec2 p) const { return std::abs(p.x) <= kReferenceWidth * 0.5f; }
+Rect UiCanvas::Band() const { return ToScreen({0, 0}, {BandWidth(), Height()}); }
+
+bool UiCanvas::InBand(Vec2 p) const { return std::abs(p.x) <= BandWidth() * 0.5f; }
 
 UiButton* UiCanvas::ButtonAt(Vec2 p) const {
     if (!InBand(p)) return nullptr;

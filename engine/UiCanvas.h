@@ -29,9 +29,10 @@ public:
     // The part of the screen the canvas lays out in (GUI pixels, origin top left); an empty one
     // stands for the whole screen. The scene sets it, for instance to keep clear of an ad.
     Rect area;
-    // Set by the scene: the canvas height its layout needs on screen. An area too squat to show
-    // it at the reference width (a landscape window) shows the whole layout, smaller and centred,
-    // with more canvas to either side.
+    // Set by the scene: the canvas size its layout needs on screen. An area too squat to show the
+    // fit height across the fit width shows the whole layout, smaller and centred, with more
+    // canvas to either side.
+    float fitWidth = kReferenceWidth;
     float fitHeight = 0;
     // Fills the screen to either side of the reference width, over panels parked off it.
     Color marginColor = Color::Black();
@@ -39,16 +40,20 @@ public:
     // is on its way to another scene. None: presses are never held.
     std::function<bool()> holdsPresses;
 
-    // Canvas units to pixels: the reference width fills the area's width unless the fit height
-    // would then not fit.
+    // Canvas units to pixels: the fit width fills the area's width unless the fit height would
+    // then not fit.
     float Scale() const;
     float Height() const;  // visible canvas height in canvas units
-    float Width() const;   // visible canvas width in canvas units, at least the reference width
+    float Width() const;   // visible canvas width in canvas units, at least the fit width
     Rect Area() const;     // the area as laid out: the whole screen when none is set
     // Screen rectangle (GUI pixels, y down) of a box centred at a canvas point.
     Rect ToScreen(Vec2 canvasCentre, Vec2 size) const;
     Vec2 ToCanvas(Vec2 touchPixels) const;  // touch pixels (y up) to canvas units
-    // The screen rectangle (GUI pixels) of the reference width: all that shows and takes taps.
+    // The canvas width that shows and takes taps: the reference width, beyond which lie margins
+    // over panels parked off it; a layout wider than that uses all the width there is, and parks
+    // its panels beyond it.
+    float BandWidth() const;
+    // The screen rectangle (GUI pixels) of that width.
     Rect Band() const;
 
     void Update() override;

@@ -11,8 +11,6 @@ void Logo::Start() {
     c.matchNumber = 0;
     Match().isPractice = false;
     engine().SetKeepAwake(true);
-    const eng::Input& input = engine().input;
-    if (input.ScreenHeight() > 0) ScreenShape().aspect = input.ScreenWidth() / input.ScreenHeight();
 }
 
 void Logo::FixedUpdate() {

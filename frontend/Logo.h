@@ -1,9 +1,8 @@
-// The splash: starts the run with the competitions cleared and the screen measured and kept
-// awake, shows the title for five seconds, then asks the fader for the menu.
+// The splash: starts the run with the competitions cleared and the screen kept awake, shows the
+// title for five seconds, then asks the fader for the menu.
 #pragma once
 
 #include "engine/Component.h"
-#include "records/ScreenMetrics.h"
 
 class Logo : public eng::Component {
 public:

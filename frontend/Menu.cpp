@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/AutoFade.h"
+#include "frontend/MenuArea.h"
 #include "frontend/MenuKit.h"
 #include "records/Records.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kStorePrefix = "market://details?id=";
 void Menu::Start() {
     if (AutoFade* fader = AutoFade::inst.get()) fader->HideBanner(false);
     SetStoreLinks();
+    FitToScreen();
     tips.Reset();
     picks.Reset();
     consent.WriteSwitch();
@@ -64,7 +66,15 @@ void Menu::ShowSwitches() {
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(SoundEffectsHelper::isMusicOn);
 }
 
-void Menu::Update() { tips.StepZoom(); }
+void Menu::Update() {
+    tips.StepZoom();
+    FitToScreen();
+}
+
+void Menu::FitToScreen() {
+    tips.Fit();
+    if (const eng::UiCanvas* shown = tips.canvas.get()) nav.FitParks(tryvaro::MenuArea::ParkX(*shown));
+}
 
 void Menu::OnApplicationPause(bool) { leftApp = true; }
 

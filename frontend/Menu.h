@@ -93,6 +93,8 @@ private:
     void PickLeagueTeam(int team, int grid, bool& pick);
 
     void SetStoreLinks();
+    // The screens' places out of view and the tips' camera and art follow the canvas's shape.
+    void FitToScreen();
     void OpenAtRecordedScreen();
     void ShowLionsTour();
     void ShowSwitches();

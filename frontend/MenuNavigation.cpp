@@ -33,6 +33,24 @@ void MenuNavigation::Glide(eng::GameObject& object, eng::Vec3 target) {
     menu_.StartRoutine(GlideObject(object, target));
 }
 
+void MenuNavigation::FitParks(float parkX) {
+    if (parkX != guiRight.x) {
+        if (!oldParkX_) oldParkX_ = guiRight.x;
+        guiLeft.x = -parkX;
+        guiRight.x = parkX;
+    }
+    // A slide under way still heads for an old place: the screens move on once it is over.
+    if (!oldParkX_ || isAnimating) return;
+    for (const eng::Ref<eng::GameObject>& screen : guiScreens) {
+        eng::GameObject* panel = screen.get();
+        if (!panel) continue;
+        for (const eng::Vec3& park : {guiLeft, guiRight})
+            if (menu_kit::IsNear(panel->localPosition, {park.x < 0 ? -*oldParkX_ : *oldParkX_, 0, 0}))
+                panel->localPosition = park;
+    }
+    oldParkX_.reset();
+}
+
 void MenuNavigation::Put(int screen, eng::Vec3 localPosition) {
     if (eng::GameObject* panel = ScreenPanel(screen)) panel->localPosition = localPosition;
 }

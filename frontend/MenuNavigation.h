@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -42,9 +43,14 @@ public:
     // Set by the scene.
     std::array<eng::Ref<eng::GameObject>, kScreenCount> guiScreens;
 
+    // Out of view, one screen's width to either side of it.
     eng::Vec3 guiLeft{-800, 0, 0};
     eng::Vec3 guiRight{800, 0, 0};
     bool isAnimating = false;
+
+    // Moves the places out of view to `parkX` off the middle when the screen's width has changed,
+    // and, once no slide is under way, the screens waiting at the old ones with them.
+    void FitParks(float parkX);
 
     void SlideLeft(int screen);
     void SlideRight(int screen);
@@ -74,4 +80,5 @@ private:
     eng::Routine GlideObject(eng::GameObject& object, eng::Vec3 target);
 
     eng::Component& menu_;
+    std::optional<float> oldParkX_;  // where screens may still wait since the width changed
 };

@@ -5,9 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "frontend/MenuArea.h"
 #include "frontend/MenuKit.h"
-#include "records/PitchGeometry.h"
-#include "records/Records.h"
 
 namespace {
 
@@ -28,14 +27,57 @@ constexpr std::array<HelpPage, MenuTips::kHelpPages> kHelpTexts{{
 
 void MenuTips::Reset() {
     tacCount = 0;
-    float aspect = ScreenShape().aspect;
-    if (aspect <= 0) {
-        // A run started at the menu has had no splash to measure the screen.
-        const eng::Input& input = menu_.engine().input;
-        aspect = input.ScreenWidth() / std::max(input.ScreenHeight(), 1.f);
-    }
-    camSize = tryvaro::pitch::CameraSizeFor(aspect);
+    camSize = FittedCamSize();
     if (eng::Camera* camera = MenuCamera()) camera->orthographicSize = camSize;
+    contentX_ = Shown({}).x;
+    PlaceArt();
+}
+
+// The screen's height in canvas units, in world units.
+float MenuTips::FittedCamSize() const {
+    const eng::UiCanvas* root = canvas.get();
+    const eng::Input& input = menu_.engine().input;
+    const float canvasHeight = root ? input.ScreenHeight() / root->Scale()
+                                    : input.ScreenHeight() * eng::UiCanvas::kReferenceWidth / input.ScreenWidth();
+    return canvasHeight * kWorldPerCanvas / 2;
+}
+
+void MenuTips::Fit() {
+    const float size = FittedCamSize();
+    const float contentX = Shown({}).x;
+    if (size == camSize && contentX == contentX_) return;
+    camSize = size;
+    contentX_ = contentX;
+    if (eng::Camera* camera = MenuCamera()) camera->orthographicSize = camSize;
+    PlaceArt();
+}
+
+eng::Vec3 MenuTips::Shown(eng::Vec3 spot) const {
+    const eng::UiCanvas* root = canvas.get();
+    return root ? eng::Vec3{spot.x + tryvaro::MenuArea::ContentX(*root) * kWorldPerCanvas, spot.y, spot.z} : spot;
+}
+
+eng::Vec3 MenuTips::Hidden(eng::Vec3 spot) const {
+    const eng::UiCanvas* root = canvas.get();
+    if (!root) return spot;
+    // Out of a one-column view as made; as much farther out as a wider view reaches.
+    const float beyond = std::max(root->Width() * kWorldPerCanvas - tryvaro::pitch::kViewWidth, 0.f) / 2;
+    return {spot.x + (spot.x < 0 ? -beyond : beyond), spot.y, spot.z};
+}
+
+// At once: a turned screen shows the board where the new shape wants it, not on its way there.
+void MenuTips::PlaceArt() {
+    eng::Tweens& tweens = menu_.engine().tweens;
+    auto put = [&](eng::GameObject* art, eng::Vec3 at) {
+        if (!art) return;
+        tweens.Stop(*art);
+        art->SetPosition(at);
+    };
+    put(pitch.get(), isOpen_ ? Shown(kPitchShown) : Hidden(kPitchHidden));
+    const auto pictures = TipPictures();
+    for (int page = 0; page < kHelpPages; ++page)
+        put(pictures[static_cast<size_t>(page)],
+            isOpen_ && page == tacCount ? Shown(kPictureShown) : Hidden(kPictureHidden));
 }
 
 void MenuTips::StepZoom() {
@@ -55,13 +97,14 @@ void MenuTips::Open(int teamScreen) {
     // screen that stayed.
     if (nav_.isAnimating) return;
     camZooming = true;
+    isOpen_ = true;
     nav_.Glide(menu_.gameObject(), kZoomTarget);
     nav_.SlideLeft(teamScreen);
     nav_.SlideLeft(MenuNavigation::kSharedPanel);
     nav_.SlideIn(MenuNavigation::kTips);
     ShowHelpCounter();
     if (eng::GameObject* board = pitch.get())
-        menu_.engine().tweens.Move(*board, kPitchShown, kPictureSeconds, eng::Ease::EaseOutCubic);
+        menu_.engine().tweens.Move(*board, Shown(kPitchShown), kPictureSeconds, eng::Ease::EaseOutCubic);
     ShowPage(tacCount);
 }
 
@@ -73,6 +116,7 @@ void MenuTips::NextPage() {
 
 void MenuTips::Close() {
     if (nav_.isAnimating) return;
+    isOpen_ = false;
     MovePicturesAway();
     nav_.SlideRight(MenuNavigation::kTips);
     nav_.SlideIn(MenuNavigation::kSharedPanel);
@@ -82,9 +126,9 @@ void MenuTips::Close() {
 void MenuTips::MovePicturesAway() {
     eng::Tweens& tweens = menu_.engine().tweens;
     for (eng::GameObject* picture : TipPictures())
-        if (picture) tweens.Move(*picture, kPictureHidden, kPictureSeconds, eng::Ease::EaseOutCubic);
+        if (picture) tweens.Move(*picture, Hidden(kPictureHidden), kPictureSeconds, eng::Ease::EaseOutCubic);
     if (eng::GameObject* board = pitch.get())
-        tweens.Move(*board, kPitchHidden, kPictureSeconds, eng::Ease::EaseOutCubic);
+        tweens.Move(*board, Hidden(kPitchHidden), kPictureSeconds, eng::Ease::EaseOutCubic);
     tweens.Move(menu_.gameObject(), kCameraHome, kPictureSeconds, eng::Ease::EaseOutCubic);
 }
 
@@ -98,8 +142,8 @@ void MenuTips::ShowPage(int t) {
     for (int page = 0; page < kHelpPages; ++page) {
         eng::GameObject* picture = pictures[static_cast<size_t>(page)];
         if (!picture) continue;
-        menu_.engine().tweens.Move(*picture, page == t ? kPictureShown : kPictureHidden, kPictureSeconds,
-                                   eng::Ease::EaseOutCubic);
+        menu_.engine().tweens.Move(*picture, page == t ? Shown(kPictureShown) : Hidden(kPictureHidden),
+                                   kPictureSeconds, eng::Ease::EaseOutCubic);
     }
     const HelpPage& help = kHelpTexts[static_cast<size_t>(t)];
     menu_kit::SetText(tipTitleOb, help.title);

@@ -42,4 +42,17 @@ void ScrollSnap::dotsColour(int dotNum) {
 void ScrollSnap::Update() {
     const eng::UiScrollStrip* area = strip.get();
     if (area && area->IsDragging() && engine().tweens.IsMoving(gameObject())) engine().tweens.Stop(gameObject());
+    ShowItemsOnTheStrip();
+}
+
+void ScrollSnap::ShowItemsOnTheStrip() {
+    const eng::UiScrollStrip* area = strip.get();
+    if (!area) return;
+    const float reach = area->size.x * 0.5f;
+    for (eng::GameObject* item : gameObject().Children()) {
+        const auto* box = item->GetComponent<eng::UiElement>();
+        if (!box) continue;
+        const float offStrip = std::abs(gameObject().localPosition.x + item->localPosition.x) - box->size.x * 0.5f;
+        if (item->ActiveSelf() != (offStrip < reach)) item->SetActive(offStrip < reach);
+    }
 }

@@ -1,5 +1,6 @@
 // A paged strip: once the finger lets go it glides to the nearest whole page, never past the
-// first or last, and lights the page's dot.
+// first or last, and lights the page's dot. Items wholly beyond the strip's ends are hidden: a tall
+// screen's margins would hide them, a wide screen has none there.
 #pragma once
 
 #include <vector>
@@ -35,4 +36,5 @@ public:
 
 private:
     float SnapTarget(float x) const;
+    void ShowItemsOnTheStrip();
 };

@@ -1,14 +1,11 @@
-// Fits a title layout to the screen once its size is known, before the first frame: a layout made
-// for a canvas at least kTitleHeight units high shrinks, positions and sizes alike, on wider
-// screens, whose canvas is shallower. Sits on the content object of the title canvas that the
-// splash, the ad break and the icon scene share.
+// Fits a title layout to the screen: a layout made for a canvas at least kTitleHeight units high
+// shrinks, positions and sizes alike, on wider screens, whose canvas is shallower, and grows back
+// when the screen turns. Sits on the content object of the title canvas that the splash, the ad
+// break and the icon scene share.
 #pragma once
 
 #include "engine/Component.h"
-
-namespace eng {
-class GameObject;
-}
+#include "frontend/CanvasScale.h"
 
 namespace tryvaro {
 
@@ -17,14 +14,15 @@ public:
     static constexpr float kTitleHeight = 460;
     static constexpr float kSmallest = 0.5f;
 
-    void Start() override;
+    void Start() override { Refit(); }
+    void OnScreenResize() override { Refit(); }
 
-    float Fit() const { return fit_; }
+    float Fit() const { return fit_.Scale(); }
 
 private:
-    void Shrink(eng::GameObject& object) const;
+    void Refit();
 
-    float fit_ = 1;
+    CanvasGroupScale fit_;
 };
 
 }  // namespace tryvaro

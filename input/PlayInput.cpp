@@ -251,11 +251,14 @@ void PlayInput::ParkCircle() {
     selectCircle->SetParent(nullptr);
     TintCircle(kCircleRed);
     selectCircle->SetPosition(kParkedCircle);
+    // A wide screen shows the stands where it waits.
+    eng::SetShown(selectCircle, false);
 }
 
 void PlayInput::CircleUnder(eng::GameObject& runner, bool resetScale) {
     if (!selectCircle) return;
     selectCircle->SetParent(&runner, false);
+    eng::SetShown(selectCircle, true);
     selectCircle->localPosition = {0, 0, 0};
     if (resetScale) selectCircle->localScale = {1, 1, 1};
 }

@@ -154,7 +154,8 @@ void GameManager::Start() {
     PlayedOpponent() = {Selection().enemyName, MatchKits::EnemyShirt()};
 }
 
-// The whole width of the pitch and its touch-lines stays in view on any screen shape.
+// The whole width of the pitch and its touch-lines stays in view on any screen shape, and as much
+// of its length as a phone shows.
 void GameManager::ZoomCamera() {
     const float aspect = engine().input.ScreenWidth() / engine().input.ScreenHeight();
     if (auto* camera = gameObject().GetComponent<eng::Camera>())

@@ -41,6 +41,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnScreenResize() override { ZoomCamera(); }
 
     // Switches phase: 0-7 set that phase's flag alone; 10 (Stop) clears seven of them and leaves
     // isEnemyKickRePos as it was. Any other number is logged as an error and changes nothing.

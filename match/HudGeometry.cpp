@@ -28,7 +28,8 @@ void HudGeometry::Scale() {
 
 void HudGeometry::LayOut() {
     const float W = width, H = height, bw = buttonWidth, bh = buttonHeight;
-    ftButton = {W * 0.5f - bw * 0.5f, H * 0.5f - (bh * 3) * 0.5f, bw, bh * 3};
+    const float cardHeight = std::min(bh * 3, H * (1 - 2 * kCardMargin));
+    ftButton = {W * 0.5f - bw * 0.5f, H * 0.5f - cardHeight * 0.5f, bw, cardHeight};
     centreButton = {W * 0.5f - bw * 0.5f, H * 0.5f - bh * 0.5f, bw, bh};
     topLeftButton = {W * 1.35f / 6 - bw * 0.5f, H * 0.5f / 6 - bh * 0.5f, bw, bh};
     topRightButton = {W * 1.35f / 6 - bw * 0.5f, H * 0.85f / 6 - bh * 0.5f, bw, bh};

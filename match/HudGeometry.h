@@ -10,6 +10,9 @@
 struct HudGeometry {
     // The layout is drawn for a 3:2 screen and squeezed on others.
     static constexpr float kLayoutAspect = 1.5f;
+    // The room the large card keeps from the top and bottom edges, as a share of the height: on a
+    // screen as wide as 3:2 or wider it would otherwise reach both.
+    static constexpr float kCardMargin = 0.05f;
 
     static HudGeometry For(float screenWidth, float screenHeight);
 

@@ -84,12 +84,14 @@ void MatchHud::Awake() {
 }
 
 void MatchHud::Start() {
-    layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight());
+    LayOut();
     guiEnemyName = Selection().enemyName;
     attackCue_ = Selection().teamName + kAttackSuffix;
     PickScoreColours();
     FillMissingSkins();
 }
+
+void MatchHud::LayOut() { layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight()); }
 
 void MatchHud::PickScoreColours() {
     scoreColorTeam = MatchKits::TeamCode();

@@ -1,7 +1,8 @@
 // The match's in-play HUD, on the match scene's camera object beside its GameManager: the sideways
 // buttons, the hints, the scorebug, the practice exit, and the centre messages ("TAP HERE TO
 // START", "TRY!", the conversion's result, the kick-off prompt and the attack cue). It lays the
-// HUD out once before the first frame and draws it afresh from the match's state on every pass.
+// HUD out for the screen before the first frame and again whenever the screen changes size, and
+// draws it afresh from the match's state on every pass.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@ public:
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    void OnScreenResize() override { LayOut(); }
 
     const HudGeometry& Layout() const { return layout_; }
     // Makes `skin` the one the next GUI calls draw in.
@@ -50,6 +52,7 @@ private:
         const char* text;
     };
 
+    void LayOut();
     void PickScoreColours();
     void FillMissingSkins();
 

@@ -2,6 +2,8 @@
 // (x across, y along, +y the user's attack). Every size of the pitch is written here once.
 #pragma once
 
+#include <algorithm>
+
 namespace tryvaro::pitch {
 
 constexpr float kHalfWidth = 8.25f;       // touchlines at +-8.25
@@ -22,10 +24,13 @@ constexpr float kRunnerMinX = -8.5f;
 constexpr float kRunnerMaxX = kHalfWidth;
 constexpr float kRunnerMaxY = kDeadBallY;
 
-// The match and the menu show this many units across, whatever the screen's shape.
+// The play shows at least this many units across (the pitch with its touchlines) and this many
+// along it (what a 9:16 phone shows across that width), whatever the screen's shape: a tall screen
+// fits the width and shows more of the length, a wide one fits the depth and shows the stands
+// beside the pitch.
 constexpr float kViewWidth = 19.25f;
-// The orthographic size (half the view's height) that shows kViewWidth across a screen of this
-// width / height.
-constexpr float CameraSizeFor(float aspect) { return kViewWidth / (aspect * 2); }
+constexpr float kViewDepth = kViewWidth * 16 / 9;
+// The orthographic size (half the view's height) for a screen of this width / height.
+constexpr float CameraSizeFor(float aspect) { return std::max(kViewWidth / (aspect * 2), kViewDepth / 2); }
 
 }  // namespace tryvaro::pitch

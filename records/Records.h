@@ -8,7 +8,6 @@
 #include "records/InputState.h"
 #include "records/MatchOpponent.h"
 #include "records/MatchState.h"
-#include "records/ScreenMetrics.h"
 #include "records/TeamSelection.h"
 
 namespace records_detail {
@@ -18,7 +17,6 @@ struct SharedRecords {
     InputState input;
     TeamSelection teams;
     CompetitionState competition;
-    ScreenMetrics screen;
     HalfTimeScore halfTime;
     MatchOpponent playedOpponent;
 };
@@ -30,7 +28,6 @@ inline BallState& BallRecord() { return records_detail::shared.ball; }
 inline InputState& Inputs() { return records_detail::shared.input; }
 inline TeamSelection& Selection() { return records_detail::shared.teams; }
 inline CompetitionState& Competition() { return records_detail::shared.competition; }
-inline ScreenMetrics& ScreenShape() { return records_detail::shared.screen; }
 // The score at the latest match's half time, kept for the run summary.
 inline HalfTimeScore& HalfTimeRecord() { return records_detail::shared.halfTime; }
 // The latest match's opponent, kept for the ad break after it.

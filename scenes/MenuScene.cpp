@@ -13,6 +13,7 @@
 #include "frontend/EdgeAnchor.h"
 #include "frontend/Menu.h"
 #include "frontend/MenuArea.h"
+#include "frontend/NationGrid.h"
 #include "frontend/ScrollSnap.h"
 #include "records/Records.h"
 #include "scenes/MenuWidgets.h"
@@ -60,9 +61,10 @@ std::string Call(const char* handler, int argument) { return std::string(handler
 // ---- Layout ----
 
 // Everything between the shared panel's title and its toolbar is laid out within y -305 to 325,
-// which the squattest supported screen (3:4) still shows with some 40 units clear of the header
-// and the toolbar; taller phones get more room around it.
-// Titles, toolbars and back buttons keep to the screen's edges through their anchors.
+// which the squattest tall screen (3:4) still shows with some 40 units clear of the header and the
+// toolbar, taller phones with more room around it, and a wide screen in the content column beside
+// them. Titles, toolbars and back buttons keep to the screen's edges through their anchors, in the
+// side column of a wide screen; what lies between them keeps to its own column.
 struct MenuBuild {
     eng::Engine& engine;
     Menu& menu;
@@ -82,6 +84,9 @@ eng::GameObject& Anchored(MenuBuild& b, eng::GameObject& panel, const char* name
     anchor.farthest = farthest;
     return group;
 }
+
+// What a screen shows between its title and its back button: in the content column on a wide screen.
+eng::GameObject& Content(MenuBuild& b, eng::GameObject& panel) { return Anchored(b, panel, "content", Edge::None, 0); }
 
 eng::GameObject& Panel(MenuBuild& b, int screen, const char* role, eng::Vec3 at, bool shown = true) {
     auto& panel = AddNode(b.engine, b.canvas, "screen" + std::to_string(screen) + " " + role, {});
@@ -197,21 +202,16 @@ void BuildGrid(MenuBuild& b, const Grid& grid) {
     if (grid.screen == Nav::kTeamGrid) b.menu.picks.teamGridTitle = &title;
     AddText(b.engine, heading, {0, -62}, 760, 28, pal::kFaint, grid.subtitle);
 
-    const int rows = (static_cast<int>(grid.numbers.size()) + grid.columns - 1) / grid.columns;
-    // Tiles shrink to fit a squat screen between the titles and the back button; their size is
-    // chosen for the screen the menu is built on.
-    const float half = EdgeAnchor::HalfHeight(b.ui);
-    const float rowsTop = half - 200, rowsBottom = 170 - half;
-    const float rowPitch = std::min(grid.tile.y + 18, (rowsTop - rowsBottom) / static_cast<float>(rows));
-    const Vec2 tile{grid.tile.x, rowPitch - 18};
-    const Vec2 pitch{grid.tile.x + 18, rowPitch};
-    const float middle = (rowsTop + rowsBottom) * 0.5f;
-    for (size_t i = 0; i < grid.numbers.size(); ++i) {
-        const int row = static_cast<int>(i) / grid.columns, column = static_cast<int>(i) % grid.columns;
-        const Vec2 at{(static_cast<float>(column) - (grid.columns - 1) * 0.5f) * pitch.x,
-                      middle - (static_cast<float>(row) - (rows - 1) * 0.5f) * pitch.y};
-        const int number = grid.numbers[i];
-        AddNationTile(b, panel, Call(grid.pickName, number), number, at, tile, Bind(b.menu, grid.pick, number));
+    // The tiles are made at their full size, each about its cell, and laid out by the grid.
+    auto& tiles = Content(b, panel);
+    auto& layout = tiles.AddComponent<NationGrid>();
+    layout.canvas = &b.ui;
+    layout.columns = grid.columns;
+    layout.tile = grid.tile;
+    for (const int number : grid.numbers) {
+        auto& cell = AddNode(b.engine, tiles, "cell", {});
+        AddNationTile(b, cell, Call(grid.pickName, number), number, {}, grid.tile, Bind(b.menu, grid.pick, number));
+        layout.cells.push_back(&cell);
     }
     AddButton(b.engine, Anchored(b, panel, "footer", Edge::Bottom, 90),
               {Call("BackClick", grid.screen), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
@@ -307,7 +307,7 @@ void BuildSharedPanel(MenuBuild& b) {
 
 void BuildTutorialOffer(MenuBuild& b) {
     auto& panel = Panel(b, Nav::kTutorialOffer, "tutorial offer", {});
-    auto& card = AddCard(b.engine, panel, {0, 20}, {660, 600});
+    auto& card = AddCard(b.engine, Content(b, panel), {0, 20}, {660, 600});
     AddBall(b, card, {0, 205}, 150);
     AddText(b.engine, card, {0, 105}, 600, 46, pal::kInk, "NEW TO TRYVARO?");
     AddText(b.engine, card, {0, 25}, 600, 27, pal::kInkFaint,
@@ -319,7 +319,7 @@ void BuildTutorialOffer(MenuBuild& b) {
 }
 
 void BuildMainMenu(MenuBuild& b) {
-    auto& panel = Panel(b, Nav::kMainMenu, "main menu", b.menu.nav.guiRight);
+    auto& content = Content(b, Panel(b, Nav::kMainMenu, "main menu", b.menu.nav.guiRight));
     struct Entry {
         const char* name;
         const char* label;
@@ -337,14 +337,14 @@ void BuildMainMenu(MenuBuild& b) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         const float y = 265 - static_cast<float>(i) * 128;
-        AddButton(b.engine, panel, {e.name, e.label, {0, y}, {580, 108}, e.style, 40, e.subtitle},
+        AddButton(b.engine, content, {e.name, e.label, {0, y}, {580, 108}, e.style, 40, e.subtitle},
                   Bind(b.menu, e.handler));
     }
 }
 
 void BuildCompetitionsMenu(MenuBuild& b) {
-    auto& panel = Panel(b, Nav::kCompetitionsMenu, "competitions", b.menu.nav.guiRight);
-    Title(b, panel, 295, "COMPETITIONS", 46);
+    auto& content = Content(b, Panel(b, Nav::kCompetitionsMenu, "competitions", b.menu.nav.guiRight));
+    Title(b, content, 295, "COMPETITIONS", 46);
     struct Entry {
         const char* name;
         const char* label;
@@ -358,12 +358,12 @@ void BuildCompetitionsMenu(MenuBuild& b) {
     }};
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        AddButton(b.engine, panel,
+        AddButton(b.engine, content,
                   {e.name, e.label, {0, 165 - static_cast<float>(i) * 140}, {620, 120}, ButtonStyle::Light, 40,
                    e.subtitle},
                   Bind(b.menu, e.handler));
     }
-    AddButton(b.engine, panel,
+    AddButton(b.engine, content,
               {Call("BackClick", Nav::kCompetitionsMenu), "BACK", {0, -262}, {300, 86}, ButtonStyle::Glass, 34},
               Bind(b.menu, &Menu::BackClick, Nav::kCompetitionsMenu));
 }
@@ -383,32 +383,32 @@ void BuildGrids(MenuBuild& b) {
 }
 
 void BuildQuickMatch(MenuBuild& b) {
-    auto& panel = Panel(b, Nav::kQuickMatch, "quick match", b.menu.nav.guiRight);
-    Title(b, panel, 305, "QUICK MATCH", 46);
+    auto& content = Content(b, Panel(b, Nav::kQuickMatch, "quick match", b.menu.nav.guiRight));
+    Title(b, content, 305, "QUICK MATCH", 46);
     constexpr float kCardY = 55, kCardHeight = 400;
-    const Fixture fixture = AddFixtureCard(b, panel, kCardY, kCardHeight, {"YOUR TEAM", "OPPONENT"});
+    const Fixture fixture = AddFixtureCard(b, content, kCardY, kCardHeight, {"YOUR TEAM", "OPPONENT"});
     b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
     b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.picks.friendlyShirt1 = fixture.labels[0];
     b.menu.picks.friendlyShirt2 = fixture.labels[1];
     const float shirtY = kCardY + kCardHeight * 0.5f - 145;
-    AddHotspot(b.engine, panel, "TeamClick", "YOUR TEAM", {-190, shirtY}, {300, 190}, Bind(b.menu, &Menu::TeamClick));
-    AddHotspot(b.engine, panel, "EnemyClick", "OPPONENT", {190, shirtY}, {300, 190}, Bind(b.menu, &Menu::EnemyClick));
-    AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
-    AddBackAndReady(b, panel, Nav::kQuickMatch, "BACK");
+    AddHotspot(b.engine, content, "TeamClick", "YOUR TEAM", {-190, shirtY}, {300, 190}, Bind(b.menu, &Menu::TeamClick));
+    AddHotspot(b.engine, content, "EnemyClick", "OPPONENT", {190, shirtY}, {300, 190}, Bind(b.menu, &Menu::EnemyClick));
+    AddText(b.engine, content, {0, -180}, 700, 24, pal::kFaint, "Tap a shirt to change the team");
+    AddBackAndReady(b, content, Nav::kQuickMatch, "BACK");
 }
 
 void BuildCompetitionMatch(MenuBuild& b) {
-    auto& panel = Panel(b, Nav::kCompetitionMatch, "competition match", b.menu.nav.guiRight);
-    Title(b, panel, 305, "NEXT MATCH", 46);
-    const Fixture fixture = AddFixtureCard(b, panel, 35, 440, {"YOUR TEAM", "OPPONENT"});
+    auto& content = Content(b, Panel(b, Nav::kCompetitionMatch, "competition match", b.menu.nav.guiRight));
+    Title(b, content, 305, "NEXT MATCH", 46);
+    const Fixture fixture = AddFixtureCard(b, content, 35, 440, {"YOUR TEAM", "OPPONENT"});
     b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
     b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.picks.shirt1 = fixture.labels[0];
     b.menu.picks.shirt2 = fixture.labels[1];
     b.menu.picks.belowShirt1 = &AddText(b.engine, fixture.card, {-190, -192}, 340, 22, pal::kInkFaint, "");
     b.menu.picks.belowShirt2 = &AddText(b.engine, fixture.card, {190, -192}, 340, 22, pal::kInkFaint, "");
-    AddBackAndReady(b, panel, Nav::kCompetitionMatch, "QUIT");
+    AddBackAndReady(b, content, Nav::kCompetitionMatch, "QUIT");
 }
 
 void BuildTips(MenuBuild& b) {
@@ -433,9 +433,10 @@ void BuildTips(MenuBuild& b) {
 void BuildLeagueTable(MenuBuild& b) {
     auto& panel = Panel(b, Nav::kLeagueTable, "league table", {}, false);
     Title(b, Anchored(b, panel, "heading", Edge::Top, 110, 420), 0, "LEAGUE TABLE", 58);
-    auto& card = AddCard(b.engine, panel, {0, 50}, {640, 470});
+    auto& content = Content(b, panel);
+    auto& card = AddCard(b.engine, content, {0, 50}, {640, 470});
     b.menu.tableText = &AddText(b.engine, card, {70, 0}, 520, 38, pal::kInk, "", 8, eng::TextAnchor::MiddleLeft);
-    AddButton(b.engine, panel, {"TableClick", "NEXT MATCH", {0, -280}, {440, 100}, ButtonStyle::Primary, 40},
+    AddButton(b.engine, content, {"TableClick", "NEXT MATCH", {0, -280}, {440, 100}, ButtonStyle::Primary, 40},
               Bind(b.menu, &Menu::TableClick));
 }
 
@@ -447,8 +448,9 @@ void BuildLionsOpponent(MenuBuild& b) {
             "The British & Irish Lions head south.\nChoose the hosts of a three-test series.", 2);
     // The three nations the Lions tour in the south.
     const std::array<int, 3> hosts{10, 5, 0};
+    auto& hostsRow = Content(b, panel);
     for (size_t i = 0; i < hosts.size(); ++i)
-        AddNationTile(b, panel, Call("LionsOpp", hosts[i]), hosts[i], {(static_cast<float>(i) - 1) * 250, 0},
+        AddNationTile(b, hostsRow, Call("LionsOpp", hosts[i]), hosts[i], {(static_cast<float>(i) - 1) * 250, 0},
                       {230, 380}, Bind(b.menu, &Menu::LionsOpp, hosts[i]), true);
     AddButton(b.engine, Anchored(b, panel, "footer", Edge::Bottom, 90),
               {Call("BackClick", Nav::kLionsOpponent), "BACK", {}, {300, 88}, ButtonStyle::Glass, 34},
@@ -456,10 +458,10 @@ void BuildLionsOpponent(MenuBuild& b) {
 }
 
 void BuildLionsTour(MenuBuild& b) {
-    auto& panel = Panel(b, Nav::kLionsTour, "lions tour", b.menu.nav.guiRight);
-    Title(b, panel, 305, "LIONS TOUR", 46);
+    auto& content = Content(b, Panel(b, Nav::kLionsTour, "lions tour", b.menu.nav.guiRight));
+    Title(b, content, 305, "LIONS TOUR", 46);
     constexpr float kCardHeight = 400;
-    const Fixture fixture = AddFixtureCard(b, panel, 55, kCardHeight, {"THE LIONS", "HOSTS"}, false);
+    const Fixture fixture = AddFixtureCard(b, content, 55, kCardHeight, {"THE LIONS", "HOSTS"}, false);
     b.menu.picks.teamShirts.push_back(fixture.shirts[0]);
     b.menu.picks.enemyShirts.push_back(fixture.shirts[1]);
     b.menu.picks.shirtLionsTeam = fixture.labels[0];
@@ -471,13 +473,13 @@ void BuildLionsTour(MenuBuild& b) {
     b.menu.picks.lionsWinText = &AddText(b.engine, fixture.card, {-40, scoreY}, 60, 40, pal::kInk, "0");
     AddText(b.engine, fixture.card, {0, scoreY}, 30, 40, pal::kInk, "-");
     b.menu.picks.lionsLossText = &AddText(b.engine, fixture.card, {40, scoreY}, 60, 40, pal::kInk, "0");
-    AddText(b.engine, panel, {0, -180}, 700, 24, pal::kFaint, "Best of three tests");
-    AddBackAndReady(b, panel, Nav::kLionsTour, "QUIT");
+    AddText(b.engine, content, {0, -180}, 700, 24, pal::kFaint, "Best of three tests");
+    AddBackAndReady(b, content, Nav::kLionsTour, "QUIT");
 }
 
 void BuildRatingPanel(MenuBuild& b) {
     auto& panel = Panel(b, Nav::kRatingPanel, "rating", b.menu.nav.guiRight);
-    AddDimmer(b.engine, panel);
+    AddDimmer(b.engine, panel, b.ui);
     auto& card = AddCard(b.engine, panel, {0, 30}, {620, 520}, pal::kPopUpCard);
     for (int star = -2; star <= 2; ++star)
         AddPolygon(b.engine, card, {static_cast<float>(star) * 78, 180}, Star(34, 15), pal::kGold);
@@ -516,7 +518,7 @@ void AddGameBadge(MenuBuild& b, eng::GameObject& parent, Vec2 at, float size, co
 
 void BuildOtherGames(MenuBuild& b) {
     auto& panel = Panel(b, Nav::kOtherGames, "other games", {}, false);
-    AddDimmer(b.engine, panel);
+    AddDimmer(b.engine, panel, b.ui);
     auto& card = AddCard(b.engine, panel, {0, 30}, {780, 640}, pal::kPopUpCard);
     AddText(b.engine, card, {0, 265}, 700, 46, pal::kInk, "MORE GAMES");
     AddText(b.engine, card, {0, 215}, 700, 24, pal::kInkFaint, "Swipe to see them all");
@@ -553,7 +555,7 @@ void BuildOtherGames(MenuBuild& b) {
 
 void BuildPopUp(MenuBuild& b) {
     auto& panel = Panel(b, Nav::kPopUp, "pop-up", {});
-    AddDimmer(b.engine, panel);
+    AddDimmer(b.engine, panel, b.ui);
     auto& card = AddCard(b.engine, panel, {0, 20}, {620, 600}, pal::kPopUpCard);
     const OtherGame& game = kOtherGames[4];
     AddImage(b.engine, card, {0, 250}, {190, 44}, pal::kGold, PillCorner(44));
@@ -576,7 +578,7 @@ void BuildPopUp(MenuBuild& b) {
 eng::GameObject& ConsentCard(MenuBuild& b, const char* name, float height) {
     auto& popUp = AddNode(b.engine, b.canvas, name, {});
     popUp.SetActive(false);
-    AddDimmer(b.engine, popUp);
+    AddDimmer(b.engine, popUp, b.ui);
     return AddCard(b.engine, popUp, {0, 0}, {660, height}, pal::kPopUpCard);
 }
 
@@ -616,16 +618,13 @@ Menu& BuildCamera(eng::Engine& engine) {
     return object.AddComponent<Menu>();
 }
 
-// The board and its pictures are drawn `scale` times their size, so that on a screen wider than
-// the menu's canvas they keep to the canvas, between the tips screen's texts and buttons.
-void BuildWorld(eng::Engine& engine, Menu& menu, float scale) {
+// The board and its pictures, waiting out of view; the tips place them for the screen's shape.
+void BuildWorld(eng::Engine& engine, Menu& menu) {
     tips_art::BuildBackdrop(engine);
     MenuTips& tips = menu.tips;
     tips.pitch = &tips_art::BuildBoard(engine, MenuTips::kPitchHidden);
     const auto pictures = tips_art::BuildTipPictures(engine, MenuTips::kPictureHidden,
-                                                     (MenuTips::kPitchShown.y - MenuTips::kPictureShown.y) / scale);
-    tips.pitch->localScale = {scale, scale, scale};
-    for (eng::GameObject* picture : pictures) picture->localScale = {scale, scale, scale};
+                                                     MenuTips::kPitchShown.y - MenuTips::kPictureShown.y);
     tips.tac1 = pictures[0];
     tips.tac2 = pictures[1];
     tips.tac3 = pictures[2];
@@ -643,19 +642,18 @@ void BuildMenuScene(eng::Engine& engine) {
 
     auto& canvas = engine.CreateObject("Canvas");
     MenuBuild b{engine, menu, canvas, canvas.AddComponent<eng::UiCanvas>()};
-    // Every screen is laid out for 3:4 or taller; a wider window shows it whole, centred.
-    b.ui.fitHeight = 2 * EdgeAnchor::kMinHalfHeight;
     b.ui.marginColor = pal::kPitchNight;
     b.ui.holdsPresses = [target = eng::Ref<Menu>(&menu)] {
         const Menu* m = target.get();
         return !m || m->nav.HoldsPresses();
     };
-    // The screens are laid out for the part of the screen the banner leaves free.
+    // The screens are laid out for the part of the screen the banner leaves free, in one column or
+    // two as its shape calls for.
     auto& area = canvas.AddComponent<MenuArea>();
     area.canvas = &b.ui;
     area.Apply();
-    // The world's view is pitch::kViewWidth across the whole screen; the canvas may take less of it.
-    BuildWorld(engine, menu, std::min(1.f, b.ui.Band().width / static_cast<float>(engine.input.ScreenWidth())));
+    menu.tips.canvas = &b.ui;
+    BuildWorld(engine, menu);
     // Created in drawing order: the screens, then the panels that open over them.
     BuildSharedPanel(b);
     BuildTutorialOffer(b);

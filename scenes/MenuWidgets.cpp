@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "frontend/BandFill.h"
 
 namespace tryvaro::menu_ui {
 
@@ -18,7 +19,7 @@ constexpr float kShadowDrop = 8;
 constexpr float kRimWidth = 3;
 constexpr float kLineHeight = 1.3f;  // of the font size
 // Tall enough to cover the tallest phone held upright.
-constexpr Vec2 kWholeScreen{800, 2400};
+constexpr Vec2 kWholeScreen{800, 2400};  // the width follows the canvas
 
 // The shirt drawn 320 units wide, clockwise from the left of the collar.
 constexpr Vec2 kShirtPoints[] = {
@@ -193,10 +194,11 @@ eng::UiImage& AddShirt(eng::Engine& engine, eng::GameObject& parent, Vec2 at, fl
     return body;
 }
 
-void AddDimmer(eng::Engine& engine, eng::GameObject& parent) {
-    AddImage(engine, parent, {}, kWholeScreen, palette::kDim);
+void AddDimmer(eng::Engine& engine, eng::GameObject& parent, eng::UiCanvas& canvas) {
+    auto& dim = AddImage(engine, parent, {}, kWholeScreen, palette::kDim).gameObject();
     auto& blocker = AddNode(engine, parent, "tapBlocker", {});
     blocker.AddComponent<eng::UiButton>().size = kWholeScreen;
+    for (eng::GameObject* cover : {&dim, &blocker}) cover->AddComponent<BandFill>().canvas = &canvas;
 }
 
 std::vector<Vec2> Star(float outer, float inner) {

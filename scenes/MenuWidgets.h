@@ -14,6 +14,7 @@
 namespace eng {
 class Engine;
 class GameObject;
+class UiCanvas;
 }  // namespace eng
 
 namespace tryvaro::menu_ui {
@@ -88,7 +89,7 @@ std::vector<eng::Vec2> ShirtOutline(float width);
 eng::UiImage& AddShirt(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 at, float width, eng::Color color);
 
 // A full-screen dimmer that also swallows taps meant for the screens beneath it.
-void AddDimmer(eng::Engine& engine, eng::GameObject& parent);
+void AddDimmer(eng::Engine& engine, eng::GameObject& parent, eng::UiCanvas& canvas);
 // Five-pointed star, for the rating panel and button.
 std::vector<eng::Vec2> Star(float outer, float inner);
 

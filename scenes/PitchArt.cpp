@@ -32,14 +32,20 @@ const Color kCrowd[] = {{0.85f, 0.2f, 0.18f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.15
 constexpr float kBoardLine = 8.85f;        // the side boards, between the touchline and the fans
 constexpr float kEndBoardY = kDeadBallY + 0.75f;
 constexpr float kStandY = kEndBoardY + 0.55f;  // first row of the end stands
+constexpr float kTerraceX = kCrowdX + 0.6f;     // the terrace the touchline fans stand on
+constexpr float kTerraceWidth = 1.8f;
+constexpr float kSideStandX = kTerraceX + kTerraceWidth * 0.5f;  // first row of the side stands
 constexpr int kStandRows = 12;
-constexpr int kUpperRows = 16;  // to a little beyond the tallest view of the farthest play
+constexpr int kUpperRows = 16;
 const Color kUpperSeats{0.17f, 0.26f, 0.48f, 1};
 constexpr float kRowDepth = 0.62f;
-constexpr float kStandHalfWidth = 10;      // wider than any view (pitch::kViewWidth across)
-constexpr float kConcourseDepth = 0.5f;    // between the tiers
-// The upper tier's blocks of seats, the stairways between them and the gaps between its rows.
-constexpr float kBlock = 4, kStairWidth = 0.3f, kRowGap = 0.12f;
+constexpr float kConcourse = 0.5f;  // between a stand's two tiers
+constexpr float kStandDepth = kStandRows * kRowDepth + kConcourse + kUpperRows * kRowDepth;
+// The side stands climb to here; the end stands span the same width, so the corners are filled.
+constexpr float kBowlHalfWidth = kSideStandX + kStandDepth;
+// The roof beyond the stands reaches this far from the middle: a view fitted to the pitch's
+// depth on a screen of up to 4:1 ends on it.
+constexpr float kRoofReach = 4 * kViewDepth / 2;
 const Color kChalk{0.96f, 0.97f, 0.94f, 0.92f};
 
 ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
@@ -116,99 +122,117 @@ void AddBoards(eng::ShapeRenderer& art) {
         }
 }
 
-// The upper tier, climbing from the concourse to beyond the tallest view: seats in blocks of the
-// house colours between the stairways, the crowd thinning towards the back.
-void AddUpperTier(eng::ShapeRenderer& art, int end, float from) {
-    constexpr float kSeatPitch = 0.74f;
-    for (int row = 0; row < kUpperRows; ++row) {
-        const float y = end * (from + (row + 0.5f) * kRowDepth);
-        int block = 0;
-        for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock, ++block) {
-            const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
-            art.Add(Bar({x, y}, {kBlock - kStairWidth, kRowDepth - kRowGap}, seats, 2));
-        }
-        const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
-        for (float x = -kStandHalfWidth + 0.4f + (row % 2) * 0.37f; x < kStandHalfWidth; x += kSeatPitch) {
-            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 3)) * 131 + int((x + 20) * 10)));
-            if (h % 10 >= fullness) continue;
-            art.Add({.kind = ShapeKind::Ellipse, .offset = {x, y}, .size = {0.4f, 0.3f}, .color = kCrowd[h % 8],
-                     .order = 3, .tinted = false});
-        }
+// Where a stand's shapes go: its rows run `along` the pitch's end or side, and it climbs `out`
+// from the pitch, towards `sign`'s end or side.
+struct Stand {
+    bool isSide;       // beside a touchline, its rows running the pitch's length
+    int sign;          // +1 for the far end or the right side, -1 for the others
+    float halfLength;  // of its rows
+    float from;        // its first row's distance from the middle of the pitch
+
+    Vec2 At(float along, float out) const { return isSide ? Vec2{sign * out, along} : Vec2{along, sign * out}; }
+    Vec2 Size(float alongSize, float outSize) const {
+        return isSide ? Vec2{outSize, alongSize} : Vec2{alongSize, outSize};
     }
-    // The stairways between the blocks.
-    const float height = kUpperRows * kRowDepth;
-    for (float x = -kStandHalfWidth + kBlock; x < kStandHalfWidth; x += kBlock)
-        art.Add(Bar({x, end * (from + height * 0.5f)}, {kStairWidth, height}, kConcrete, 2));
+    // A seat's colour and whether it is taken, the same every match: no draw from the match's
+    // random source.
+    uint32_t Seat(int row, float along) const {
+        const int stand = (isSide ? 4 : 1) + sign;
+        return Hash(static_cast<uint32_t>((row + 40 * stand) * 131 + int((along + 2 * kRoofReach) * 10)));
+    }
+};
+
+void AddFan(eng::ShapeRenderer& art, const Stand& stand, float along, float out, Vec2 size, uint32_t seat) {
+    art.Add({.kind = ShapeKind::Ellipse, .offset = stand.At(along, out), .size = stand.Size(size.x, size.y),
+             .color = kCrowd[seat % 8], .order = 3, .tinted = false});
 }
 
-// The roof's dark, beyond the upper tier and wherever it shows within it: in the gaps between
-// its rows, and in the fade along every edge of its blocks and stairways. Each piece reaches a
-// little under the opaque blocks beside it, which lie over its edges as over one roof beneath
-// them all; beneath the lower tier and the concourse, where none of it would show, it is not drawn.
-void AddRoof(eng::ShapeRenderer& art, int end, float top) {
-    constexpr float kRoofEnd = kStandY + 40;
-    constexpr float kUnder = 0.1f;  // how far a piece reaches under the blocks beside it
-    const float from = top + kConcourseDepth;  // the upper tier's first row
-    const float tierEnd = from + kUpperRows * kRowDepth;
-    const auto band = [&](float low, float high) {
-        art.Add(Bar({0, end * (low + high) * 0.5f}, {2 * kStandHalfWidth, high - low}, kRoof, 0));
-    };
-    const auto upright = [&](float left, float right) {
-        art.Add(Bar({(left + right) * 0.5f, end * (from + tierEnd) * 0.5f}, {right - left, tierEnd - from}, kRoof, 0));
-    };
-    const float gap = kRowGap * 0.5f + kUnder;  // either side of a row boundary
-    band(top + kConcourseDepth * 0.5f, from + gap);
-    for (int row = 1; row < kUpperRows; ++row) band(from + row * kRowDepth - gap, from + row * kRowDepth + gap);
-    band(tierEnd - gap, kRoofEnd);
-    // The edges of the blocks, the stairways between them against the same edges, and the
-    // stand's ends beyond the outer blocks.
-    for (float x = -kStandHalfWidth + kBlock * 0.5f; x < kStandHalfWidth; x += kBlock)
-        for (int side : {-1, 1}) {
-            const float edge = x + side * (kBlock - kStairWidth) * 0.5f;
-            const bool outer = std::abs(edge) + kStairWidth > kStandHalfWidth;
-            if (outer)
-                upright(side < 0 ? -kStandHalfWidth : edge - kUnder, side < 0 ? edge + kUnder : kStandHalfWidth);
-            else
-                upright(edge - kUnder, edge + kUnder);
-        }
-}
-
-// The end stands: tiers of seats climbing away from the pitch, filled with the crowd, then the
-// concourse and the roof's edge, far enough to fill the tallest view.
-void AddEndStand(eng::ShapeRenderer& art, int end) {
-    const float top = kStandY + kStandRows * kRowDepth;
-    AddRoof(art, end, top);
-    // The rows are bare concrete and dark concrete in turn. A bare row reaches a little under its
-    // dark neighbours, which lie over its edges as they would over one slab beneath them all, and
-    // the first and last reach past the tier as that slab did; beneath a dark row nothing is drawn.
+// The lower tier: rows of seats climbing from the pitch, filled with the crowd.
+// The rows are bare concrete and dark concrete in turn. A bare row reaches a little under its
+// dark neighbours, which lie over its edges as they would over one slab beneath them all, and
+// the first and last reach past the tier as that slab did; beneath a dark row nothing is drawn.
+void AddLowerTier(eng::ShapeRenderer& art, const Stand& stand) {
     constexpr float kUnderNeighbour = 0.1f, kPastTier = 0.15f;
+    const float top = stand.from + kStandRows * kRowDepth;
     const auto concrete = [&](float from, float to) {
-        art.Add(Bar({0, end * (from + to) * 0.5f}, {2 * kStandHalfWidth, to - from}, kConcrete, 1));
+        art.Add(Bar(stand.At(0, (from + to) * 0.5f), stand.Size(2 * stand.halfLength, to - from), kConcrete, 1));
     };
     concrete(top - kUnderNeighbour, top + kPastTier);  // beneath the concourse's edge
     for (int row = 0; row < kStandRows; ++row) {
-        const float y = end * (kStandY + (row + 0.5f) * kRowDepth);
-        const float rowStart = kStandY + row * kRowDepth;
+        const float out = stand.from + (row + 0.5f) * kRowDepth;
+        const float rowStart = stand.from + row * kRowDepth;
         if (row % 2)
-            art.Add(Bar({0, y}, {2 * kStandHalfWidth, kRowDepth}, kConcreteDark, 2));
+            art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kRowDepth), kConcreteDark, 2));
         else
             concrete(rowStart - (row == 0 ? kPastTier : kUnderNeighbour), rowStart + kRowDepth + kUnderNeighbour);
         const float stagger = (row % 2) * 0.31f;
-        for (float x = -kStandHalfWidth + 0.2f + stagger; x < kStandHalfWidth; x += 0.62f) {
-            const uint32_t h = Hash(static_cast<uint32_t>((row + 40 * (end + 1)) * 131 + int((x + 20) * 10)));
-            if (h % 9 == 0) continue;  // an empty seat here and there
-            const float jitter = static_cast<float>(h >> 8 & 0xff) / 255.f * 0.12f - 0.06f;
-            art.Add({.kind = ShapeKind::Ellipse, .offset = {x + jitter, y}, .size = {0.44f, 0.34f},
-                     .color = kCrowd[h % 8], .order = 3, .tinted = false});
+        for (float along = -stand.halfLength + 0.2f + stagger; along < stand.halfLength; along += 0.62f) {
+            const uint32_t seat = stand.Seat(row, along);
+            if (seat % 9 == 0) continue;  // an empty seat here and there
+            const float jitter = static_cast<float>(seat >> 8 & 0xff) / 255.f * 0.12f - 0.06f;
+            AddFan(art, stand, along + jitter, out, {0.44f, 0.34f}, seat);
         }
     }
-    // The concourse between the tiers and the floodlight gantry along its edge.
-    const float concourse = top + kConcourseDepth * 0.5f;
-    art.Add(Bar({0, end * concourse}, {2 * kStandHalfWidth, kConcourseDepth}, Color(0.42f, 0.45f, 0.5f, 1), 4));
-    for (float x = -7.5f; x <= 7.5f; x += 2.5f)
-        art.Add({.kind = ShapeKind::RoundedRect, .offset = {x, end * concourse}, .size = {0.9f, 0.3f},
+}
+
+// The concourse between the tiers and the floodlight gantry along its edge.
+void AddConcourse(eng::ShapeRenderer& art, const Stand& stand, float out) {
+    art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kConcourse), Color(0.42f, 0.45f, 0.5f, 1), 4));
+    for (float along = -stand.halfLength + 2.5f; along < stand.halfLength - 1; along += 2.5f)
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = stand.At(along, out), .size = stand.Size(0.9f, 0.3f),
                  .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5, .tinted = false});
-    AddUpperTier(art, end, top + kConcourseDepth);
+}
+
+// The upper tier, climbing from the concourse to the roof: seats in blocks of the house colours
+// between the stairways, the crowd thinning towards the back.
+void AddUpperTier(eng::ShapeRenderer& art, const Stand& stand, float from) {
+    constexpr float kBlock = 4;
+    constexpr float kSeatPitch = 0.74f;
+    const float height = kUpperRows * kRowDepth;
+    int block = 0;
+    for (float start = -stand.halfLength; start < stand.halfLength; start += kBlock, ++block) {
+        const Color seats = block % 2 ? kUpperSeats : kConcreteDark;
+        const float end = std::min(start + kBlock, stand.halfLength);  // the last block ends with the stand
+        art.Add(Bar(stand.At((start + end) * 0.5f, from + height * 0.5f), stand.Size(end - start, height), seats, 2));
+    }
+    for (int row = 0; row < kUpperRows; ++row) {
+        const float out = from + (row + 0.5f) * kRowDepth;
+        // The step between two rows, across every block.
+        art.Add(Bar(stand.At(0, out + kRowDepth * 0.5f), stand.Size(2 * stand.halfLength, 0.12f), kRoof, 2));
+        const uint32_t fullness = 8 - static_cast<uint32_t>(row) * 4 / kUpperRows;  // of ten seats taken
+        const float first = -stand.halfLength + 0.4f + static_cast<float>(row % 2) * 0.37f;
+        for (float along = first; along < stand.halfLength; along += kSeatPitch) {
+            const uint32_t seat = stand.Seat(row + kStandRows, along);
+            if (seat % 10 < fullness) AddFan(art, stand, along, out, {0.4f, 0.3f}, seat);
+        }
+    }
+    // The stairways between the blocks.
+    for (float along = -stand.halfLength + kBlock; along < stand.halfLength; along += kBlock)
+        art.Add(Bar(stand.At(along, from + height * 0.5f), stand.Size(0.3f, height), kConcrete, 2));
+}
+
+// The roof over the back of a stand, out to the edge of the widest view: its rim along the top
+// row, lit, and the girders that carry it.
+void AddRoof(eng::ShapeRenderer& art, const Stand& stand, float from) {
+    constexpr float kRim = 0.7f, kGirderPitch = 3;
+    const float depth = kRoofReach - from;
+    art.Add(Bar(stand.At(0, from + depth * 0.5f), stand.Size(2 * kRoofReach, depth + 0.2f), kRoof, 0));
+    for (float along = -kRoofReach + kGirderPitch * 0.5f; along < kRoofReach; along += kGirderPitch)
+        art.Add(Bar(stand.At(along, from + depth * 0.5f), stand.Size(0.16f, depth), kConcreteDark, 1));
+    art.Add(Bar(stand.At(0, from + kRim * 0.5f), stand.Size(2 * kRoofReach, kRim), kConcrete, 2));
+    for (float along = -kRoofReach + kGirderPitch; along < kRoofReach; along += kGirderPitch)
+        art.Add({.kind = ShapeKind::RoundedRect, .offset = stand.At(along, from + kRim * 0.5f),
+                 .size = stand.Size(1.1f, 0.32f), .color = {1, 0.97f, 0.82f, 1}, .corner = 0.08f, .order = 5,
+                 .tinted = false});
+}
+
+// A stand climbing away from the pitch, and the roof beyond it.
+void AddStand(eng::ShapeRenderer& art, const Stand& stand) {
+    AddRoof(art, stand, stand.from + kStandDepth);
+    AddLowerTier(art, stand);
+    const float concourse = stand.from + kStandRows * kRowDepth + kConcourse * 0.5f;
+    AddConcourse(art, stand, concourse);
+    AddUpperTier(art, stand, concourse + kConcourse * 0.5f);
 }
 
 }  // namespace
@@ -290,9 +314,12 @@ void BuildCrowd(eng::Engine& engine) {
     auto& art = stands.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -60;
     art.retained = true;
-    for (int end : {-1, 1}) AddEndStand(art, end);
-    // The side terraces behind the boards.
-    for (int side : {-1, 1}) art.Add(Bar({side * (kCrowdX + 0.6f), 0}, {1.8f, 2 * kEndBoardY}, kConcrete, 0));
+    // The ends span the bowl's width, round the corners; the sides run between them and show
+    // only on screens wider than the pitch's view.
+    for (int end : {-1, 1}) AddStand(art, {.isSide = false, .sign = end, .halfLength = kBowlHalfWidth, .from = kStandY});
+    for (int side : {-1, 1}) AddStand(art, {.isSide = true, .sign = side, .halfLength = kStandY, .from = kSideStandX});
+    // The terraces behind the side boards.
+    for (int side : {-1, 1}) art.Add(Bar({side * kTerraceX, 0}, {kTerraceWidth, 2 * kStandY}, kConcrete, 0));
 
     // Two rows of fans along each touchline, small people seen from above; each gets its shirt
     // colour when the match starts, and they bob as a crowd does: kept as built, moved by the

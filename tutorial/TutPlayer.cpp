@@ -86,7 +86,7 @@ void TutPlayer::LayOut() {
     const eng::Input& input = engine().input;
     const float W = screenW_ = input.ScreenWidth();
     const float H = screenH_ = input.ScreenHeight();
-    // The whole width of the pitch and its touch-lines stays in view on any screen shape.
+    // The same view of the pitch as a match on this screen shows.
     if (eng::Camera* camera = engine().MainCamera())
         camera->orthographicSize = tryvaro::pitch::CameraSizeFor(W / H);
     layout = HudGeometry::For(W, H);

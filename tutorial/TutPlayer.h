@@ -64,7 +64,7 @@ public:
     eng::Ref<eng::GameObject> tut1, tut2;
     eng::Ref<eng::GameObject> teamMate, teamEnemy, hitEnemy;
 
-    HudGeometry layout;  // the match HUD's geometry for this screen, which the buttons follow
+    HudGeometry layout;  // the match HUD's geometry for the screen, which the buttons follow
     eng::Rect ftButton, botLeftButton, botRightButton, pracButton, centButton;
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kTextButton = "lesson text";
@@ -94,6 +94,8 @@ public:
     void FixedUpdate() override;
     void OnGUI() override;
     void OnTriggerEnter(const eng::Contact& contact) override;
+    // The camera, the buttons and the texts follow the screen when it turns or is resized.
+    void OnScreenResize() override { LayOut(); }
 
     // Called by the flags and the try zone of the first lesson.
     void TutCollide();

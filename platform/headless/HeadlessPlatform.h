@@ -53,6 +53,7 @@ public:
     void TwoFingers(int frame, Vec2 a, Vec2 b, int frames = 2);
     int FrameIndex() const { return frame_; }
     void SetScreen(int width, int height) { width_ = width, height_ = height; }
+    void TurnScreen() override { SetScreen(height_, width_); }
 
     bool PumpEvents(Engine& engine) override;
     float FrameSeconds() override { return kFrameSeconds; }

@@ -272,6 +272,12 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& event) {
     if (const auto pointerKey = PointerKeyFor(key)) pointers_.Key(*pointerKey, down);
 }
 
+void SdlPlatform::TurnScreen() {
+    int wide = 0, high = 0;
+    SDL_GetWindowSize(window_, &wide, &high);
+    SDL_SetWindowSize(window_, high, wide);
+}
+
 void SdlPlatform::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

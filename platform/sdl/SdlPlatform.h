@@ -42,6 +42,7 @@ public:
     bool OpenURL(std::string_view url) override;
     std::string PreferencePath() override;
     void SetKeepAwake(bool keepAwake) override;
+    void TurnScreen() override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
     bool SaveScreenshot(const std::string& path) override;
     FrameCosts LastFrameCosts() const override { return lastCosts_; }

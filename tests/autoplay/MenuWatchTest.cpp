@@ -64,7 +64,7 @@ TEST(MenuWatchRule, ExactlyOneScreenFillsAViewAtRest) {
         {"mid-slide is not judged", sliding, ""},
         {"a screen the scene left out", missingPanels, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(MenuWatch::ViewFault(c.panels).value_or(""), c.fault) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(MenuWatch::ViewFault(c.panels, kOff).value_or(""), c.fault) << c.what;
 }
 
 MenuPlan QuickPlan() {

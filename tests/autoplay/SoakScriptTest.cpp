@@ -64,7 +64,9 @@ protected:
 TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThem) {
     // Twenty matches, two whole competitions of each of the five modes, two practices, the second
     // of which is never left, two tutorials, two menu storms, the second of which never reaches
-    // its match, and four pure storms, the second of which logs an error.
+    // its match, four pure storms, the second of which logs an error, and the turned runs: two
+    // matches, the second of which stands still, two trips through the menu, a tutorial and two
+    // pure storms, the second of which logs an error.
     const auto result = Soak("20");
     EXPECT_NE(result.exitCode, 0);
     const std::string& out = result.output;
@@ -89,7 +91,12 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
                        " --headless --seed 2 --summary --frames 31000 --storm --until 500\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("\n34 passed, 6 failed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL turned-match 2: did not reach its end"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL turned-storm 2: logged errors; repeat with: " + standIn_ +
+                       " --headless --seed 2 --summary --frames 31000 --storm --until 500 --turn-at 40\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n39 passed, 8 failed\n"), std::string::npos) << out;
 }
 
 TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBounds) {
@@ -106,7 +113,7 @@ TEST_F(SoakScript, TheSanitizerSoakStormsTheMenuAndTakesTheTutorialWithinItsBoun
 TEST_F(SoakScript, AllRunsReachingTheirEndPassAndABadCountIsRefused) {
     const auto clean = Soak("1");
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(clean.output, "10 passed, 0 failed\n");
+    EXPECT_EQ(clean.output, "14 passed, 0 failed\n");
     EXPECT_EQ(Soak("none").exitCode, 2);
 }
 

@@ -37,6 +37,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Call("OnDestroy", onDestroy); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnScreenResize() override { Note("OnScreenResize"); }
     void OnTriggerEnter(const eng::Contact& c) override { Touch("TriggerEnter", c); }
     void OnTriggerExit(const eng::Contact& c) override { Touch("TriggerExit", c); }
     void OnCollisionEnter(const eng::Contact& c) override { Touch("CollisionEnter", c); }

@@ -252,6 +252,23 @@ TEST_F(Lifecycle, PauseTellsEveryComponentAndFreezesTheFrame) {
     EXPECT_EQ(engine.time.frameCount, 1);
 }
 
+TEST_F(Lifecycle, AResizedScreenIsToldToEveryStartedComponentOnceBeforeTheFramesOtherHooks) {
+    AddProbe(engine.CreateObject("hud"), "hud", &journal);
+    auto& hidden = engine.CreateObject("card");
+    AddProbe(hidden, "card", &journal);
+    Frames(1);
+    hidden.SetActive(false);  // a card put away still lays out for the screen it comes back to
+    AddProbe(engine.CreateObject("late"), "late", &journal);
+    journal.clear();
+    platform.SetScreen(960, 540);
+    Frames(2);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(Journal(journal.begin(), journal.begin() + 2), (Journal{"hud:OnScreenResize", "card:OnScreenResize"}));
+    EXPECT_EQ(CountOf(journal, "late:OnScreenResize"), 0) << "the one yet to start lays out in Start";
+    EXPECT_EQ(CountOf(journal, "hud:OnScreenResize"), 1) << "a screen that stays the size it was is no news";
+    EXPECT_EQ(CountOf(journal, "late:Start"), 1);
+}
+
 TEST_F(Lifecycle, ASceneLoadedAtOnceFromAHookEndsThatPassSafely) {
     engine.RegisterScene("menu", [&](eng::Engine& e) { AddProbe(e.CreateObject("button"), "menu", &journal); });
     engine.RegisterScene("level", [&](eng::Engine& e) {

@@ -23,7 +23,6 @@ TEST_F(FlowTest, TheSplashStartsTheRunAndHandsOverToTheMenuAboutSevenSecondsLate
     EXPECT_EQ(c.matchNumber, 0);
     EXPECT_FALSE(Match().isPractice);
     EXPECT_TRUE(platform.KeepAwake());
-    EXPECT_FLOAT_EQ(ScreenShape().aspect, 540.f / 960.f);
 
     Seconds(5);
     EXPECT_FALSE(Fader().Fading);

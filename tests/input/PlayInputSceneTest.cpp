@@ -509,10 +509,12 @@ TEST(InputWind, TheCircleIsParkedOffThePitchAtTheOpponentsKickOff) {
     s.Phase(MatchPhase::BallInHand);
     s.Frames(1);
     ASSERT_EQ(s.circle->Parent(), &s.Runner(1));
+    EXPECT_TRUE(s.circle->ActiveSelf());
     s.Phase(MatchPhase::Restart);
     s.Frames(1);
     EXPECT_EQ(s.circle->Parent(), nullptr);
     ExpectNear(s.circle->Position().xy(), {-20, 0});
+    EXPECT_FALSE(s.circle->ActiveSelf()) << "a landscape view of the stands sees that spot";
     EXPECT_EQ(CircleTint(s), PlayInput::kCircleRed);
 }
 

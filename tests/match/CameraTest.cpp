@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "records/Records.h"
+#include "records/PitchGeometry.h"
+#include "scenes/Scenes.h"
+#include "tests/autoplay/BotRun.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -139,6 +142,31 @@ TEST_F(CameraTest, FollowsTheBallAlongThePitchOnly) {
         Frame(0.1f);
         const float afterOne = 2 + (c.targetY - 2) * 0.02f;
         EXPECT_NEAR(CameraAt().y, afterOne + (c.targetY - afterOne) * 0.02f, 1e-4f);
+    }
+}
+
+// In play as the bot plays it, on phone, tablet and landscape screens: while either side lines up
+// and takes its conversion, the posts it kicks at are on the screen.
+TEST(ConversionView, ThePostsAreInViewThroughEveryConversion) {
+    struct Shape {
+        int width, height;
+    };
+    const Shape shapes[] = {{540, 960}, {720, 1600}, {768, 1024}, {1280, 720}, {1920, 1080}};
+    for (const Shape shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        bottest::BotRun run({.seed = 3});
+        run.platform.SetScreen(shape.width, shape.height);
+        int conversionFrames = 0;
+        while (run.frames < bottest::kHalfFrameCap && !tryvaro::ReachedEvent("halftime")) {
+            run.Frame();
+            const MatchState& m = Match();
+            if (!m.isConversion && !m.isEnemyConversion) continue;
+            ++conversionFrames;
+            const eng::Vec2 posts{(tryvaro::pitch::kLeftUprightX + tryvaro::pitch::kRightUprightX) / 2,
+                                  m.isConversion ? tryvaro::pitch::kPostsY : -tryvaro::pitch::kPostsY};
+            ASSERT_TRUE(run.engine.MainCamera()->Sees(posts, 0.5f)) << "frame " << run.frames;
+        }
+        EXPECT_GT(conversionFrames, 0);
     }
 }
 

@@ -27,11 +27,14 @@ TEST_F(SetUpTest, ScalesTheLayoutFromTheAspectRatio) {
         int scoreSize;
         float cameraSize;
     };
+    // The camera shows the pitch's width, 19.25 across, and at least the 34.2 units of its length
+    // that a 9:16 phone shows: wider screens see the stands beside the pitch, taller ones more of it.
     const Case cases[] = {
-        {1500, 1000, 1, 1, 750, 333.3333f, 45, 6.4167f},           // 3:2
-        {1920, 1080, 1.1852f, 1, 810, 360, 48, 5.4141f},           // 16:9 landscape
-        {1024, 768, 1, 0.8889f, 512, 227.5556f, 30, 7.21875f},     // 4:3
+        {1500, 1000, 1, 1, 750, 333.3333f, 45, 17.1111f},          // 3:2
+        {1920, 1080, 1.1852f, 1, 810, 360, 48, 17.1111f},          // 16:9 landscape
+        {1024, 768, 1, 0.8889f, 512, 227.5556f, 30, 17.1111f},     // 4:3
         {540, 960, 1, 0.375f, 270, 120, 16, 17.1111f},             // phone, portrait
+        {720, 1600, 1, 0.3f, 360, 160, 21, 21.3889f},              // tall phone, portrait
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -55,7 +58,7 @@ TEST_F(SetUpTest, LaysOutEveryHudRectangleOnAWideScreen) {
         eng::Rect expected;
     };
     const Case cases[] = {
-        {"ftButton", &HudGeometry::ftButton, {555, 0, 810, 1080}},
+        {"ftButton", &HudGeometry::ftButton, {555, 54, 810, 972}},  // kept off the edges
         {"centreButton", &HudGeometry::centreButton, {555, 360, 810, 360}},
         {"topLeftButton", &HudGeometry::topLeftButton, {27, -90, 810, 360}},
         {"topRightButton", &HudGeometry::topRightButton, {27, -27, 810, 360}},

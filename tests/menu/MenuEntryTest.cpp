@@ -4,7 +4,6 @@
 #include <string>
 
 #include "effects/SoundEffectsHelper.h"
-#include "frontend/Logo.h"
 #include "records/Records.h"
 #include "teams/ColourCode.h"
 #include "teams/Competitions.h"
@@ -44,17 +43,20 @@ TEST_F(Entry, EveryVisitWritesTheStoreLinksAndClearsThePicks) {
     EXPECT_EQ(menu.tips.tacCount, 0);
 }
 
-TEST_F(Entry, CameraShowsTheSameWorldWidthOnEveryScreenShape) {
+// The world behind the screens keeps to the canvas: 19.25 units across the one column of a tall
+// screen, and across each of a wide screen's two.
+TEST_F(Entry, CameraShowsThePitchsViewWidthAcrossEachColumnOfTheCanvas) {
     struct Shape {
-        float aspect;  // as the splash measured it; 0 when the run started at the menu
+        int width, height;
         float size;
     };
-    for (const Shape shape : {Shape{9.f / 16.f, 19.25f / (9.f / 8.f)}, Shape{0.75f, 19.25f / 1.5f},
-                              Shape{0, 19.25f / (2 * 540.f / 960.f)}}) {
-        ScreenShape().aspect = shape.aspect;
+    for (const Shape shape : {Shape{540, 960, 19.25f * 960 / 540 / 2}, Shape{720, 1600, 19.25f * 1600 / 720 / 2},
+                              Shape{1280, 720, 19.25f * 720 / 640 / 2}, Shape{1920, 1080, 19.25f * 1080 / 960 / 2}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        platform.SetScreen(shape.width, shape.height);
         m.Open();
-        EXPECT_FLOAT_EQ(menu().tips.camSize, shape.size) << shape.aspect;
-        EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, shape.size) << shape.aspect;
+        EXPECT_FLOAT_EQ(menu().tips.camSize, shape.size);
+        EXPECT_FLOAT_EQ(m.engine.MainCamera()->orthographicSize, shape.size);
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(QuickTaps, APressDuringASlideNeitherStrandsTheMenuNorDoublesIt) {
         // Long enough for a fade to another scene to have ended.
         m.Seconds(2);
         ASSERT_EQ(m.engine.SceneName(), "menu");
-        EXPECT_EQ(MenuWatch::ViewFault(MenuWatch::Read(m.engine, menu())), std::nullopt);
+        EXPECT_EQ(MenuWatch::ViewFault(m.engine, menu()), std::nullopt);
         EXPECT_TRUE(InView(route.expectedInView));
     }
 }
@@ -73,7 +73,7 @@ TEST_F(QuickTaps, ANationWithNoSideWaitingGoesBackToTheMainMenu) {
     menu_screens::ReachWorldCupGrid(m);
     Competition().isTourn = false;
     m.TapAndSettle("TeamClick3(" + std::to_string(kNation) + ")");
-    EXPECT_EQ(MenuWatch::ViewFault(MenuWatch::Read(m.engine, menu())), std::nullopt);
+    EXPECT_EQ(MenuWatch::ViewFault(m.engine, menu()), std::nullopt);
     EXPECT_TRUE(InView(Nav::kMainMenu));
 }
 

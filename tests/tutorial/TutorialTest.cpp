@@ -84,8 +84,9 @@ TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
     // r = 16 / 9: widths shrink by r / 1.5, heights keep their third of the screen.
     EXPECT_NEAR(t.layout.adjustX, 1.18519f, 1e-4f);
     EXPECT_FLOAT_EQ(t.layout.adjustY, 1);
-    ExpectRect(t.ftButton, {960 - 526.5f, 0, 1053, 1080});
-    EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f / (2 * 16 / 9.f), 1e-4f);
+    ExpectRect(t.ftButton, {960 - 526.5f, 54, 1053, 972});  // a twentieth of the height clear of each edge
+    // As deep a view as a 9:16 phone's: 19.25 across that phone is 34.2 along the pitch.
+    EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f * 16 / 9 / 2, 1e-4f);
     Frame();
     EXPECT_EQ(t.ftSkin->button.fontSize, 64);  // floor(1920 * 0.04 / 1.18519)
 }
