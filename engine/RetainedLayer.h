@@ -38,6 +38,7 @@ private:
         bool operator==(const Seen&) const = default;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);
+    static bool StillAsSeen(const ShapeRenderer& renderer, const Seen& seen);
     bool Unchanged(const std::vector<const ShapeRenderer*>& shown) const;
     void Build(DrawList& list);
 
