@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #ifdef TRYVARO_HAS_SDL
 #include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/BrowserPage.h"
 #include "platform/sdl/OffscreenDrawing.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
@@ -291,7 +292,12 @@ int RunApp(const Options& o) {
     engine.LoadSceneNow(first);
 
     RunLoop loop(o, *platform, engine, bot, watch);
-    return platform->Run(loop);
+    const int status = platform->Run(loop);
+#ifdef __EMSCRIPTEN__
+    // Only a headless run comes back here in a page; the window's ends in the browser's loop.
+    plat::browser::RunEnded(status);
+#endif
+    return status;
 }
 
 }  // namespace tryvaro

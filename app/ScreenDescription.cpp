@@ -1,5 +1,9 @@
 #include "app/ScreenDescription.h"
 
+#include <string>
+
+#include "ads/LocalAdsService.h"
+#include "ads/LocalBanner.h"
 #include "app/SummaryLine.h"
 #include "autoplay/MenuButtons.h"
 #include "engine/Engine.h"
@@ -12,6 +16,10 @@ std::string DescribeScreen(const eng::Engine& engine) {
     head.Add("game_seconds", engine.time.time);
     head.Add("width", double(engine.input.ScreenWidth()));
     head.Add("height", double(engine.input.ScreenHeight()));
+    // The banner's size tells which device the game took itself to be on.
+    const LocalAdsService* ads = engine.FindObjectOfType<LocalAdsService>();
+    if (const LocalBanner* banner = ads ? ads->Banner() : nullptr)
+        head.Add("banner", std::to_string(banner->Size().width) + "x" + std::to_string(banner->Size().height));
     std::string buttons;
     for (const MenuButton& button : MenuButtons(engine)) {
         if (!button.tappable) continue;

@@ -60,6 +60,8 @@ std::optional<MenuPilot::Choice> MenuPilot::Choose(std::vector<tryvaro::MenuButt
     if (next_ >= plan_.launch.size())
         if (auto round = FirstOffered(plan_.rounds)) return round;
     if (const std::optional<size_t> step = StepOnScreen()) return TakeStep(*step, random);
+    // A competition kept from an earlier run opens the menu between its matches at once.
+    if (auto round = FirstOffered(plan_.rounds)) return round;
     return FirstOffered(MenuPlan::WaysBack());
 }
 

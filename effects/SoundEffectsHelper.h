@@ -1,5 +1,5 @@
 // The game's one sound-effect player: plays each effect once at the camera, and holds the user's
-// sound and music switches for the whole run.
+// sound and music switches, which the settings store keeps from run to run.
 #pragma once
 
 #include "effects/SoundSynth.h"
@@ -9,6 +9,7 @@
 
 namespace eng {
 class Engine;
+class Settings;
 }
 
 class SoundEffectsHelper : public eng::Component {
@@ -42,6 +43,8 @@ public:
     static SoundEffectsHelper& Ensure(eng::Engine& engine);
     // Puts the switches back to their start-of-run values and forgets the player.
     static void ResetRecord();
+    // Writes both switches to the store, where the next run's player finds them.
+    static void KeepSwitches(eng::Settings& settings);
 
     void MakeHitSound();
     void MakeCheerSound();

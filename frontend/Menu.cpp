@@ -5,6 +5,7 @@
 #include "frontend/MenuArea.h"
 #include "frontend/MenuKit.h"
 #include "records/Records.h"
+#include "teams/KeptCompetition.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ void Menu::ApplyModeButton(ModeButton button) {
     Competitions::ModeClick(button);
 }
 
+void Menu::KeepCompetition() { KeptCompetition::Keep(engine().settings); }
+
 // ---- Navigation buttons ----
 
 void Menu::TutClick() {
@@ -145,6 +148,7 @@ void Menu::LionsClick() {
 void Menu::LionsOpp(int oppNum) {
     MakeClick();
     picks.PickLionsHosts(oppNum);
+    KeepCompetition();
     if (nav.isAnimating) return;
     nav.SlideLeft(Nav::kLionsOpponent);
     nav.SlideIn(Nav::kLionsTour);
@@ -162,6 +166,7 @@ void Menu::TableClick() {
 
 void Menu::BackClick(int screen) {
     ApplyModeButton(ModeButton::BackClick);
+    KeepCompetition();  // abandoned: no longer offered at the next launch
     picks.ForgetPending();
     if (nav.isAnimating) return;
     nav.SlideRight(screen);
@@ -215,6 +220,7 @@ void Menu::PickLeagueTeam(int team, int grid, bool& pick) {
     }
     pick = true;
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 void Menu::TeamClick3(int team) {
@@ -226,6 +232,7 @@ void Menu::TeamClick3(int team) {
         nav.SlideIn(returnScreen);
     }
     picks.ApplyPending();
+    KeepCompetition();
 }
 
 // ---- Tips screen ----
@@ -253,6 +260,7 @@ void Menu::Back2Click() {
 void Menu::SoundClick() {
     const bool turnOn = menu_kit::IsShown(soundX);
     SoundEffectsHelper::isSoundOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     eng::SetShown(soundX, !turnOn);
     MakeClick();  // heard only when sound has just come on
 }
@@ -262,6 +270,7 @@ void Menu::MusicClick() {
     const bool turnOn = menu_kit::IsShown(musicX);
     eng::SetShown(musicX, !turnOn);
     SoundEffectsHelper::isMusicOn = turnOn;
+    SoundEffectsHelper::KeepSwitches(engine().settings);
     if (eng::AudioSource* music = musicOb.get()) music->SetEnabled(turnOn);
 }
 

@@ -91,6 +91,8 @@ private:
     void ChooseGrid(Competitions::ModeButton button, int grid);
     void OpenTeamGrid(Competitions::ModeButton button, bool& pick);
     void PickLeagueTeam(int team, int grid, bool& pick);
+    // The competition as it now stands, kept for a launch after the game was killed.
+    void KeepCompetition();
 
     void SetStoreLinks();
     // The screens' places out of view and the tips' camera and art follow the canvas's shape.

@@ -11,6 +11,7 @@
 #include "match/MatchHud.h"
 #include "records/Records.h"
 #include "teams/Competitions.h"
+#include "teams/KeptCompetition.h"
 #include "teams/KitColours.h"
 #include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
@@ -159,6 +160,7 @@ void BreakScreens::RunFullTimeBookkeeping() {
     book.fullTime = fullTime;
     book.ftText2 = ftText2;
     book.Run();
+    KeptCompetition::Keep(engine().settings);
     fullTime = book.fullTime;
     ftText2 = book.ftText2;
     nat6Tap = 0;

@@ -25,7 +25,8 @@ void BuildSplashScene(eng::Engine& engine) {
     AddTextLine(engine, content, {0, -118}, 32, kChalk, "FIVE-A-SIDE RUGBY");
     AddTextLine(engine, content, {0, -170}, 22, kFaint, "Run  -  Pass  -  Tackle  -  Convert");
     engine.CreateObject("Logo").AddComponent<Logo>();
-    AddFadeIn(engine);
+    // No fade-in from black: the run's first frame is the splash itself, so the page's cover,
+    // drawn in the same colours, gives way to it with no dark screen between.
 }
 
 }  // namespace tryvaro

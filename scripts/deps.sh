@@ -3,19 +3,28 @@
 TRYVARO_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libbox2d-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev lld)
+# Installed without what they recommend: fonttools (which cuts the game's font) would bring a
+# scientific Python stack that cutting a font never uses.
+TRYVARO_BARE_PACKAGES=(python3-fonttools)
+
+tryvaro_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
+  done
+}
 
 tryvaro_install_deps() {
-  local missing=()
-  local pkg
-  for pkg in "${TRYVARO_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  local missing bare
+  missing=$(tryvaro_missing_packages "${TRYVARO_PACKAGES[@]}")
+  bare=$(tryvaro_missing_packages "${TRYVARO_BARE_PACKAGES[@]}")
+  [ -z "$missing$bare" ] && return 0
+  echo "Installing:" $missing $bare
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  [ -z "$missing" ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+  [ -z "$bare" ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $bare
 }
 
 tryvaro_build() {

@@ -2,7 +2,9 @@
 # SDL2 and Box2D are built for WebAssembly from Debian's source packages, once, into a cache outside
 # the clone keyed by their versions, the compiler's and the build options, so a change of any of
 # them rebuilds.
-TRYVARO_WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev cmake make libstb-dev)
+# The font the game draws is cut from Debian's at build time (see scripts/deps.sh for fonttools).
+TRYVARO_WEB_PACKAGES=(emscripten binaryen chromium dpkg-dev cmake make libstb-dev fonts-dejavu-core)
+TRYVARO_WEB_BARE_PACKAGES=(python3-fonttools)
 TRYVARO_WEB_CACHE=${TRYVARO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tryvaro-web}
 
 tryvaro_as_root() {
@@ -17,10 +19,19 @@ tryvaro_install_web_deps() {
   # Node may come from elsewhere than Debian (with its own npm); any will do.
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+  local bare=()
+  for pkg in "${TRYVARO_WEB_BARE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || bare+=("$pkg")
+  done
+  if [ $((${#missing[@]} + ${#bare[@]})) -gt 0 ]; then
+    echo "Installing: ${missing[*]} ${bare[*]}"
     tryvaro_as_root apt-get update -qq
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive tryvaro_as_root apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ ${#bare[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive tryvaro_as_root apt-get install -y -qq --no-install-recommends "${bare[@]}"
   fi
 }
 
@@ -68,7 +79,7 @@ tryvaro_web_library() {
   emcmake cmake "${preload[@]}" -S "$source" -B "$key/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$key/install" "$@" >"$key/configure.log" 2>&1 || { cat "$key/configure.log" >&2; return 1; }
-  cmake --build "$key/build" -j "$(nproc)" >"$key/build.log" 2>&1 || { tail -n 40 "$key/build.log" >&2; return 1; }
+  cmake --build "$key/build" -j "${WEB_JOBS:-$(nproc)}" >"$key/build.log" 2>&1 || { tail -n 40 "$key/build.log" >&2; return 1; }
   cmake --install "$key/build" >/dev/null
   touch "$key/.done"
   echo "$key/install"
@@ -76,11 +87,13 @@ tryvaro_web_library() {
 
 tryvaro_web_libraries() {
   # Only what a page uses: no threads (the browser's main thread runs everything), no joysticks,
-  # haptics, sensors, power or locale; fewer files also keep the one cold build short.
+  # haptics, sensors, power or locale; fewer files also keep the one cold build short. Lean and
+  # mean: no software renderer, YUV or run-length blits, a quarter of SDL's code, which a page
+  # drawing with WebGL never runs.
   TRYVARO_WEB_SDL2=$(tryvaro_web_library libsdl2 libsdl2-dev "$TRYVARO_ROOT/platform/sdl/web/sdl2-checks.cmake" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
-    -DSDL_LOCALE=OFF)
+    -DSDL_LOCALE=OFF -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1)
   TRYVARO_WEB_BOX2D=$(tryvaro_web_library box2d libbox2d-dev "" -DBOX2D_BUILD_UNIT_TESTS=OFF \
     -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
 }

@@ -31,14 +31,60 @@ void RunOneFrame(void* loopPointer) {
     eng::FrameLoop& loop = *static_cast<eng::FrameLoop*>(loopPointer);
     if (loop.RunFrame()) return;
     emscripten_cancel_main_loop();
-    const int status = loop.Finish();
-    // The page learns that the run is over (tests wait for it); the last frame stays on screen.
-    EM_ASM({ if (Module['onRunEnded']) Module['onRunEnded']($0); }, status);
+    // The last frame stays on screen.
+    RunEnded(loop.Finish());
 }
 
 }  // namespace
 
 void ConnectConsole() { eng::Log::SetSink(ToConsole); }
+
+void FramePresented() {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    EM_ASM({ if (Module['onFirstFrame']) Module['onFirstFrame'](); });
+}
+
+void QuietWhileHidden() {
+    // SDL's audio context is made when the sound opens; the page suspends and resumes it. A
+    // context still waiting for the first touch is left to SDL's own unlock.
+    EM_ASM({
+        var wasRunning = false;
+        function follow(hidden) {
+            var context = Module['SDL2'] && Module['SDL2'].audioContext;
+            if (!context) return;
+            if (hidden) {
+                wasRunning = wasRunning || context.state == 'running';
+                if (context.state == 'running') context.suspend();
+            } else if (wasRunning) {
+                wasRunning = false;
+                context.resume();
+            }
+        }
+        var byVisibility = function() { follow(document.hidden); };
+        document.addEventListener('visibilitychange', byVisibility);
+        document.addEventListener('freeze', function() { follow(true); });
+        document.addEventListener('resume', byVisibility);
+        window.addEventListener('pagehide', function() { follow(true); });
+        window.addEventListener('pageshow', byVisibility);
+    });
+}
+
+eng::RuntimePlatform DeviceKind() {
+    const int kind = EM_ASM_INT({
+        var touch = navigator.maxTouchPoints > 0 && matchMedia('(pointer: coarse)').matches;
+        var apple = /iPhone|iPad|iPod/.test(navigator.userAgent) || (/Macintosh/.test(navigator.userAgent) && touch);
+        return apple ? 2 : touch ? 1 : 0;
+    });
+    return kind == 2 ? eng::RuntimePlatform::IPhone : kind == 1 ? eng::RuntimePlatform::Android : eng::RuntimePlatform::Desktop;
+}
+
+float DrawingDpi(eng::RuntimePlatform kind, float pixelsPerCssPixel) {
+    constexpr float kHandheldCssPixelsPerInch = 160, kDesktopCssPixelsPerInch = 96;
+    const bool handheld = kind != eng::RuntimePlatform::Desktop;
+    return (handheld ? kHandheldCssPixelsPerInch : kDesktopCssPixelsPerInch) * pixelsPerCssPixel;
+}
 
 std::string SettingsFolder() { return kSettingsFolder; }
 
@@ -62,6 +108,11 @@ void PersistSettings() {
         }
         copy();
     });
+}
+
+void RunEnded(int status) {
+    PersistSettings();
+    EM_ASM({ if (Module['onRunEnded']) Module['onRunEnded']($0); }, status);
 }
 
 bool OpenInNewTab(std::string_view url) {

@@ -52,7 +52,6 @@ double ProcessCpuSeconds() {
 #endif
 }
 
-constexpr float kFallbackDpi = 96;
 constexpr long kFramesPerFillCount = 4;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -108,6 +107,7 @@ SdlPlatform::~SdlPlatform() {
 bool SdlPlatform::Init(int width, int height, const std::string& sourceTreeAssets) {
 #ifdef __EMSCRIPTEN__
     plat::browser::ConnectConsole();
+    kind_ = plat::browser::DeviceKind();
 #endif
     // Touch screens also send each touch as mouse events; the touches alone are wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -167,6 +167,9 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 void SdlPlatform::OpenAudio() {
     audio_ = plat::SdlAudioOutput::Open();
     if (!audio_) audio_ = std::make_unique<plat::NullAudioDevice>();
+#ifdef __EMSCRIPTEN__
+    plat::browser::QuietWhileHidden();
+#endif
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
@@ -291,9 +294,15 @@ void SdlPlatform::UpdateScreen() {
     drawable_ = {float(pixelsWide), float(pixelsHigh)};
     windowSize_ = {float(std::max(windowWide, 1)), float(std::max(windowHigh, 1))};
     pointers_.SetScreen(drawable_);
+#ifdef __EMSCRIPTEN__
+    // A page knows no display's size, only its pixels to a CSS pixel.
+    dpi_ = plat::browser::DrawingDpi(kind_, drawable_.x / windowSize_.x);
+#else
+    constexpr float kFallbackDpi = 96;
     float diagonal = 0, across = 0, down = 0;
     const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, &across, &down) == 0;
     dpi_ = known && across > 0 ? across : kFallbackDpi * drawable_.x / windowSize_.x;
+#endif
 }
 
 Vec2 SdlPlatform::MouseToPixels(int x, int y) const {
@@ -319,6 +328,9 @@ void SdlPlatform::Present(const DrawList& list) {
         lastCosts_.fills = counting ? drawer_->LastFills() : -1;
         lastCosts_.drawCalls = drawer_->LastDrawCalls();
         SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+        plat::browser::FramePresented();
+#endif
     }
     PaceFrame();
 }

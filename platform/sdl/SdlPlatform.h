@@ -44,6 +44,7 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     void TurnScreen() override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
+    RuntimePlatform Kind() const override { return kind_; }
     bool SaveScreenshot(const std::string& path) override;
     FrameCosts LastFrameCosts() const override { return lastCosts_; }
     int Run(FrameLoop& loop) override;
@@ -85,6 +86,7 @@ private:
     bool inBackground_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    RuntimePlatform kind_ = RuntimePlatform::Desktop;  // the browser's device, a desktop's own
 };
 
 }  // namespace eng

@@ -10,13 +10,21 @@ namespace {
 
 constexpr char32_t kInvalid = 0xFFFD;  // drawn as '?' like any other missing character
 
-struct Decoded {
-    char32_t codePoint;
-    size_t length;
-};
+// Halvings of the wrap width when balancing lines: to within a 256th of it.
+constexpr int kBalanceSteps = 8;
 
-// One UTF-8 sequence from the front of `bytes`. A byte that starts no valid sequence decodes on
-// its own as an invalid character, so every byte of bad input still shows.
+float WholePixel(float v) { return std::floor(v + 0.5f); }
+
+bool InkInside(const std::vector<GlyphQuad>& quads, const eng::Rect& box) {
+    return quads.empty() || box.Encloses(InkBox(quads));
+}
+
+// 0, 0.5 or 1: how far into the spare room an anchor puts the text, across and down.
+float AcrossFraction(TextAnchor anchor) { return static_cast<int>(anchor) % 3 * 0.5f; }
+float DownFraction(TextAnchor anchor) { return static_cast<int>(anchor) / 3 * 0.5f; }
+
+}  // namespace
+
 Decoded DecodeUtf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) return {lead, 1};
@@ -42,20 +50,6 @@ Decoded DecodeUtf8(std::string_view bytes) {
     return {value, length};
 }
 
-// Halvings of the wrap width when balancing lines: to within a 256th of it.
-constexpr int kBalanceSteps = 8;
-
-float WholePixel(float v) { return std::floor(v + 0.5f); }
-
-bool InkInside(const std::vector<GlyphQuad>& quads, const eng::Rect& box) {
-    return quads.empty() || box.Encloses(InkBox(quads));
-}
-
-// 0, 0.5 or 1: how far into the spare room an anchor puts the text, across and down.
-float AcrossFraction(TextAnchor anchor) { return static_cast<int>(anchor) % 3 * 0.5f; }
-float DownFraction(TextAnchor anchor) { return static_cast<int>(anchor) / 3 * 0.5f; }
-
-}  // namespace
 
 eng::Rect InkBox(const std::vector<GlyphQuad>& quads) {
     if (quads.empty()) return {};

@@ -11,6 +11,15 @@
 
 namespace plat {
 
+struct Decoded {
+    char32_t codePoint;
+    size_t length;
+};
+
+// One UTF-8 sequence from the front of `bytes` (not empty). A byte that starts no valid sequence
+// decodes on its own as an invalid character, so every byte of bad input still shows.
+Decoded DecodeUtf8(std::string_view bytes);
+
 // Where a block of text sits in its rectangle; the values run as Unity's TextAnchor does.
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,

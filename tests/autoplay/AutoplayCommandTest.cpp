@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 using bottest::Outcome;
 using bottest::RunTryvaro;
+using bottest::Summary;
+using bottest::SummaryLines;
 
 // The summary line without the one value that depends on the machine.
 std::string WithoutWallClock(std::string summary) {
@@ -66,6 +69,36 @@ TEST(AutoplayCommand, TheConsentIsKeptInTheSettingsFolderGivenAndHeadlessRunsOth
     ASSERT_EQ(inMemory.exitCode, 0) << inMemory.output;
     EXPECT_TRUE(fs::is_empty(home));
     fs::remove_all(root);
+}
+
+// A competition outlives a run killed between two matches: a new run in the same settings folder
+// offers it at the fixture after its last match, and the bot plays it on to its end from there.
+TEST(AutoplayCommand, ACompetitionKeptInTheSettingsFolderIsPlayedOnToItsEndByTheNextRun) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* mode;
+        const char* nextMatchNumber;  // after the next run's first match; the Lions tour counts none
+    };
+    for (const Case& c : {Case{"tournament", "3"}, Case{"six-nations", "3"}, Case{"rugby-championship", "3"},
+                          Case{"lions", "0"}}) {
+        std::string pattern = (fs::temp_directory_path() / "tryvaro-kept-XXXXXX").string();
+        const fs::path folder = mkdtemp(pattern.data());
+        const std::string run = std::string("--headless --autoplay --summary --competition ") + c.mode +
+                                " --settings-dir '" + folder.string() + "'";
+        const Outcome first = RunTryvaro(run + " --seed 5 --matches 2");
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        ASSERT_EQ(SummaryLines(first.output).size(), 2u) << c.mode;
+
+        const Outcome next = RunTryvaro(run + " --seed 6");
+        ASSERT_EQ(next.exitCode, 0) << next.output;
+        const std::vector<Summary> lines = SummaryLines(next.output);
+        ASSERT_FALSE(lines.empty()) << c.mode;
+        EXPECT_EQ(lines.front().at("match_number"), c.nextMatchNumber) << c.mode << ": played on, not anew";
+        EXPECT_EQ(lines.back().at("competition_over"), "true") << c.mode;
+        for (const Summary& line : lines) EXPECT_EQ(line.at("log_errors"), "0") << c.mode;
+        EXPECT_LE(2 + lines.size(), 7u) << c.mode << ": no more matches than the competition has";
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace

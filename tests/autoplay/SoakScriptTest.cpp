@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kSoak = TRYVARO_ASSET_DIR "/../scripts/soak";
+const std::string kSoak = TRYVARO_SOURCE_DIR "/scripts/soak";
 
 // The stand-in prints one summary line per run from its seed and mode, as the game would.
 constexpr const char* kStandIn = R"(#!/bin/sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the font fuzzer's seeds: small TrueType files cut from the shipped font.
+"""Writes the font fuzzer's seeds: small TrueType files cut from the font the game's own is cut
+from (Debian's DejaVu Sans Bold, whole).
 
 They keep its first glyphs and the printable ASCII characters that map to them, with one
 character map each in the two formats the game reads (4 and 12), so the fuzzer starts from
@@ -9,7 +10,7 @@ valid files a few kilobytes long instead of the whole font. Run from the reposit
 import struct
 import sys
 
-SOURCE = "assets/DejaVuSans-Bold.ttf"
+SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 OUT = "tests/fuzz/corpus/font/"
 GLYPHS = 40
 

@@ -48,6 +48,35 @@ TEST_F(SwitchesAndLinks, MusicSwitchStopsAndRestartsTheMenuMusic) {
     EXPECT_TRUE(MusicPlays(platform));
 }
 
+// A phone may kill the game between two runs: the switches the player left are kept, and the
+// next run's sound player starts with them.
+TEST_F(SwitchesAndLinks, TheSwitchesAreKeptForTheNextRun) {
+    menu_screens::ReachMainMenu(m);
+    m.Tap("SOUND");
+    m.Tap("MUSIC");
+    EXPECT_EQ(m.engine.settings.GetInt("sound", -1), 0);
+    EXPECT_EQ(m.engine.settings.GetInt("music", -1), 0);
+
+    struct Case {
+        const char* sound;
+        const char* music;
+        bool soundOn, musicOn;
+    };
+    for (const Case c : {Case{"0", "0", false, false}, Case{"1", "0", true, false}, Case{"0", "1", false, true},
+                         Case{nullptr, nullptr, true, true}}) {
+        SoundEffectsHelper::ResetRecord();
+        eng::HeadlessPlatform nextPlatform;
+        eng::Engine next(nextPlatform);
+        if (c.sound) next.settings.SetText("sound", c.sound);
+        if (c.music) next.settings.SetText("music", c.music);
+        SoundEffectsHelper::Ensure(next);
+        testsupport::StepFrame(nextPlatform, next);
+        EXPECT_EQ(SoundEffectsHelper::isSoundOn, c.soundOn) << (c.sound ? c.sound : "none");
+        EXPECT_EQ(SoundEffectsHelper::isMusicOn, c.musicOn) << (c.music ? c.music : "none");
+    }
+    SoundEffectsHelper::ResetRecord();
+}
+
 TEST_F(SwitchesAndLinks, OtherGamesPanelOpensClosesAndLinksEachGame) {
     menu_screens::ReachOtherGames(m);
     EXPECT_TRUE(InView(Nav::kOtherGames));

@@ -25,10 +25,11 @@ using plat::Font;
 using plat::Glyph;
 using plat::PixelRect;
 
-std::vector<char> ShippedBytes() {
-    std::ifstream file(texttest::ShippedFontPath(), std::ios::binary);
+std::vector<char> BytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+std::vector<char> ShippedBytes() { return BytesOf(texttest::ShippedFontPath()); }
 
 class ShippedFontTest : public testing::Test {
 protected:
@@ -216,7 +217,7 @@ TEST_F(FontFileFailure, MissingFileLogsOneLine) { ExpectOneErrorLine("/no/such/f
 
 TEST_F(FontFileFailure, CorruptFilesLogOneLineEach) {
     const std::vector<char> real = ShippedBytes();
-    ASSERT_GT(real.size(), 100000u);
+    ASSERT_GT(real.size(), 10000u);  // the shipped font, cut to the game's characters, was read
     std::vector<char> halved(real.begin(), real.begin() + real.size() / 2);
     std::vector<char> directoryOnly(real.begin(), real.begin() + 200);
     std::vector<char> hugeDirectory = real;
@@ -243,22 +244,24 @@ TEST_F(FontFileFailure, IntactCopyLoadsWithoutLogging) {
     EXPECT_TRUE(eng::Log::Lines().empty());
 }
 
-// The shipped font with its last Unicode character map (format 12) given to another platform,
+// The whole font with its last Unicode character map (format 12) given to another platform,
 // so the format 4 map before it is the one read.
 std::vector<char> WithSegmentMap(std::vector<char> bytes) {
     EditedFont font{std::move(bytes)};
     const size_t cmap = font.Table("cmap");
     const size_t last = cmap + 4 + 8 * (font.U16(cmap + 2) - 1);
     EXPECT_EQ(font.U16(last), 3u);
-    EXPECT_EQ(font.U16(cmap + font.U32(last + 4)), 12u) << "the shipped font's chosen map is format 12";
+    EXPECT_EQ(font.U16(cmap + font.U32(last + 4)), 12u) << "the whole font's chosen map is format 12";
     font.bytes[last + 1] = 1;  // platform 1: not Unicode
     return font.Sealed();
 }
 
 // The game reads the character map itself, with bounds checks; it must find the glyphs
-// stb_truetype's own look-up finds, so every character keeps its shape and advance.
+// stb_truetype's own look-up finds, so every character keeps its shape and advance: in the whole
+// font's map of format 12, in its format 4 map, and in the shipped cut's (format 4).
 TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
-    for (const std::vector<char>& bytes : {ShippedBytes(), WithSegmentMap(ShippedBytes())}) {
+    const std::vector<char> whole = BytesOf(texttest::FullFontPath());
+    for (const std::vector<char>& bytes : {whole, WithSegmentMap(whole), ShippedBytes()}) {
         const std::unique_ptr<Font> font =
             Font::FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()), "copy");
         ASSERT_NE(font, nullptr);
@@ -281,7 +284,7 @@ TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
             EXPECT_EQ(drawn.bearingY, y0) << int(c);
             EXPECT_EQ(drawn.atlas.width, std::max(0, x1 - x0)) << int(c);
         }
-        EXPECT_EQ(mapped, 95 + 96) << "the shipped font has every Latin-1 character";
+        EXPECT_EQ(mapped, 95 + 96) << "the font has every Latin-1 character";
     }
 }
 
@@ -289,7 +292,7 @@ TEST(FontCharacterMap, ReadsAsTheRasteriserReadsItInBothFormats) {
 // start from files that are turned away at once.
 TEST(FontFuzzSeeds, TheSmallSeedsLoadWithEveryAsciiCharacterTheyMap) {
     for (const char* seed : {"small-format4.ttf", "small-format12.ttf"}) {
-        const std::string path = std::string(TRYVARO_ASSET_DIR) + "/../tests/fuzz/corpus/font/" + seed;
+        const std::string path = std::string(TRYVARO_SOURCE_DIR) + "/tests/fuzz/corpus/font/" + seed;
         const std::unique_ptr<Font> font = Font::Load(path);
         ASSERT_NE(font, nullptr) << seed;
         EXPECT_EQ(font->Drawn('?'), U'?') << seed;

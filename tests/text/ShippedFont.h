@@ -9,6 +9,8 @@
 namespace texttest {
 
 inline std::string ShippedFontPath() { return std::string(TRYVARO_ASSET_DIR) + "/DejaVuSans-Bold.ttf"; }
+// The whole font the shipped one is cut from: character maps in both formats the game reads.
+inline std::string FullFontPath() { return TRYVARO_FULL_FONT; }
 
 // Null if the font failed to load (tests then fail on their own assertion).
 inline plat::Font* ShippedFont() {

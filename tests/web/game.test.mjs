@@ -7,23 +7,13 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  buttons, desktopBinary, screenshot, desktopRun, desktopScreen, errors, launchBrowser, openGame, phone, pixelsOf,
-  serveSite, summaries, tap, waitForRunEnd,
+  buttons, desktopBinary, screenshot, desktopRun, desktopScreen, errors, openGame, phone, pixelsOf,
+  serveSite, setHidden, summaries, tap, waitForRunEnd, withBrowser,
 } from './harness.mjs';
 
 let server;
 before(async () => { server = await serveSite(); });
 after(() => server.close());
-
-// Runs `body` with a fresh browser, closing it whatever happens.
-async function withBrowser(body, browserArgs = []) {
-  const browser = await launchBrowser(browserArgs);
-  try {
-    return await body(browser);
-  } finally {
-    await browser.close();
-  }
-}
 
 async function waitForSummaries(page, lines, timeout = 60000) {
   const deadline = Date.now() + timeout;
@@ -253,20 +243,14 @@ describe('a phone in the browser', () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);
       const { page, lines } = await openGame(context, server.url, '--scene level --autoplay --seed 3');
-      // Headless tabs never hide, so the page is told it is hidden as a browser would tell it.
-      const setHidden = (hidden) => page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
       const clock = async () => (await screen(page)).game_seconds;
       await page.waitForTimeout(500);
-      await setHidden(true);
+      await setHidden(page, true);
       await page.waitForTimeout(200);
       const hiddenAt = await clock();
       await page.waitForTimeout(800);
       assert.equal(await clock(), hiddenAt, 'no game time passes while hidden');
-      await setHidden(false);
+      await setHidden(page, false);
       await page.waitForTimeout(500);
       assert.ok((await clock()) > hiddenAt, 'the game plays on');
       assert.deepEqual(errors(lines), []);

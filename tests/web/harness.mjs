@@ -10,6 +10,8 @@ import { startServer } from './serve.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 export const root = resolve(here, '../..');
 export const site = process.env.TRYVARO_WEB_SITE || resolve(root, 'build/web');
+// What the browser build linked, before it was packed into the site.
+export const linked = process.env.TRYVARO_WEB_LINKED || resolve(root, 'build/web-cmake/raw');
 export const desktopBinary = process.env.TRYVARO_BINARY || resolve(root, 'build/tryvaro');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -28,11 +30,31 @@ export async function screenshot(page, name) {
 }
 
 // WebGL through SwiftShader, as on a machine without a GPU; sound waits for a touch, as on a phone.
-export async function launchBrowser(extraArgs = []) {
+function browserOptions(extraArgs) {
   if (!existsSync(chromiumPath)) throw new Error(`No Chromium at ${chromiumPath}`);
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
     ...extraArgs];
-  return chromium.launch({ executablePath: chromiumPath, headless: true, args });
+  return { executablePath: chromiumPath, headless: true, args };
+}
+
+export async function launchBrowser(extraArgs = []) {
+  return chromium.launch(browserOptions(extraArgs));
+}
+
+// A browser with a profile of its own in `folder`, as a person's is: one that would install a
+// page as an app (a fresh context of launchBrowser is a private window, which installs none).
+export async function launchProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, { ...browserOptions([]), ...contextOptions });
+}
+
+// Runs `body` with a fresh browser, closing it whatever happens.
+export async function withBrowser(body, browserArgs = []) {
+  const browser = await launchBrowser(browserArgs);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
 }
 
 export async function serveSite() {
@@ -56,6 +78,15 @@ export async function openGame(context, serverUrl, args = '', { ratio = 8 } = {}
   const failed = await page.evaluate(() => window.tryvaroFailed);
   if (failed) throw new Error('The page failed: ' + failed);
   return { page, lines };
+}
+
+// Headless tabs never hide, so the page is told it is hidden as a browser would tell it.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 export async function waitForRunEnd(page, timeout = 120000) {

@@ -1,10 +1,12 @@
-// A static server for the browser site on 127.0.0.1, compressing with gzip as a web host would,
-// so that what the browser downloads is what a phone would. It counts the bytes it sends.
+// A static server for the browser site on 127.0.0.1, as a web host would serve it: the brotli or
+// gzip copy the build wrote beside a file when the browser takes it, files named by their content
+// kept for a year, the page and its worker checked with the browser on each visit (an ETag, so an
+// unchanged file costs a round trip and no body). It counts the bytes it sends.
 //   node serve.mjs SITE [PORT]
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readdir, readFile, stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
 const types = {
@@ -12,50 +14,66 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
+// Best first, as the browser's Accept-Encoding allows.
+const encodings = [['br', '.br'], ['gzip', '.gz']];
+const contentNamed = /\.[0-9a-f]{12}\.[a-z]+$/;
 
-// Compressed once per file version.
-const compressed = new Map();
+async function readIfFile(file) {
+  const info = await stat(file).catch(() => null);
+  return info && info.isFile() ? readFile(file) : null;
+}
 
-async function body(file, gzip) {
-  const info = await stat(file);
-  if (!info.isFile()) return null;
-  const raw = await readFile(file);
-  if (!gzip) return { bytes: raw };
-  const key = file + ':' + info.mtimeMs;
-  if (!compressed.has(key)) compressed.set(key, gzipSync(raw, { level: 9 }));
-  return { bytes: compressed.get(key), encoding: 'gzip' };
+// The copy to send for `file`: the best compressed one the browser accepts, else the file itself.
+async function chooseBody(file, accepted) {
+  for (const [encoding, suffix] of encodings) {
+    if (!accepted.includes(encoding)) continue;
+    const bytes = await readIfFile(file + suffix);
+    if (bytes) return { bytes, encoding };
+  }
+  const bytes = await readIfFile(file);
+  return bytes && { bytes };
+}
+
+function acceptedEncodings(request) {
+  return (request.headers['accept-encoding'] || '').split(',').map((part) => part.trim().split(';')[0]);
 }
 
 export async function startServer(site, port = 0) {
   const root = resolve(site);
-  // Compressing up front keeps the first page load from waiting on it.
-  for (const name of await readdir(root)) await body(join(root, name), true).catch(() => null);
   const stats = { bytesSent: 0, requests: 0 };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = resolve(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    // Only files inside the site are served.
-    if ((file !== root && !file.startsWith(root + sep)) || !['GET', 'HEAD'].includes(request.method)) {
+    // Only files inside the site are served, never their compressed copies by name.
+    const inside = file === root || file.startsWith(root + sep);
+    if (!inside || /\.(br|gz)$/.test(file) || !['GET', 'HEAD'].includes(request.method)) {
       response.writeHead(404).end();
       return;
     }
-    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-    const found = await body(file, gzip).catch(() => null);
+    const found = await chooseBody(file, acceptedEncodings(request)).catch(() => null);
     if (!found) {
       response.writeHead(404).end();
       return;
     }
+    const etag = '"' + createHash('sha256').update(found.bytes).digest('hex').slice(0, 20) + '"';
     const headers = {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Content-Length': found.bytes.length,
-      'Cache-Control': 'no-cache',
+      'Cache-Control': contentNamed.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+      ETag: etag,
+      Vary: 'Accept-Encoding',
     };
     if (found.encoding) headers['Content-Encoding'] = found.encoding;
-    response.writeHead(200, headers);
     stats.requests += 1;
+    if (request.headers['if-none-match'] === etag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    headers['Content-Length'] = found.bytes.length;
+    response.writeHead(200, headers);
     if (request.method === 'HEAD') return response.end();
     stats.bytesSent += found.bytes.length;
     response.end(found.bytes);
@@ -66,7 +84,7 @@ export async function startServer(site, port = 0) {
       done({
         url: `http://127.0.0.1:${server.address().port}/`,
         stats,
-        close: () => new Promise((closed) => server.close(closed)),
+        close: () => new Promise((closed) => { server.closeAllConnections(); server.close(closed); }),
       });
     });
   });
