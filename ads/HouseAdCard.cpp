@@ -83,7 +83,7 @@ void HouseAdCard::Layout(eng::Vec2 screen) {
 }
 
 HouseAdCard::Tap HouseAdCard::Draw(eng::Gui& gui) {
-    gui.DrawTexture({0, 0, screen_.x, screen_.y}, kBackdrop);
+    gui.DrawOverScreen(kBackdrop);
     gui.skin = &panelSkin_;
     gui.Box(panel_, "");
     gui.skin = &badgeSkin_;

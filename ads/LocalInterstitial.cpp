@@ -4,8 +4,16 @@
 
 #include "ads/LocalAdsService.h"
 
+namespace {
+// Events queued at once: a load's, then the opening and closing of the card, with room to spare.
+constexpr size_t kEventsRoom = 8;
+}  // namespace
+
 LocalInterstitial::LocalInterstitial(LocalAdsService& service, std::string adUnitId)
-    : service_(&service), adUnitId_(std::move(adUnitId)) {}
+    : service_(&service), adUnitId_(std::move(adUnitId)), loadedMessage_("house ad " + adUnitId_) {
+    pending_.reserve(kEventsRoom);
+    delivering_.reserve(kEventsRoom);
+}
 
 void LocalInterstitial::LoadAd(const eng::AdRequest& request) {
     if (!service_ || stage_ == Stage::Destroyed || stage_ == Stage::Showing) return;
@@ -45,8 +53,8 @@ void LocalInterstitial::Detach() {
     pending_.clear();
 }
 
-void LocalInterstitial::Queue(eng::AdEventHandler InterstitialAd::*handler, std::string message) {
-    pending_.push_back({handler, {std::move(message)}});
+void LocalInterstitial::Queue(eng::AdEventHandler InterstitialAd::*handler, std::string_view message) {
+    pending_.push_back({handler, {message}});
 }
 
 void LocalInterstitial::Tick(double now) {
@@ -60,7 +68,7 @@ void LocalInterstitial::FinishLoad() {
         Queue(&InterstitialAd::OnAdFailedToLoad, kNoFillMessage);
     } else {
         stage_ = Stage::Loaded;
-        Queue(&InterstitialAd::OnAdLoaded, "house ad " + adUnitId_);
+        Queue(&InterstitialAd::OnAdLoaded, loadedMessage_);
     }
 }
 

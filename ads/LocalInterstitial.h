@@ -38,12 +38,14 @@ private:
         eng::AdEventHandler InterstitialAd::*handler;
         eng::AdEventArgs args;
     };
-    void Queue(eng::AdEventHandler InterstitialAd::*handler, std::string message);
+    // The message is one of the ad's own texts, which outlive its queue.
+    void Queue(eng::AdEventHandler InterstitialAd::*handler, std::string_view message);
     void FinishLoad();
     void Deliver();
 
     LocalAdsService* service_;
     std::string adUnitId_;
+    std::string loadedMessage_;
     Stage stage_ = Stage::Idle;
     double loadDue_ = 0;
     bool failsLoad_ = false;

@@ -99,11 +99,11 @@ void guiScript::Click_ShowAd() {
 }
 
 void guiScript::HandleOnAdLoaded(eng::InterstitialAd&, const eng::AdEventArgs& args) {
-    eng::Log::Info("Ad loaded: " + args.message);
+    eng::Log::Info("Ad loaded: ", args.message);
 }
 
 void guiScript::HandleOnAdFailedToLoad(eng::InterstitialAd&, const eng::AdEventArgs& args) {
-    eng::Log::Warning("Ad failed: " + args.message);
+    eng::Log::Warning("Ad failed: ", args.message);
 }
 
 void guiScript::HandleOnAdOpening(eng::InterstitialAd&, const eng::AdEventArgs&) {}

@@ -58,6 +58,7 @@ std::string SettingsFolder(const std::string& dir) {
 std::unique_ptr<eng::Platform> MakePlatform(const Options& o) {
     auto platform = MakeBackend(o);
     if (platform && !o.settingsDir.empty()) platform->settingsFolder = SettingsFolder(o.settingsDir);
+    if (platform) platform->countsFills = o.perf;
     return platform;
 }
 
@@ -190,7 +191,8 @@ public:
         }
         if (platform_.ShowsFrames()) {
             platform_.Present(engine_.Frame());
-            if (o_.perf && engine_.SceneName() == "level") matchFrames_.Add(platform_.LastFrameCpuSeconds());
+            if (o_.perf)
+                frameCosts_.Add(platform_.LastFrameCosts(), ScreenOf(engine_), engine_.SceneName() == "level");
         }
         stillShown_ = IsStill();
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
@@ -206,7 +208,7 @@ public:
         if (ScreenshotDue()) TakeScreenshot();
         // The size drawn at, which a display smaller than the window asked for may have cut down.
         if (o_.perf)
-            std::printf("%s\n", matchFrames_.Line(static_cast<int>(engine_.input.ScreenWidth()),
+            std::printf("%s\n", frameCosts_.Line(static_cast<int>(engine_.input.ScreenWidth()),
                                                    static_cast<int>(engine_.input.ScreenHeight())).c_str());
         if (o_.summary && reportedAt_ != frames_)
             PrintSummary(o_, engine_, frames_, SecondsSince(wallStart_), endedBy_, series_.Played(), watch_.get());
@@ -268,7 +270,7 @@ private:
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     MatchSeries series_;
     PracticeVisit practice_;
-    FrameCost matchFrames_;
+    FrameCost frameCosts_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
     bool stillShown_ = false;  // the last frame presented was a still one

@@ -4,30 +4,84 @@
 #include <numeric>
 
 #include "app/SummaryLine.h"
+#include "engine/Engine.h"
+#include "match/GameManager.h"
+#include "records/Records.h"
 
 namespace tryvaro {
 
 namespace {
 constexpr size_t kRoom = 60 * 60 * 10;  // ten minutes of frames, so that recording one allocates nothing
+
+struct FillFigure {
+    Screen screen;
+    const char* key;
+};
+constexpr FillFigure kFillFigures[] = {{Screen::OpenPlay, "fills_open_play"},
+                                       {Screen::Conversion, "fills_conversion"},
+                                       {Screen::BreakCard, "fills_break_card"},
+                                       {Screen::Menu, "fills_menu"}};
+}  // namespace
+
+Screen ScreenOf(const eng::Engine& engine) {
+    if (engine.SceneName() == "menu") return Screen::Menu;
+    if (engine.SceneName() == "loading") return Screen::BreakCard;
+    const GameManager* match = GameManager::Current();
+    if (engine.SceneName() != "level" || !match) return Screen::Other;
+    const MatchState& m = Match();
+    if (match->isOkToEnd) return Screen::BreakCard;
+    if (m.isConversion || m.isEnemyConversion) return Screen::Conversion;
+    if (m.isBallInHand || m.isDefending) return Screen::OpenPlay;
+    return Screen::Other;
 }
 
-FrameCost::FrameCost() { samples_.reserve(kRoom); }
+double FillTarget(Screen screen, bool landscape) {
+    switch (screen) {
+    case Screen::OpenPlay:
+    case Screen::Conversion: return landscape ? 1.9 : 1.6;
+    case Screen::BreakCard:
+    case Screen::Menu: return 2.5;
+    case Screen::Other: break;
+    }
+    return -1;
+}
 
-void FrameCost::Add(double cpuSeconds) {
-    if (cpuSeconds >= 0) samples_.push_back(cpuSeconds);
+FrameCost::FrameCost() {
+    ownSeconds_.reserve(kRoom);
+    processSeconds_.reserve(kRoom);
+}
+
+void FrameCost::Add(const eng::FrameCosts& costs, Screen screen, bool matchFrame) {
+    if (costs.fills >= 0) {
+        Tally& fills = fills_[static_cast<size_t>(screen)];
+        fills.sum += costs.fills;
+        ++fills.frames;
+    }
+    if (screen == Screen::Menu && costs.drawCalls >= 0) {
+        menuDrawCalls_.sum += costs.drawCalls;
+        ++menuDrawCalls_.frames;
+    }
+    if (!matchFrame) return;
+    if (costs.ownCpuSeconds >= 0) ownSeconds_.push_back(costs.ownCpuSeconds);
+    if (costs.processCpuSeconds >= 0) processSeconds_.push_back(costs.processCpuSeconds);
 }
 
 double FrameCost::MeanMs() const {
-    if (samples_.empty()) return 0;
-    return 1000 * std::accumulate(samples_.begin(), samples_.end(), 0.0) / static_cast<double>(samples_.size());
+    if (ownSeconds_.empty()) return 0;
+    return 1000 * std::accumulate(ownSeconds_.begin(), ownSeconds_.end(), 0.0) / static_cast<double>(ownSeconds_.size());
 }
 
-double FrameCost::PercentileMs(double share) const {
-    if (samples_.empty()) return 0;
-    std::vector<double> sorted = samples_;
+double FrameCost::Percentile(const std::vector<double>& samples, double share) {
+    if (samples.empty()) return 0;
+    std::vector<double> sorted = samples;
     const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(sorted.size() - 1));
     std::nth_element(sorted.begin(), at, sorted.end());
-    return 1000 * *at;
+    return *at;
+}
+
+double FrameCost::MeanFills(Screen screen) const {
+    const Tally& fills = fills_[static_cast<size_t>(screen)];
+    return fills.frames > 0 ? fills.sum / fills.frames : -1;
 }
 
 std::string FrameCost::Line(int width, int height) const {
@@ -39,6 +93,15 @@ std::string FrameCost::Line(int width, int height) const {
     line.Add("median", PercentileMs(0.5));
     line.Add("p95", PercentileMs(0.95));
     line.Add("target", kTargetMs);
+    line.Add("process_cpu_median", Percentile(processSeconds_, 0.5) * 1000);
+    const bool landscape = width > height;
+    for (const FillFigure& figure : kFillFigures) {
+        const double fills = MeanFills(figure.screen);
+        if (fills < 0) continue;
+        line.Add(figure.key, fills);
+        line.Add(std::string(figure.key) + "_target", FillTarget(figure.screen, landscape));
+    }
+    if (menuDrawCalls_.frames > 0) line.Add("draw_calls_menu", menuDrawCalls_.sum / menuDrawCalls_.frames);
     return line.Text();
 }
 

@@ -15,7 +15,7 @@ struct Options {
     bool storm = false;  // random touches all over the screen, for soak runs
     bool summary = false;
     bool adsFail = false;
-    bool perf = false;   // prints our own processor time per drawn match frame at exit
+    bool perf = false;   // prints the frame costs at exit: processor time per drawn match frame, fills per pixel
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string scene;          // empty: the game's first scene

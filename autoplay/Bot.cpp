@@ -58,6 +58,9 @@ Bot& Bot::Attach(eng::Engine& engine, uint64_t seed, MenuPlan plan) {
 
 Bot::Bot(uint64_t seed, std::optional<MenuPlan> plan) : random_(seed ^ kSeedMix) {
     if (plan) menu_.emplace(std::move(*plan));
+    // Room for every runner on the pitch, so that watching play never allocates.
+    attack_.mates.reserve(PitchView::kRunnersRoom);
+    attack_.opponents.reserve(PitchView::kRunnersRoom);
     DrawStyle();
     runsWhileHeld = true;  // a held game waits for its RESUME
 }

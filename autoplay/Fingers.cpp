@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+// Events planned at once: the longest swipe the bot makes, with room to spare.
+constexpr size_t kPlanRoom = 128;
+}  // namespace
+
+Fingers::Fingers() { plan_.reserve(kPlanRoom); }
+
 void Fingers::Plan(int inFrames, int finger, eng::PointerAction action, eng::Vec2 at) {
     plan_.push_back({frame_ + inFrames, {kFirstId + finger, action, at}});
 }

@@ -33,6 +33,7 @@ public:
     bool IsPressing() const;
     eng::Vec2 PressedAt() const { return at_[0]; }
 
+    Fingers();
     // Sends this frame's events; once per frame.
     void Tick(eng::Input& input);
 

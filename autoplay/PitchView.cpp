@@ -34,6 +34,12 @@ float MarkerRadius(const eng::GameObject& marker) {
 
 }  // namespace
 
+PitchView::PitchView() {
+    mates_.reserve(kRunnersRoom);
+    opponents_.reserve(kRunnersRoom);
+    found_.reserve(kRunnersRoom);
+}
+
 void PitchView::Read(const eng::Engine& engine) {
     engine_ = &engine;
     screen_ = {engine.input.ScreenWidth(), engine.input.ScreenHeight()};

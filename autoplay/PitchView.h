@@ -26,6 +26,10 @@ public:
         float Centre() const { return (left + right) * 0.5f; }
     };
 
+    // More runners than one side ever has: the lists of them keep this much room.
+    static constexpr size_t kRunnersRoom = 16;
+
+    PitchView();
     // Looks at the scene again; once a frame.
     void Read(const eng::Engine& engine);
 

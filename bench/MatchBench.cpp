@@ -110,6 +110,8 @@ void MatchFrame(benchmark::State& state) {
     state.counters["steady_share"] = steady / frames;
     state.counters["tackles_per_frame"] = static_cast<double>(tackles) / frames;
     state.counters["bodies"] = play.engine.physics.BodyCount();
+    state.counters["sprite_orderings"] = play.engine.PlacedBuilds();
+    state.counters["sprites_replaced_per_frame"] = static_cast<double>(play.engine.PlacedReplacements()) / frames;
     state.counters["stalls"] = play.stalls;
     state.counters["clock_reading_ns"] = clockReading * 1e9;
     if (state.iterations() > kRehearsalFrames) state.SkipWithError("ran past the rehearsed stretch of the match");

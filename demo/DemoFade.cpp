@@ -14,8 +14,7 @@ void DemoFade::OnGUI() {
     if (alpha_ <= 0) return;
     auto& gui = engine().gui;
     gui.depth = kTopDepth;
-    const eng::Input& input = engine().input;
-    gui.DrawTexture({0, 0, input.ScreenWidth(), input.ScreenHeight()}, eng::Color(0, 0, 0, alpha_));
+    gui.DrawOverScreen(eng::Color(0, 0, 0, alpha_));
 }
 
 // Fades out, then after each pause dips to `dipAlpha` and back out again, for ever.

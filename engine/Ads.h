@@ -41,8 +41,9 @@ private:
 };
 
 // What an event reports: the failure message of a load that failed, else a note on the ad.
+// The text is the ad's own and lasts while the handler runs, so reporting allocates nothing.
 struct AdEventArgs {
-    std::string message;
+    std::string_view message;
 };
 
 class InterstitialAd;

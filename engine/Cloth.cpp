@@ -270,6 +270,7 @@ void Cloth::Show() {
             const float shade = 0.6f + 0.4f * std::min(shown * inverseRestArea, 1.f);
             part->color = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
         }
+    renderer_->PartsChanged();
 }
 
 }  // namespace eng

@@ -12,16 +12,13 @@ namespace {
 constexpr size_t kWorldRoom = 4096, kScreenRoom = 512;
 constexpr size_t kRetainedRoom = 8192;  // the stadium, its posts and the touchline crowd
 
-// Sorting orders span a few hundred values, so a counting sort puts a frame in order in two
-// passes; keys spread wider than this are sorted by comparison.
-constexpr int kCountedSpan = 1024;
+}  // namespace
 
-// cache.order = the submission indices ordered by cache.keys, ties in submission order.
 void OrderByKeys(DrawOrderCache& cache) {
     const size_t count = cache.keys.size();
     cache.order.resize(count);
     const auto [lowest, highest] = std::minmax_element(cache.keys.begin(), cache.keys.end());
-    if (count == 0 || *highest - *lowest >= kCountedSpan) {
+    if (count == 0 || *highest - *lowest >= kCountedOrderSpan) {
         for (size_t i = 0; i < count; ++i) cache.order[i] = static_cast<uint32_t>(i);
         std::sort(cache.order.begin(), cache.order.end(), [&](uint32_t a, uint32_t b) {
             return cache.keys[a] != cache.keys[b] ? cache.keys[a] < cache.keys[b] : a < b;
@@ -37,6 +34,8 @@ void OrderByKeys(DrawOrderCache& cache) {
     for (size_t i = 0; i < count; ++i)
         cache.order[firstSlot[static_cast<size_t>(cache.keys[i] - *lowest)]++] = static_cast<uint32_t>(i);
 }
+
+namespace {
 
 // Puts items (in submission order) in the order of their keys, ties in submission order.
 template <class Item, class KeyOf>
@@ -57,25 +56,20 @@ void PutInOrder(std::vector<Item>& items, std::vector<Item>& scratch, DrawOrderC
 }  // namespace
 
 DrawList::DrawList() {
-    for (auto* items : {&world, &worldScratch_}) items->reserve(kWorldRoom);
+    world.reserve(kWorldRoom);
     retained.reserve(kRetainedRoom);
     for (auto* items : {&screen, &screenScratch_}) items->reserve(kScreenRoom);
-    for (DrawOrderCache* cache : {&worldOrder_, &screenOrder_}) {
-        const size_t room = cache == &worldOrder_ ? kWorldRoom : kScreenRoom;
-        cache->keys.reserve(room);
-        cache->order.reserve(room);
-        cache->slots.reserve(kCountedSpan);
-    }
+    screenOrder_.keys.reserve(kScreenRoom);
+    screenOrder_.order.reserve(kScreenRoom);
+    screenOrder_.slots.reserve(kCountedOrderSpan);
     groupShifts.reserve(256);  // every group a byte can name
     RestGroups();
     buttons.reserve(64);
-    points.reserve(1024);
-    retainedPoints.reserve(1024);
+    for (auto* kept : {&points, &worldPoints, &retainedPoints}) kept->reserve(1024);
     text.reserve(4096);
 }
 
 void DrawList::Clear() {
-    world.clear();
     screen.clear();
     buttons.clear();
     points.clear();
@@ -149,8 +143,7 @@ const ButtonItem* DrawList::TopButtonAt(Vec2 point) const {
     return top ? &buttons[*top] : nullptr;
 }
 
-void DrawList::Sort() {
-    PutInOrder(world, worldScratch_, worldOrder_, [](const WorldItem& item) { return item.order; });
+void DrawList::SortScreen() {
     // Lower GUI depth is drawn later, on top.
     PutInOrder(screen, screenScratch_, screenOrder_, [](const ScreenItem& item) { return -item.depth; });
 }

@@ -84,13 +84,19 @@ struct ButtonItem {
     uint64_t control = 0;
 };
 
-// The drawing order found for one sequence of sort keys, kept for the next frame: sprites keep
-// their orders from frame to frame, so a frame with the same keys is put in order without sorting.
+// The drawing order found for one sequence of sort keys, kept for the next frame: a frame with
+// the same keys is put in order without sorting.
 struct DrawOrderCache {
     std::vector<int> keys;         // in submission order
     std::vector<uint32_t> order;   // submission indices in drawing order
     std::vector<uint32_t> slots;   // room for sorting a frame whose keys changed
 };
+
+// Sorting orders span a few hundred values, so keys within this span are put in order by
+// counting, in two passes; keys spread wider are sorted by comparison.
+inline constexpr int kCountedOrderSpan = 1024;
+// cache.order = the submission indices ordered by cache.keys, ties in submission order.
+void OrderByKeys(DrawOrderCache& cache);
 
 // A new world item at the end of `items`, in submission order, its shape to be filled in place.
 // Made in place: a whole item built aside and copied in costs a stall per item.
@@ -102,7 +108,10 @@ inline ShapeCmd& NewWorldShape(std::vector<WorldItem>& items, int order) {
 }
 
 struct DrawList {
+    // The sprites placed anew as they move, kept from frame to frame in drawing order with their
+    // own points (PlacedLayer keeps them up to date).
     std::vector<WorldItem> world;
+    std::vector<Vec2> worldPoints;
     // The retained layer: world shapes of sprites that stay as built, kept from frame to frame in
     // drawing order, with their own points. `retainedVersion` changes whenever they do, so a
     // renderer may keep what it made of them. At equal drawing orders they lie beneath `world`'s.
@@ -114,7 +123,8 @@ struct DrawList {
     std::vector<Vec2> groupShifts;
     std::vector<ScreenItem> screen;
     std::vector<ButtonItem> buttons;  // in drawing order
-    std::vector<Vec2> points;
+    std::vector<Vec2> points;  // the screen items'
+
     std::string text;
     Color clearColor{0.1f, 0.1f, 0.1f, 1};
     Vec2 cameraCenter;
@@ -122,20 +132,17 @@ struct DrawList {
     Vec2 screenSize{540, 960};
 
     DrawList();
-    // Empties the frame's own items; the retained layer stays.
+    // Empties the frame's screen items; the world's and the retained layer stay.
     void Clear();
     // Every group at rest, with only group 0 named: as a new scene starts.
     void RestGroups() { groupShifts.assign(1, Vec2{}); }
-    void AddWorld(int order, const ShapeCmd& shape) { NewWorldShape(order) = shape; }
-    // A new world item's shape, to be filled in place.
-    ShapeCmd& NewWorldShape(int order) { return eng::NewWorldShape(world, order); }
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);
     void AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled,
                    uint64_t control = 0);
-    // Puts both lists in drawing order.
-    void Sort();
+    // Puts the screen items in drawing order.
+    void SortScreen();
     std::string_view TextOf(const TextCmd& cmd) const { return std::string_view(text).substr(cmd.first, cmd.length); }
     std::string_view NameOf(const ButtonItem& b) const { return std::string_view(text).substr(b.nameFirst, b.nameLength); }
     std::string_view LabelOf(const ButtonItem& b) const {
@@ -156,8 +163,7 @@ private:
     // Whether buttons[upper] is drawn over buttons[lower].
     bool LiesOver(size_t upper, size_t lower) const;
 
-    DrawOrderCache worldOrder_, screenOrder_;
-    std::vector<WorldItem> worldScratch_;
+    DrawOrderCache screenOrder_;
     std::vector<ScreenItem> screenScratch_;
 };
 

@@ -57,6 +57,7 @@ Engine::Engine(Platform& platform)
     pendingStart_.reserve(256);
     renderers_.reserve(256);
     shownRetained_.reserve(RetainedLayer::kSpritesRoom);
+    shownPlaced_.reserve(PlacedLayer::kSpritesRoom);
     pendingDestroy_.reserve(64);
     input.platform = platform.Kind();
     settings.OnSaved([&platform] { platform.FilesWritten(); });
@@ -311,16 +312,15 @@ void Engine::PlaceSprites() const {
     if (!spritesPending_) return;
     spritesPending_ = false;
     shownRetained_.clear();
+    shownPlaced_.clear();
     for (const ShapeRenderer* renderer : renderers_) {
         if (!renderer || !renderer->Enabled() || renderer->destroyed_ || !renderer->gameObject().ActiveInHierarchy())
             continue;
-        if (renderer->retained)
-            shownRetained_.push_back(renderer);
-        else
-            renderer->Emit(drawList_);
+        (renderer->retained ? shownRetained_ : shownPlaced_).push_back(renderer);
     }
     retainedLayer_.Update(shownRetained_, drawList_);
-    drawList_.Sort();
+    placedLayer_.Update(shownPlaced_, drawList_);
+    drawList_.SortScreen();
 }
 
 void Engine::SetGroupShift(uint8_t group, Vec2 shift) {

@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "engine/PlacedLayer.h"
 #include "engine/Platform.h"
 #include "engine/PressRule.h"
 #include "engine/RetainedLayer.h"
@@ -113,6 +114,10 @@ public:
     void SetGroupShift(uint8_t group, Vec2 shift);
     // How many times the retained sprites' shapes have been placed anew.
     int RetainedBuilds() const { return retainedLayer_.Builds(); }
+    // How many times the moving sprites' shapes have all been placed anew and put in order.
+    int PlacedBuilds() const { return placedLayer_.Builds(); }
+    // How many moving sprites have been placed again in their places, turned, grown or restyled.
+    long PlacedReplacements() const { return placedLayer_.Replacements(); }
 
     bool OpenURL(std::string_view url);
     void SetKeepAwake(bool keepAwake) { platform_.SetKeepAwake(keepAwake); }
@@ -171,7 +176,8 @@ private:
     uint64_t componentGeneration_ = 1;
     mutable DrawList drawList_;
     mutable RetainedLayer retainedLayer_;
-    mutable std::vector<const ShapeRenderer*> shownRetained_;
+    mutable PlacedLayer placedLayer_;
+    mutable std::vector<const ShapeRenderer*> shownRetained_, shownPlaced_;
     mutable bool spritesPending_ = false;
     double fixedAccumulator_ = 0;
     Vec2 screenSize_;  // the screen's size in the last frame, in pixels

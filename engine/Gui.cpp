@@ -97,6 +97,11 @@ void Gui::DrawTexture(Rect rect, Color fill) {
     list_->AddScreenShape(depth, cmd);
 }
 
+void Gui::DrawOverScreen(Color fill) {
+    if (!input_) return;
+    DrawTexture({-1, -1, input_->ScreenWidth() + 2, input_->ScreenHeight() + 2}, fill);
+}
+
 void Gui::Polygon(std::span<const Vec2> points, Color fill) {
     if (!list_ || points.empty()) return;
     ShapeCmd cmd;

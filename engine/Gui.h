@@ -68,6 +68,9 @@ public:
     // be pressed there: an overlay's backdrop.
     void Blocker(Rect rect);
     void DrawTexture(Rect rect, Color fill);
+    // A fill over the whole screen that reaches a pixel past every edge, so that no edge's fade
+    // lets what lies beneath show: an opaque one hides all beneath it, which is then not drawn.
+    void DrawOverScreen(Color fill);
     // A filled polygon in GUI pixels, at the current depth and tinted by the drawing colour.
     void Polygon(std::span<const Vec2> points, Color fill);
 

@@ -11,14 +11,6 @@ namespace eng {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-GameObject::Placement Frame(Vec3 position, float rotation, Vec3 scale) {
-    GameObject::Placement p{.position = position, .rotation = rotation, .scale = scale};
-    if (rotation != 0) {
-        p.cos = std::cos(rotation * kDegToRad);
-        p.sin = std::sin(rotation * kDegToRad);
-    }
-    return p;
-}
 
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
@@ -39,8 +31,22 @@ GameObject::~GameObject() = default;
 GameObject::Placement GameObject::WorldPlacement() const {
     if (!parent_) return Frame(localPosition, localRotation, localScale);
     const Placement p = parent_->WorldPlacement();
-    return Frame(p.Apply(localPosition), p.rotation + localRotation,
-                 {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z});
+    const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
+    // A child not turned on its parent turns as the parent does: the same sine and cosine.
+    if (localRotation == 0)
+        return {.position = p.Apply(localPosition), .rotation = p.rotation, .scale = scale, .cos = p.cos, .sin = p.sin};
+    return Frame(p.Apply(localPosition), p.rotation + localRotation, scale);
+}
+
+// The sine and cosine of the last world rotation are kept: an object is placed many times a
+// frame (each of its children's sprites and bodies), mostly at the same turn.
+GameObject::Placement GameObject::Frame(Vec3 position, float rotation, Vec3 scale) const {
+    Placement p{.position = position, .rotation = rotation, .scale = scale};
+    if (rotation == 0) return p;
+    if (rotation != turn_.degrees) turn_ = {rotation, std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
+    p.cos = turn_.cos;
+    p.sin = turn_.sin;
+    return p;
 }
 
 Vec3 GameObject::Position() const { return parent_ ? parent_->WorldPlacement().Apply(localPosition) : localPosition; }

@@ -39,9 +39,15 @@ public:
         float cos = 1, sin = 0;  // of the rotation
         // Inline: a sprite's every point goes through it each drawn frame.
         Vec3 Apply(Vec3 local) const {
-            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
-            const Vec2 v = rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
+            const Vec2 v = Reach(local.xy());
             return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
+        }
+        // Where a local point lies from the frame's origin, in the world: Apply less the
+        // position, so that a frame moved without turning or growing places the point at the
+        // new position plus the same reach, to the bit.
+        Vec2 Reach(Vec2 local) const {
+            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
+            return rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
         }
     };
     Placement WorldPlacement() const;
@@ -117,6 +123,7 @@ private:
         nextLookup_ = (nextLookup_ + 1) % kLookups;
     }
 
+    Placement Frame(Vec3 position, float rotation, Vec3 scale) const;
     void Attach(std::unique_ptr<Component> component);
     void NotifyActiveChanged(bool wasActive);
     void RefreshActiveInHierarchy();
@@ -127,6 +134,10 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::array<Lookup, kLookups> lookups_{};
+    struct Turn {
+        float degrees = 0, cos = 1, sin = 0;
+    };
+    mutable Turn turn_;
     mutable size_t nextLookup_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;

@@ -105,6 +105,7 @@ void ParticleSystem::Show() {
         part.rotation = p.rotation;
         part.color = p.color.WithAlpha(p.color.a * alphaFactor);
     }
+    renderer_->PartsChanged();
     renderer_->SetEnabled(IsAlive());
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -40,6 +41,9 @@ struct Physics::Body {
     float writtenRotation = 0;
     Vec3 builtScale;
     bool driven = false;  // placed by the game each step rather than by forces
+    // Only taps look for it (a tap marker): it meets nothing, so it is placed when a pick asks
+    // rather than moved through the broad phase every step as its runner goes.
+    bool pickOnly = false;
 };
 
 struct Physics::Event {
@@ -155,6 +159,35 @@ Physics::Physics()
     world_->SetContactFilter(filter_.get());
     events_.reserve(64);
     ignored_.reserve(256);  // every runner of one side with every runner of the other, with room to spare
+    bodies_.reserve(kBodiesRoom);
+    PresizeWorld();
+}
+
+// Box2D grows its buffers as a busier step needs them and keeps them: the broad phase's lists of
+// moved proxies and of pairs, the tree's nodes, the blocks that bodies, fixtures and contacts
+// come from. A crowd of triggers stepped once in huddles, then taken away, grows them all past
+// what a scene asks, before anything plays.
+void Physics::PresizeWorld() {
+    constexpr int kHuddles = 16, kPerHuddle = 8;
+    std::array<b2Body*, kHuddles * kPerHuddle> crowd{};
+    muteContacts_ = true;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {10.f * static_cast<float>(i / kPerHuddle), 0.1f * static_cast<float>(i % kPerHuddle)};
+        crowd[i] = world_->CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 0.5f;
+        b2PolygonShape box;
+        box.SetAsBox(0.5f, 0.5f);
+        b2FixtureDef fixture;
+        fixture.shape = i % 2 ? static_cast<const b2Shape*>(&circle) : &box;
+        fixture.isSensor = true;
+        crowd[i]->CreateFixture(&fixture);
+    }
+    world_->Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
+    for (b2Body* body : crowd) world_->DestroyBody(body);
+    muteContacts_ = false;
 }
 
 Physics::~Physics() {
@@ -240,6 +273,8 @@ void Physics::Rebuild(Body& body) {
         // A moving trigger must be dynamic for Box2D to test it against resting colliders.
         def.type = allTriggers ? b2_dynamicBody : b2_kinematicBody;
     body.driven = !body.rigid || body.rigid->isKinematic;
+    body.pickOnly = !body.rigid && std::all_of(body.colliders.begin(), body.colliders.end(),
+                                               [](const Collider* c) { return c->pickOnly; });
     const Vec3 position = object->Position();
     def.position = {position.x, position.y};
     def.angle = object->Rotation() * kDegToRad;
@@ -279,6 +314,7 @@ void Physics::SyncBeforeStep(Body& body) {
     // One walk up the parents for the scale, place and turn alike.
     const GameObject::Placement placement = object.WorldPlacement();
     if (!(placement.scale == body.builtScale)) Rebuild(body);
+    if (body.pickOnly) return;
     if (body.rigid) {
         RigidBody& rigid = *body.rigid;
         body.body->SetLinearDamping(rigid.linearDamping);
@@ -286,14 +322,22 @@ void Physics::SyncBeforeStep(Body& body) {
             body.body->ApplyForceToCenter({rigid.pendingForce_.x, rigid.pendingForce_.y}, true);
         rigid.pendingForce_ = {};
     }
-    const Vec3 position = placement.position;
-    const float rotation = placement.rotation;
-    if (!(position.xy() == body.writtenPosition.xy()) || rotation != body.writtenRotation) {
-        body.body->SetTransform({position.x, position.y}, rotation * kDegToRad);
-        body.writtenPosition = position;
-        body.writtenRotation = rotation;
-    }
+    Place(body, placement.position, placement.rotation);
     if (body.driven) body.body->SetLinearVelocity({0, 0});
+}
+
+// Moving a body moves its proxies in the broad phase, so a body that stayed put is left alone.
+void Physics::Place(Body& body, Vec3 position, float rotation) {
+    if (position.xy() == body.writtenPosition.xy() && rotation == body.writtenRotation) return;
+    body.body->SetTransform({position.x, position.y}, rotation * kDegToRad);
+    body.writtenPosition = position;
+    body.writtenRotation = rotation;
+}
+
+void Physics::PlacePickOnlyBodies() const {
+    for (const auto& body : bodies_)
+        if (body->pickOnly && body->body && !body->life.expired() && body->object->ActiveInHierarchy())
+            Place(*body, body->object->Position(), body->object->Rotation());
 }
 
 void Physics::SyncAfterStep(Body& body) {
@@ -366,6 +410,7 @@ bool Physics::IsIgnored(const Collider& a, const Collider& b) const {
 }
 
 Collider* Physics::Pick(Vec2 point) const {
+    PlacePickOnlyBodies();
     struct Query : b2QueryCallback {
         b2Vec2 point;
         Collider* best = nullptr;

@@ -91,6 +91,7 @@ public:
     void IgnoreCollision(Collider& a, Collider& b);
     bool IsIgnored(const Collider& a, const Collider& b) const;
     // The collider under a world point, nearest to the viewer; inactive objects are skipped.
+    // Tap markers' bodies are placed first: they are not moved by the steps.
     Collider* Pick(Vec2 worldPoint) const;
 
     int BodyCount() const;
@@ -102,11 +103,17 @@ private:
     class Listener;
     class Filter;
 
+    // Bodies of a busy scene, with room to spare.
+    static constexpr size_t kBodiesRoom = 128;
+
+    void PresizeWorld();
     Body* Find(const GameObject& object);
     Body& Ensure(GameObject& object);
     void Rebuild(Body& body);
     void DestroyBody(Body& body);
     void SyncBeforeStep(Body& body);
+    static void Place(Body& body, Vec3 position, float rotation);
+    void PlacePickOnlyBodies() const;
     void SyncAfterStep(Body& body);
     void Dispatch();
     void Deliver(GameObject& receiver, GameObject& other, Collider& own, Collider& otherCollider, bool begin,

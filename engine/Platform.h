@@ -24,6 +24,19 @@ public:
     virtual int Finish() = 0;
 };
 
+// What the last frame shown cost, as far as a backend can tell; a figure it cannot tell is negative.
+struct FrameCosts {
+    // Our own CPU seconds: from the start of the frame (its events) to handing the frame to the
+    // renderer's present, so not what the driver does after that.
+    double ownCpuSeconds = -1;
+    // The whole process's CPU seconds, every thread (a software rasteriser's too), from the start
+    // of the frame before to the start of this one: what a frame costs the device all told.
+    double processCpuSeconds = -1;
+    // Pixels filled over the picture's (plat::FillMeter), where the backend was asked to count.
+    double fills = -1;
+    int drawCalls = -1;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -58,10 +71,10 @@ public:
     // Waits off the processor until an event is queued, at most `seconds`; where the frames are
     // paced from outside (a browser), returns at once.
     virtual void AwaitEvent(double /*seconds*/) {}
-    // Our own CPU seconds for the last frame shown: from the start of the frame (its events) to
-    // handing the frame to the renderer's present, so not what the driver does after that;
-    // negative where no frame was shown.
-    virtual double LastFrameCpuSeconds() const { return -1; }
+    virtual FrameCosts LastFrameCosts() const { return {}; }
+    // Set before the first frame: the backend counts each frame's fills, which costs it a clip of
+    // every triangle it draws.
+    bool countsFills = false;
     // Writes what the window shows as a PNG; false where there is no window.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     // Drives the run to its end and gives its exit status.

@@ -8,7 +8,6 @@ namespace eng {
 
 RetainedLayer::RetainedLayer() {
     seen_.reserve(kSpritesRoom);
-    now_.reserve(kSpritesRoom);
 }
 
 RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
@@ -17,11 +16,30 @@ RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
             placement.scale, placement.rotation,         renderer.Tint(),        renderer.shiftGroup};
 }
 
+bool RetainedLayer::StillAsSeen(const ShapeRenderer& renderer, const Seen& seen) {
+    const GameObject& object = renderer.gameObject();
+    if (seen.renderer != &renderer || seen.objectId != object.Id() || seen.partsVersion != renderer.PartsVersion() ||
+        seen.shiftGroup != renderer.shiftGroup || !(seen.tint == renderer.Tint()))
+        return false;
+    // Scenery mostly stands at the top of the scene, where its own fields are its placement.
+    if (!object.Parent())
+        return object.localPosition == seen.position && object.localRotation == seen.rotation &&
+               object.localScale == seen.scale;
+    const GameObject::Placement placement = object.WorldPlacement();
+    return placement.position == seen.position && placement.rotation == seen.rotation && placement.scale == seen.scale;
+}
+
+bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {
+    if (builds_ == 0 || shown.size() != seen_.size()) return false;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!StillAsSeen(*shown[i], seen_[i])) return false;
+    return true;
+}
+
 void RetainedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
-    now_.clear();
-    for (const ShapeRenderer* renderer : shown) now_.push_back(SeenOf(*renderer));
-    if (now_ == seen_ && builds_ > 0) return;
-    seen_.swap(now_);
+    if (Unchanged(shown)) return;
+    seen_.clear();
+    for (const ShapeRenderer* renderer : shown) seen_.push_back(SeenOf(*renderer));
     Build(list);
 }
 

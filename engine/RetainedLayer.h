@@ -38,9 +38,11 @@ private:
         bool operator==(const Seen&) const = default;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);
+    static bool StillAsSeen(const ShapeRenderer& renderer, const Seen& seen);
+    bool Unchanged(const std::vector<const ShapeRenderer*>& shown) const;
     void Build(DrawList& list);
 
-    std::vector<Seen> seen_, now_;
+    std::vector<Seen> seen_;
     int builds_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -25,6 +26,29 @@ constexpr bool kPooled = false;  // the sanitizer then sees a frame used after i
 constexpr bool kPooled = true;
 #endif
 
+// New frames are cut from one block taken before play, big enough for every routine a whole
+// competition has alive at once many times over, so that the first match of a run allocates no
+// more than the tenth; its pages cost memory only once a frame is cut from them.
+constexpr std::size_t kArenaBytes = 256 * 1024;
+struct Arena {
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+Arena arena;
+
+void ReserveFrames() {
+    if (!kPooled || arena.next) return;
+    arena.next = static_cast<std::byte*>(::operator new(kArenaBytes));
+    arena.end = arena.next + kArenaBytes;
+}
+
+void* NewFrame(std::size_t bytes) {
+    if (static_cast<std::size_t>(arena.end - arena.next) < bytes) return ::operator new(bytes);
+    void* frame = arena.next;
+    arena.next += bytes;
+    return frame;
+}
+
 std::size_t ClassOf(std::size_t size) { return kPooled ? (size + kClassBytes - 1) / kClassBytes - 1 : kClasses; }
 
 }  // namespace
@@ -36,7 +60,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         freeFrames[cls] = frame->next;
         return frame;
     }
-    return ::operator new((cls + 1) * kClassBytes);
+    return NewFrame((cls + 1) * kClassBytes);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) {
@@ -67,7 +91,10 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-Routines::Routines() { entries_.reserve(64); }
+Routines::Routines() {
+    entries_.reserve(kRoutinesRoom);
+    ReserveFrames();
+}
 
 Routines::~Routines() {
     for (auto& entry : entries_)

@@ -58,6 +58,11 @@ using RoutineId = uint32_t;
 // Runs the routines of every component; resumes them between frames.
 class Routines {
 public:
+    // Routines alive at once in a busy scene, with room to spare.
+    static constexpr std::size_t kRoutinesRoom = 128;
+
+    // Also takes the memory that routine frames are cut from, once for the program, before
+    // anything plays.
     Routines();
     ~Routines();
 

@@ -1,33 +1,53 @@
 #include "engine/ShapeRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Object.h"
 
 namespace eng {
 
-void ShapeRenderer::Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points) const {
-    // Placed once for the sprite, not once per point.
-    const GameObject::Placement placement = gameObject().WorldPlacement();
-    const Vec3 scale = placement.scale;
-    const float rotation = placement.rotation;
-    const float lengthScale = std::max(std::abs(scale.x), std::abs(scale.y));
-    const Color tint = Tint();
+ShapeRenderer::Placing ShapeRenderer::PlacingAt(const GameObject::Placement& placement) const {
+    return {placement, std::max(std::abs(placement.scale.x), std::abs(placement.scale.y)), Tint()};
+}
+
+void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
+                          PartReaches reaches) {
+    const GameObject::Placement& placement = placing.placement;
+    const Vec2 at = placement.position.xy();
+    const Vec2 centreReach = placement.Reach(part.offset);
+    if (reaches.centre) *reaches.centre = centreReach;
+    cmd.kind = part.kind;
+    cmd.center = at + centreReach;
+    cmd.size = {part.size.x * std::abs(placement.scale.x), part.size.y * std::abs(placement.scale.y)};
+    cmd.rotation = placement.rotation + part.rotation;
+    cmd.color = part.tinted ? part.color * placing.tint : part.color;
+    cmd.thickness = part.thickness * placing.lengthScale;
+    cmd.corner = part.corner * placing.lengthScale;
+    for (const Vec2& p : part.points) {
+        const Vec2 reach = placement.Reach(p);
+        if (reaches.points) *reaches.points++ = reach;
+        *points++ = at + reach;
+    }
+}
+
+void ShapeRenderer::Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points,
+                         const GameObject::Placement& placement, Reaches* reaches) const {
+    // Placed once for the sprite, not once per part or point.
+    const Placing placing = PlacingAt(placement);
     for (const ShapePart& part : parts) {
         ShapeCmd& cmd = NewWorldShape(items, sortingOrder + part.order);
         items.back().shiftGroup = shiftGroup;
-        cmd.kind = part.kind;
-        cmd.center = placement.Apply(Vec3(part.offset)).xy();
-        cmd.size = {part.size.x * std::abs(scale.x), part.size.y * std::abs(scale.y)};
-        cmd.rotation = rotation + part.rotation;
-        cmd.color = part.tinted ? part.color * tint : part.color;
-        cmd.thickness = part.thickness * lengthScale;
-        cmd.corner = part.corner * lengthScale;
-        if (!part.points.empty()) {
-            cmd.firstPoint = static_cast<uint32_t>(points.size());
-            for (const Vec2& p : part.points) points.push_back(placement.Apply(Vec3(p)).xy());
-            cmd.pointCount = static_cast<uint32_t>(part.points.size());
+        cmd.firstPoint = static_cast<uint32_t>(points.size());
+        cmd.pointCount = static_cast<uint32_t>(part.points.size());
+        points.resize(points.size() + part.points.size());
+        PartReaches partReaches;
+        if (reaches) {
+            partReaches.centre = &reaches->centres.emplace_back();
+            reaches->points.resize(points.size());
+            partReaches.points = reaches->points.data() + cmd.firstPoint;
         }
+        Place(part, placing, cmd, points.data() + cmd.firstPoint, partReaches);
     }
 }
 

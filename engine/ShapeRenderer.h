@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace eng {
 
@@ -28,9 +29,11 @@ public:
     Color color = Color::White();          // sprite tint
     Color materialColor = Color::White();  // material colour, multiplied too
     int sortingOrder = 0;
-    // Large scenery that stays as built: its shapes are kept in the draw list's retained layer
-    // from frame to frame instead of being placed anew each frame. Moving, tinting, showing or
-    // hiding it is noticed; editing its parts is not, so call PartsChanged() after doing so.
+    // Large scenery that stays as built: its shapes are kept in the draw list's retained layer,
+    // which the renderer keeps as triangles, instead of among the sprites that move.
+    // Either way a sprite's shapes are placed again only when it changes: moving, tinting,
+    // showing or hiding it is noticed; editing its parts is not, so call PartsChanged() after
+    // doing so.
     bool retained = false;
     // A sprite in group k > 0 is drawn moved by the group's shift of the frame
     // (Engine::SetGroupShift): scenery that sways as a body stays as built, retained too.
@@ -40,10 +43,39 @@ public:
     void PartsChanged() { ++partsVersion_; }
     uint64_t PartsVersion() const { return partsVersion_; }
     Color Tint() const { return color * materialColor; }
-    // Appends this sprite's shapes, placed in the world, to the frame's list.
-    void Emit(DrawList& list) const { Emit(list.world, list.points); }
-    // The same into any list of world items and the points they refer to.
-    void Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points) const;
+    // Where each placed shape's centre and points lie from the object's position
+    // (GameObject::Placement::Reach): kept, they place a sprite moved without turning, growing or
+    // changing its look by adding its new position alone.
+    struct Reaches {
+        std::vector<Vec2> centres, points;  // one per shape, one per point, as emitted
+    };
+
+    // Appends this sprite's shapes, placed in the world, to a list of world items and the points
+    // they refer to.
+    void Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points) const {
+        Emit(items, points, gameObject().WorldPlacement());
+    }
+    // The same for the object's placement worked out already, with the shapes' reaches if asked.
+    void Emit(std::vector<WorldItem>& items, std::vector<Vec2>& points, const GameObject::Placement& placement,
+              Reaches* reaches = nullptr) const;
+
+    // What placing each of this sprite's parts takes from the sprite.
+    struct Placing {
+        GameObject::Placement placement;
+        float lengthScale = 1;
+        Color tint;
+    };
+    Placing PlacingAt(const GameObject::Placement& placement) const;
+    // Where one part's centre and points lie from the object's position; either may be left out.
+    struct PartReaches {
+        Vec2* centre = nullptr;
+        Vec2* points = nullptr;  // room for the part's points
+    };
+    // Part `part` of a sprite placed in the world: into `cmd` and its points from `points` on
+    // (room for part.points.size()), with their reaches if asked; cmd's drawing order and point
+    // range are left to the caller.
+    static void Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
+                      PartReaches reaches);
 
 private:
     uint64_t partsVersion_ = 0;

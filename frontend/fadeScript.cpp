@@ -26,6 +26,6 @@ void fadeScript::OnGUI() {
     alpha = eng::Clamp01(alpha + fadeSpeed * static_cast<float>(fadeDir) * engine().time.DeltaTime());
     gui.color = gui.color.WithAlpha(alpha);
     gui.depth = drawDepth;
-    gui.DrawTexture({0, 0, engine().input.ScreenWidth(), engine().input.ScreenHeight()}, fadeOutTexture);
+    gui.DrawOverScreen(fadeOutTexture);
     if (isFadeIn && alpha <= 0) engine().Destroy(gameObject());
 }

@@ -14,8 +14,10 @@ void RunnerKit::Start() {
     eng::GameObject* trimObject = runner.FindChild(kTrim);
     Tint(trimObject, trim);
     auto* trimArt = trimObject ? trimObject->GetComponent<eng::ShapeRenderer>() : nullptr;
-    if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, grass))
+    if (trimArt && trimArt->parts.size() > kEdgePart && !KitColours::MeltsInto(shirt, grass)) {
         trimArt->parts.erase(trimArt->parts.begin() + kEdgePart);
+        trimArt->PartsChanged();
+    }
     for (const char* foot : {"foot1", "foot2"}) Tint(runner.FindChild(foot), trim);
     const eng::Color sleeves = shirt.ToColor().WithAlpha(1);
     for (const char* sleeve : {"hand1/sleeve", "hand2/sleeve"}) Tint(runner.FindChild(sleeve), sleeves);

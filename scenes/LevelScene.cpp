@@ -87,7 +87,7 @@ GameManager& BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
     object.localPosition = {0, 0, -20};
     auto& camera = object.AddComponent<eng::Camera>();
-    camera.background = {0.16f, 0.36f, 0.17f, 1};
+    camera.background = kStadiumGround;
     auto& controller = object.AddComponent<GameManager>();
     auto& hud = object.AddComponent<MatchHud>();
     hud.customSkin = &CustomSkin();

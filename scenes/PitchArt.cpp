@@ -18,7 +18,6 @@ using eng::ShapePart;
 using eng::Vec2;
 using namespace pitch;
 
-const Color kSurround{0.13f, 0.3f, 0.15f, 1};
 const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
 const Color kConcrete{0.3f, 0.33f, 0.38f, 1};
 const Color kConcreteDark{0.22f, 0.24f, 0.29f, 1};
@@ -55,12 +54,15 @@ ShapePart Bar(Vec2 centre, Vec2 size, Color color, int order = 0) {
 }
 
 void AddStripes(eng::ShapeRenderer& art) {
-    // Mowing stripes run across the pitch, twelve between the dead-ball lines.
+    // Mowing stripes run across the pitch, twelve between the dead-ball lines; the in-goals are
+    // laid over their ends, so the stripes stop a little past the try lines, beneath the in-goals.
     constexpr int kStripes = 12;
+    constexpr float kUnderInGoal = 0.1f;
     const float length = 2 * kDeadBallY / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        const float y = -kDeadBallY + length * (i + 0.5f);
-        art.Add(Bar({0, y}, {2 * kHalfWidth, length}, i % 2 ? kGrassDark : kGrassLight, 1));
+        const float from = std::max(-kDeadBallY + length * i, -kTryLineY - kUnderInGoal);
+        const float to = std::min(-kDeadBallY + length * (i + 1), kTryLineY + kUnderInGoal);
+        art.Add(Bar({0, (from + to) * 0.5f}, {2 * kHalfWidth, to - from}, i % 2 ? kGrassDark : kGrassLight, 1));
     }
     // The in-goals are mown across the other way and a shade darker.
     for (int end : {-1, 1}) {
@@ -146,13 +148,23 @@ void AddFan(eng::ShapeRenderer& art, const Stand& stand, float along, float out,
 }
 
 // The lower tier: rows of seats climbing from the pitch, filled with the crowd.
+// The rows are bare concrete and dark concrete in turn. A bare row reaches a little under its
+// dark neighbours, which lie over its edges as they would over one slab beneath them all, and
+// the first and last reach past the tier as that slab did; beneath a dark row nothing is drawn.
 void AddLowerTier(eng::ShapeRenderer& art, const Stand& stand) {
+    constexpr float kUnderNeighbour = 0.1f, kPastTier = 0.15f;
     const float top = stand.from + kStandRows * kRowDepth;
-    art.Add(Bar(stand.At(0, (stand.from + top) * 0.5f), stand.Size(2 * stand.halfLength, top - stand.from + 0.3f),
-                kConcrete, 1));
+    const auto concrete = [&](float from, float to) {
+        art.Add(Bar(stand.At(0, (from + to) * 0.5f), stand.Size(2 * stand.halfLength, to - from), kConcrete, 1));
+    };
+    concrete(top - kUnderNeighbour, top + kPastTier);  // beneath the concourse's edge
     for (int row = 0; row < kStandRows; ++row) {
         const float out = stand.from + (row + 0.5f) * kRowDepth;
-        if (row % 2) art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kRowDepth), kConcreteDark, 2));
+        const float rowStart = stand.from + row * kRowDepth;
+        if (row % 2)
+            art.Add(Bar(stand.At(0, out), stand.Size(2 * stand.halfLength, kRowDepth), kConcreteDark, 2));
+        else
+            concrete(rowStart - (row == 0 ? kPastTier : kUnderNeighbour), rowStart + kRowDepth + kUnderNeighbour);
         const float stagger = (row % 2) * 0.31f;
         for (float along = -stand.halfLength + 0.2f + stagger; along < stand.halfLength; along += 0.62f) {
             const uint32_t seat = stand.Seat(row, along);
@@ -230,7 +242,6 @@ void BuildPitch(eng::Engine& engine) {
     auto& art = ground.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = -100;
     art.retained = true;  // the ground never changes: drawn from the kept layer
-    art.Add(Bar({0, 0}, {2 * kRoofReach, 2 * kRoofReach}, kSurround));
     AddStripes(art);
     AddMarkings(art);
     AddBoards(art);

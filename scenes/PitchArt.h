@@ -17,6 +17,9 @@ inline constexpr eng::Color kGrassLight{0.27f, 0.58f, 0.25f, 1};
 inline constexpr eng::Color kGrassDark{0.23f, 0.52f, 0.22f, 1};
 // The grass as it reads at a glance, between its stripes.
 inline constexpr eng::Color kGrass{0.25f, 0.55f, 0.235f, 1};
+// The ground round the pitch, under the boards and the stands: what the camera clears the
+// picture to, so that no layer is drawn for it.
+inline constexpr eng::Color kStadiumGround{0.13f, 0.3f, 0.15f, 1};
 
 void BuildPitch(eng::Engine& engine);
 // One end's posts: an H whose uprights rise towards the viewer and lean out past the dead-ball

@@ -34,7 +34,6 @@ constexpr float kDeadBall = kTryLine + kInGoalDepth;
 constexpr float kBoardBottom = -kDeadBall;
 constexpr float kLine = 0.1f;  // chalk a little bolder than the pitch's, for the board's small size
 
-const Color kNight{0.06f, 0.22f, 0.12f, 1};
 const Color kStripe{1, 1, 1, 0.035f};
 const Color kRim{0.03f, 0.1f, 0.06f, 0.9f};
 const Color kInGoal{0.2f, 0.45f, 0.22f, 1};
@@ -255,7 +254,7 @@ constexpr const char* kPictureNames[kTipCount] = {"tac1", "tac2", "tac3", "tac4"
 void BuildBackdrop(eng::Engine& engine) {
     auto& art = AddArt(engine, "Backdrop", {0, 0, 0}, kBackdropOrder);
     constexpr float kDepth = 2.4f, kTop = 26, kBottom = -34, kWidth = 60;
-    art.Add(Box({0, (kTop + kBottom) * 0.5f}, {kWidth, kTop - kBottom}, kNight, 0));
+    // The night beneath the stripes is the camera's clear colour, so no layer is drawn for it.
     for (float y = kBottom; y < kTop; y += 2 * kDepth) art.Add(Box({0, y + kDepth * 0.5f}, {kWidth, kDepth}, kStripe, 1));
 }
 

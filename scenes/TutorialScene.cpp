@@ -65,7 +65,7 @@ Color ToColor(eng::Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, 1
 void BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
     object.localPosition = {0, 0, -20};
-    object.AddComponent<eng::Camera>().background = {0.16f, 0.36f, 0.17f, 1};
+    object.AddComponent<eng::Camera>().background = kStadiumGround;
     // The lessons pause when the app goes into the background; they have no pause button.
     auto& pause = object.AddComponent<PauseOverlay>();
     pause.skin = &PauseSkin();

@@ -1,6 +1,7 @@
 // Keeps one SDL texture per font atlas page and uploads what the font rasterised since the last frame.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     void Sync();
     // Null if the page's texture could not be made.
     SDL_Texture* Page(int index) const;
+    bool IsPage(const SDL_Texture* texture) const {
+        return texture && std::find(textures_.begin(), textures_.end(), texture) != textures_.end();
+    }
 
 private:
     void Upload(int page, const PixelRect& area);

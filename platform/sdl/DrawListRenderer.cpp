@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <limits>
 #include <optional>
 
@@ -121,13 +122,14 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShap
 void DrawListRenderer::Draw(const eng::DrawList& list) {
     // World shapes are made for a camera at the origin, then moved by the camera's pan; a group
     // moved by d in the world is panned as if the camera had moved by -d.
-    const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     pans_.fill(ViewMapping::Pan(list.cameraCenter, list.cameraSize, list.screenSize));
     for (size_t group = 1; group < list.groupShifts.size(); ++group)
         pans_[group] = ViewMapping::Pan(list.cameraCenter - list.groupShifts[group], list.cameraSize, list.screenSize);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const eng::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    fills_.Begin(output);
+    drawCalls_ = 0;
     shapes_.BeginFrame();
     retained_.Prepare(list, output, shapes_);
     // New sprites go into the atlas before anything of the frame is drawn: switching targets
@@ -136,6 +138,33 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     const SDL_Color clear = ToSdlColor(list.clearColor.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+    // A screen layer that hides the whole picture hides everything beneath it, which is not drawn.
+    const std::optional<size_t> cover = TopCover(list);
+    if (!cover) DrawWorld(list, output);
+    DrawScreen(list, cover.value_or(0));
+    Flush();
+}
+
+std::optional<size_t> DrawListRenderer::TopCover(const eng::DrawList& list) {
+    for (size_t i = list.screen.size(); i-- > 0;) {
+        const eng::ScreenItem& item = list.screen[i];
+        if (item.kind != eng::ScreenItem::Kind::Shape) continue;
+        const eng::ShapeCmd& shape = item.shape;
+        if (shape.kind != eng::ShapeKind::RoundedRect || shape.thickness != 0 || shape.rotation != 0 ||
+            ToSdlColor(shape.color).a != 255)
+            continue;
+        // Its rounded corners and the fade across its edges lie wholly beyond the picture.
+        const float margin = shape.corner + 1;
+        const eng::Vec2 low = shape.center - shape.size * 0.5f, high = shape.center + shape.size * 0.5f;
+        if (low.x + margin <= 0 && low.y + margin <= 0 && high.x - margin >= list.screenSize.x &&
+            high.y - margin >= list.screenSize.y)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
+    const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
         VisibleWorld(ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize), output);
@@ -151,23 +180,27 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     for (const eng::WorldItem& item : list.world) {
         for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
         const eng::Vec2 move = item.shiftGroup < list.groupShifts.size() ? list.groupShifts[item.shiftGroup] : eng::Vec2{};
-        if (!ReachOf(item.shape, list.points, fringe).Moved(move).Overlaps(view)) continue;
+        if (!ReachOf(item.shape, list.worldPoints, fringe).Moved(move).Overlaps(view)) continue;
         Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
-        shapes_.Add(item.shape, list.points, world, list.screenSize, mesh_);
+        shapes_.Add(item.shape, list.worldPoints, world, list.screenSize, mesh_);
         mesh_.Shift(first, pans_[item.shiftGroup]);
     }
     for (; next < list.retained.size(); ++next) appendRetained(next);
+}
+
+void DrawListRenderer::DrawScreen(const eng::DrawList& list, size_t first) {
     const ViewMapping screen = ViewMapping::Screen();
-    for (const eng::ScreenItem& item : list.screen) {
+    for (size_t i = first; i < list.screen.size(); ++i) {
+        const eng::ScreenItem& item = list.screen[i];
         if (item.kind == eng::ScreenItem::Kind::Text) {
             DrawText(item.text, list);
             continue;
         }
-        Use(nullptr);
+        if (ToSdlColor(item.shape.color).a == 0) continue;  // draws nothing
+        UseForSolids();
         tessellator_.Add(item.shape, list.points, screen, mesh_);
     }
-    Flush();
 }
 
 void DrawListRenderer::DrawText(const eng::TextCmd& cmd, const eng::DrawList& list) {
@@ -250,12 +283,12 @@ void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const
     shape.kind = eng::ShapeKind::Polygon;
     shape.color = cmd.color;
     shape.pointCount = static_cast<uint32_t>(pointer.size());
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(shape, pointer, ViewMapping::Screen(), mesh_);
 }
 
 void DrawListRenderer::AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list) {
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(shape, list.points, ViewMapping::Screen(), mesh_);
 }
 
@@ -273,6 +306,12 @@ void DrawListRenderer::AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Ve
     mesh_.AddQuad(a, b, c, e);
 }
 
+void DrawListRenderer::UseForSolids() {
+    // A glyph page or the sprite atlas in use draws solid shapes too, by its solid corner.
+    const bool solidCorner = atlas_.IsPage(meshTexture_) || (meshTexture_ && meshTexture_ == shapes_.WorldTexture());
+    if (!solidCorner) Use(nullptr);
+}
+
 void DrawListRenderer::Use(SDL_Texture* texture) {
     if (texture == meshTexture_) return;
     Flush();
@@ -281,9 +320,12 @@ void DrawListRenderer::Use(SDL_Texture* texture) {
 
 void DrawListRenderer::Flush() {
     if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
-    if (!mesh_.Empty())
+    if (!mesh_.Empty()) {
+        if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
+        ++drawCalls_;
         SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                            mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    }
     mesh_.Clear();
 }
 
@@ -298,7 +340,7 @@ void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& l
     plate.size = {ink.width + 2 * padX, ink.height + 2 * padY};
     plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
     plate.color = cmd.plate;
-    Use(nullptr);
+    UseForSolids();
     tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
 }
 

@@ -1,12 +1,14 @@
 // Draws one frame's draw list with SDL_Renderer: world shapes under the camera, then GUI shapes and text on top.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL_render.h>
 
 #include "engine/DrawList.h"
 #include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/FillMeter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/RetainedMesh.h"
@@ -38,8 +40,20 @@ public:
     long SpriteQuads() const { return shapes_.SpriteQuads(); }
     // The renderer dropped what its target textures held.
     void TargetsLost() { shapes_.ResetSprites(); }
+    // Whether the frames drawn from now on have their fills measured (FillMeter), which costs a
+    // clip of every triangle: for measuring runs only.
+    void CountFills(bool counts) { countsFills_ = counts; }
+    // The last frame's pixels filled over the picture's, if counted, and its draw calls.
+    double LastFills() const { return fills_.Fills(); }
+    int LastDrawCalls() const { return drawCalls_; }
 
 private:
+    // The last screen shape, in drawing order, that hides the whole picture: opaque, upright and
+    // reaching past every edge by its corners and its edge's fade.
+    static std::optional<size_t> TopCover(const eng::DrawList& list);
+    void DrawWorld(const eng::DrawList& list, eng::Vec2 output);
+    // The screen items from list.screen[first] on.
+    void DrawScreen(const eng::DrawList& list, size_t first);
     void DrawText(const eng::TextCmd& cmd, const eng::DrawList& list);
     // The chips under the tinted runs of the text just laid out, and the ring round its marked
     // line, all before any glyph.
@@ -49,6 +63,9 @@ private:
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
+    // For untextured screen triangles: the glyph page or sprite atlas of the batch going on,
+    // whose solid corner they take, or none.
+    void UseForSolids();
     void Flush();
     // A see-through rounded backing round the ink of the text just laid out.
     void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
@@ -61,6 +78,9 @@ private:
     RetainedMesh retained_;
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
+    FillMeter fills_;
+    bool countsFills_ = false;
+    int drawCalls_ = 0;
     std::vector<GlyphQuad> quads_;
     // This frame's pan of each shift group, in pixels: for every group a byte can name.
     std::array<eng::Vec2, 256> pans_{};

@@ -360,8 +360,12 @@ void Font::AddPage() {
     AtlasPage& page = pages_.emplace_back();
     page.width = page.height = kPageSize;
     page.pixels.assign(size_t(kPageSize) * kPageSize, 0);
+    for (int y = 0; y < kSolidCorner; ++y)
+        std::fill_n(page.pixels.begin() + y * kPageSize, kSolidCorner, uint8_t{255});
+    page.dirty = {0, 0, kSolidCorner, kSolidCorner};
+    ++page.version;
     shelves_.emplace_back();
-    shelvesBottom_.push_back(0);
+    shelvesBottom_.push_back(kSolidCorner + kPadding);
 }
 
 }  // namespace plat

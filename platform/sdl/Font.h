@@ -54,6 +54,10 @@ public:
     static constexpr int kMinPixelSize = 1;
     static constexpr int kMaxPixelSize = 256;
     static constexpr int kPageSize = 1024;
+    // Every page's top-left corner is fully covered, this many pixels square, far wider than a
+    // filter's reach: untextured triangles (texture coordinates 0, 0) drawn with a page look as
+    // they do without it, so shapes and text go to the renderer in one batch.
+    static constexpr int kSolidCorner = 4;
 
     // Reads and checks the file; on failure writes one error line to the log and returns null.
     static std::unique_ptr<Font> Load(const std::string& path);

@@ -25,18 +25,35 @@ namespace eng {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
+double ClockSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+#endif
+
 // This thread's processor time, so that the audio thread's mixing is not counted. A browser keeps
 // no such clock (it reads as zero there); the page runs the frame on one thread, so the time
 // that passes from the frame's start to its hand-over is its cost.
 double ThreadCpuSeconds() {
 #if defined(CLOCK_THREAD_CPUTIME_ID) && !defined(__EMSCRIPTEN__)
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 #else
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 #endif
 }
+
+// Every thread's processor time, the driver's included; negative where there is no such clock.
+double ProcessCpuSeconds() {
+#if defined(CLOCK_PROCESS_CPUTIME_ID) && !defined(__EMSCRIPTEN__)
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+#else
+    return -1;
+#endif
+}
+
+constexpr long kFramesPerFillCount = 4;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -159,6 +176,12 @@ void SdlPlatform::OpenAudio() {
 bool SdlPlatform::PumpEvents(Engine& engine) {
     frameStartCpuSeconds_ = ThreadCpuSeconds();
     hadNews_ = false;
+    const double processSeconds = ProcessCpuSeconds();
+    // A frame whose fills were counted paid for the counting too.
+    const bool counted = lastCosts_.fills >= 0;
+    if (frameStartProcessSeconds_ >= 0 && processSeconds >= 0)
+        lastCosts_.processCpuSeconds = counted ? -1 : processSeconds - frameStartProcessSeconds_;
+    frameStartProcessSeconds_ = processSeconds;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     UpdateScreen();
@@ -317,8 +340,14 @@ float SdlPlatform::FrameSeconds() {
 void SdlPlatform::Present(const DrawList& list) {
     lastFrame_ = &list;
     if (!minimised_) {
+        // Fills are counted on one frame in a few, whose processor times are then left out.
+        const bool counting = countsFills && ++framesPresented_ % kFramesPerFillCount == 0;
+        drawer_->CountFills(counting);
         drawer_->Draw(list);
-        lastFrameCpuSeconds_ = ThreadCpuSeconds() - frameStartCpuSeconds_;
+        const double ownSeconds = ThreadCpuSeconds() - frameStartCpuSeconds_;
+        lastCosts_.ownCpuSeconds = counting ? -1 : ownSeconds;
+        lastCosts_.fills = counting ? drawer_->LastFills() : -1;
+        lastCosts_.drawCalls = drawer_->LastDrawCalls();
         SDL_RenderPresent(renderer_);
 #ifdef __EMSCRIPTEN__
         plat::browser::FramePresented();

@@ -50,7 +50,7 @@ public:
     void AwaitEvent(double seconds) override;
     RuntimePlatform Kind() const override { return kind_; }
     bool SaveScreenshot(const std::string& path) override;
-    double LastFrameCpuSeconds() const override { return lastFrameCpuSeconds_; }
+    FrameCosts LastFrameCosts() const override { return lastCosts_; }
     int Run(FrameLoop& loop) override;
     void FilesWritten() override;
     void OfferScreenDescription(std::function<std::string()> describe) override;
@@ -84,7 +84,9 @@ private:
     std::optional<uint64_t> lastFrameTicks_;  // empty at start and after a pause
     uint64_t lastPresentTicks_ = 0;
     double frameStartCpuSeconds_ = 0;
-    double lastFrameCpuSeconds_ = -1;
+    double frameStartProcessSeconds_ = -1;
+    FrameCosts lastCosts_;
+    long framesPresented_ = 0;
     bool inBackground_ = false;
     bool minimised_ = false;
     bool backgroundSpell_ = false;  // one began since the game last asked

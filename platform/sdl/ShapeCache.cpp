@@ -1,8 +1,10 @@
 #include "platform/sdl/ShapeCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 namespace plat {
 
@@ -13,6 +15,19 @@ namespace {
 // half a pixel more; two texels of clear space keep filtering off the cell's edge.
 constexpr float kCurveBulge = 1.06f;
 constexpr float kSpriteMargin = 2.5f;
+constexpr float kFringe = 0.5f;       // the fade past a shape's edge
+constexpr float kFilterReach = 1;     // texels a filtered sample reads beyond its own
+
+// Corners, in halves of the covered extent, round a cell's middle: an octagon whose sides touch
+// the ellipse within it (x + y reaches the square root of two), and a rectangle.
+constexpr float kCut = 0.41421356f;  // the square root of two, less one
+constexpr eng::Vec2 kOctagon[8] = {{-kCut, -1}, {kCut, -1}, {1, -kCut}, {1, kCut},
+                                   {kCut, 1},   {-kCut, 1}, {-1, kCut}, {-1, -kCut}};
+constexpr eng::Vec2 kRectangle[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+bool IsRound(eng::ShapeKind kind) {
+    return kind == eng::ShapeKind::Circle || kind == eng::ShapeKind::Ellipse || kind == eng::ShapeKind::Ring;
+}
 
 // Room for the curved shapes of a few busy frames; when it runs out the cache starts afresh.
 constexpr size_t kKeptVertices = 1 << 16, kKeptIndices = 1 << 18;
@@ -154,15 +169,27 @@ bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, 
     const eng::Vec2 middle = view.ToPixels(shape.center);
     const SDL_Color color = ToSdlColor(shape.color);
     const float texel = 1.f / static_cast<float>(SpriteAtlas::kSize);
-    constexpr eng::Vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    int corners[4];
-    for (int i = 0; i < 4; ++i) {
-        const eng::Vec2 reach{kCorners[i].x * slot.half.x, kCorners[i].y * slot.half.y};
+    // Only the texels the ink reaches, and those filtering reads beside them, are covered: the
+    // rest of the cell is clear and would only be filled for nothing. A curve's cell is covered
+    // by an octagon about its ink, a rounded rectangle's by a rectangle.
+    const eng::Vec2 half = InkHalf(look, slot.half);
+    const std::span<const eng::Vec2> outline =
+        IsRound(shape.kind) ? std::span<const eng::Vec2>(kOctagon) : std::span<const eng::Vec2>(kRectangle);
+    const int first = static_cast<int>(out.vertices.size());
+    for (const eng::Vec2 corner : outline) {
+        const eng::Vec2 reach{corner.x * half.x, corner.y * half.y};
         const eng::Vec2 uv = (slot.corner + slot.half + reach) * texel;
-        corners[i] = out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
+        out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
     }
-    out.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) out.AddTriangle(first, first + i, first + i + 1);
     return true;
+}
+
+eng::Vec2 ShapeCache::InkHalf(const SpriteLook& look, eng::Vec2 cellHalf) {
+    const auto reach = [](int32_t steps, float cell) {
+        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * kCurveBulge + kFringe + kFilterReach, cell);
+    };
+    return {reach(look.width, cellHalf.x), reach(look.height, cellHalf.y)};
 }
 
 ShapeCache::SpriteLook ShapeCache::SpriteLookOf(const eng::ShapeCmd& shape, float scale) {

@@ -114,6 +114,8 @@ private:
     std::optional<SpriteLook> SpriteFor(const eng::ShapeCmd& shape, float scale) const;
     // Half the cell a look's sprite takes, its clear margin included.
     static eng::Vec2 CellHalf(const SpriteLook& look);
+    // Half the extent of a cell that its ink and the texels filtering reads beside it reach.
+    static eng::Vec2 InkHalf(const SpriteLook& look, eng::Vec2 cellHalf);
     // The shape's full width and height in its own frame, in world units.
     static float Across(const eng::ShapeCmd& shape);
     static float Along(const eng::ShapeCmd& shape);

@@ -272,16 +272,42 @@ TEST_F(Physics, PickFindsAPickOnlyColliderWhereItsScaledShapeLiesAndFollowsItsRu
         collider->offset = c.offset;
         collider->pickOnly = true;
         Frames(2);
-        for (const Vec2 from : {Vec2{3, -2}, Vec2{-4, 5}}) {
+        for (const Vec2 from : {Vec2{3, -2}, Vec2{-4, 5}, Vec2{1, 1}}) {
             runner.SetPosition(Vec3(from));
-            Frames(2);  // a step or more: where a body would have followed it
-            EXPECT_EQ(engine.physics.Pick(from + c.inside), collider) << c.name << " at " << from.x;
-            EXPECT_EQ(engine.physics.Pick(from + c.outside), nullptr) << c.name << " at " << from.x;
+            // At once, as a tap in the same frame sees it, and after a step or more.
+            for (int frames : {0, 2}) {
+                Frames(frames);
+                EXPECT_EQ(engine.physics.Pick(from + c.inside), collider) << c.name << " at " << from.x;
+                EXPECT_EQ(engine.physics.Pick(from + c.outside), nullptr) << c.name << " at " << from.x;
+            }
         }
         engine.Destroy(runner);
         Frames(1);
         EXPECT_EQ(engine.physics.Pick(Vec2{-4, 5} + c.inside), nullptr) << c.name << ": gone with its runner";
     }
+}
+
+// The body of a collider that only taps look for sits in the world's broad phase with the rest;
+// the steps leave it where the last pick placed it however its runner goes.
+TEST_F(Physics, StepsLeaveATapMarkersBodyWhereTheLastPickPlacedIt) {
+    auto& runner = Body("runner", "Player", {0, 0}, true);
+    auto& marker = engine.CreateObject("marker", "marker", &runner);
+    auto& circle = marker.AddComponent<eng::CircleCollider>();
+    circle.pickOnly = true;
+    Frames(1);
+    const auto markerBody = [&]() -> b2Body* {
+        for (b2Body* body = engine.physics.World().GetBodyList(); body; body = body->GetNext())
+            if (body->GetFixtureList() && body->GetFixtureList()->GetUserData().pointer == reinterpret_cast<uintptr_t>(&circle))
+                return body;
+        return nullptr;
+    };
+    ASSERT_NE(markerBody(), nullptr);
+    Rigid(runner).SetVelocity({3, 0});
+    Frames(30);
+    ASSERT_GT(runner.Position().x, 1);
+    EXPECT_FLOAT_EQ(markerBody()->GetPosition().x, 0);
+    EXPECT_EQ(engine.physics.Pick(runner.Position().xy()), &circle);
+    EXPECT_FLOAT_EQ(markerBody()->GetPosition().x, runner.Position().x);
 }
 
 TEST_F(Physics, PickChoosesTheNearestOfPickOnlyAndOrdinaryCollidersAndSkipsHiddenOrDisabledOnes) {

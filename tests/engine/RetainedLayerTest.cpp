@@ -60,7 +60,7 @@ struct Scene {
         for (const WorldItem& item : list.world) {
             for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next)
                 add(list.retained[next], list.retainedPoints);
-            add(item, list.points);
+            add(item, list.worldPoints);
         }
         for (; next < list.retained.size(); ++next) add(list.retained[next], list.retainedPoints);
         return drawn;

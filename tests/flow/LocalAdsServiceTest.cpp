@@ -21,7 +21,7 @@ protected:
         auto ad = service.CreateInterstitial("unit");
         auto record = [this](const char* name) {
             return [this, name](eng::InterstitialAd&, const eng::AdEventArgs& args) {
-                events.push_back(std::string(name) + ":" + args.message);
+                events.push_back(std::string(name) + ":" + std::string(args.message));
             };
         };
         ad->OnAdLoaded = record("loaded");

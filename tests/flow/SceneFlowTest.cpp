@@ -166,7 +166,9 @@ TEST_F(FaderTest, TheFadeDarkensTheWholeScreenAndGoesWithTheOldScene) {
     for (const eng::ScreenItem& item : engine.Frame().screen)
         if (item.depth == overlay->drawDepth) top = &item;
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->shape.size, eng::Vec2(540, 960));
+    // It reaches every edge of the 540 x 960 screen.
+    const eng::Vec2 low = top->shape.center - top->shape.size * 0.5f, high = top->shape.center + top->shape.size * 0.5f;
+    EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= 540 && high.y >= 960) << low.x << "," << low.y << " " << high.x << "," << high.y;
     EXPECT_NEAR(top->shape.color.a, 0.5f, 0.02f);
     UntilSceneChange(2);
     Frame();

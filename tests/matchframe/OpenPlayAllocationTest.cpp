@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint64_t kSeed = 5;
+constexpr uint64_t kSeed = 3;  // a stretch with every event the checks below ask for
 constexpr int kWarmUpFrames = testsupport::FramesIn(20);   // the scene's lists and contacts reach their working size
 constexpr int kStretchFrames = testsupport::FramesIn(80);  // frames of open play looked at
 

@@ -47,7 +47,7 @@ TEST_P(OffscreenDrawingTest, AShapeIsOneColourInsideItsEdge) {
     list.screenSize = {kWidth, kHeight};
     list.clearColor = ground;
     list.AddScreenShape(0, {.kind = c.kind, .center = c.center, .size = c.size, .color = fill, .corner = c.corner});
-    list.Sort();
+    list.SortScreen();
     const std::vector<uint8_t> pixels = plat::DrawOffscreen(list, *font, kWidth, kHeight);
     ASSERT_EQ(pixels.size(), size_t{kWidth * kHeight * 3});
 

@@ -1,4 +1,4 @@
-// Small curved world shapes as quads of a sprite atlas: one sprite serves every colour and turn of
+// Small curved world shapes as sprites of an atlas: one sprite serves every colour and turn of
 // a look, a look is a sprite only once it has lasted a few frames, larger shapes stay triangles,
 // a full atlas makes room only now and then, and a match frame drawn from sprites looks as it
 // does from triangles.
@@ -34,10 +34,13 @@ constexpr Vec2 kScreen{540, 960};
 
 const ShapeCmd kFan{.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0.9f, 0.2f, 0.2f, 1}};
 
-// The atlas cell a queued quad shows: its texture coordinates' corners.
+// A round look's sprite: an octagon about its ink, as six triangles.
+constexpr size_t kSpriteCorners = 8, kRoundSprite = 6 * 3;
+
+// The part of the atlas a queued sprite shows: its texture coordinates' bounds.
 std::pair<Vec2, Vec2> CellOf(const Mesh& mesh, size_t firstVertex) {
     Vec2 low{1, 1}, high{0, 0};
-    for (size_t v = firstVertex; v < firstVertex + 4; ++v) {
+    for (size_t v = firstVertex; v < firstVertex + kSpriteCorners; ++v) {
         const SDL_FPoint uv = mesh.vertices[v].tex_coord;
         low = {std::min(low.x, uv.x), std::min(low.y, uv.y)};
         high = {std::max(high.x, uv.x), std::max(high.y, uv.y)};
@@ -70,14 +73,15 @@ TEST_F(SpriteCache, OneSpriteServesEveryColourAndTurnOfALook) {
         fan.color.g = turn / 360;
         fan.center = {turn / 50, -turn / 70};
         const size_t first = out.vertices.size();
-        EXPECT_EQ(Queue(fan), 6u) << "turned " << turn;
+        EXPECT_EQ(Queue(fan), kRoundSprite) << "turned " << turn;
         cells.insert({CellOf(out, first).first.x, CellOf(out, first).first.y});
-        // The quad is the cell's size on the screen, centred on the shape, whatever its turn.
+        // The sprite is centred on the shape, whatever its turn.
         Vec2 middle;
-        for (size_t v = first; v < first + 4; ++v) middle = middle + Vec2{out.vertices[v].position.x, out.vertices[v].position.y};
+        for (size_t v = first; v < first + kSpriteCorners; ++v)
+            middle = middle + Vec2{out.vertices[v].position.x, out.vertices[v].position.y};
         const Vec2 centre = view.ToPixels(fan.center);
-        EXPECT_NEAR(middle.x / 4, centre.x, 1e-3f);
-        EXPECT_NEAR(middle.y / 4, centre.y, 1e-3f);
+        EXPECT_NEAR(middle.x / kSpriteCorners, centre.x, 1e-3f);
+        EXPECT_NEAR(middle.y / kSpriteCorners, centre.y, 1e-3f);
         EXPECT_EQ(out.vertices[first].color.g, plat::ToSdlColor(fan.color).g);
         // The cell's top edge runs along the shape's own x axis, turned counter-clockwise.
         const SDL_FPoint a = out.vertices[first].position, b = out.vertices[first + 1].position;
@@ -93,7 +97,7 @@ TEST_F(SpriteCache, OneSpriteServesEveryColourAndTurnOfALook) {
     outlined.thickness = 0.03f;
     for (const ShapeCmd& other : {wider, outlined}) {
         const size_t first = out.vertices.size();
-        EXPECT_EQ(Queue(other), 6u);
+        EXPECT_EQ(Queue(other), kRoundSprite);
         cells.insert({CellOf(out, first).first.x, CellOf(out, first).first.y});
     }
     EXPECT_EQ(cells.size(), 3u);
@@ -103,31 +107,31 @@ TEST_F(SpriteCache, ALookBecomesASpriteOnceMetInAFewFramesAndCommitted) {
     // It settles in the last of these frames, and is drawn into the atlas before the next.
     for (int frame = 1; frame <= ShapeCache::kFramesBeforeSprite; ++frame) {
         cache.BeginFrame();
-        EXPECT_GT(Queue(kFan, true), 6u) << "frame " << frame;
-        EXPECT_GT(Queue(kFan, true), 6u) << "met twice in frame " << frame;
+        EXPECT_GT(Queue(kFan, true), kRoundSprite) << "frame " << frame;
+        EXPECT_GT(Queue(kFan, true), kRoundSprite) << "met twice in frame " << frame;
     }
     cache.BeginFrame();
-    EXPECT_GT(Queue(kFan, true), 6u) << "not in the atlas yet";
+    EXPECT_GT(Queue(kFan, true), kRoundSprite) << "not in the atlas yet";
     cache.CommitSprites();
-    EXPECT_EQ(Queue(kFan, true), 6u);
+    EXPECT_EQ(Queue(kFan, true), kRoundSprite);
     // A sprite settled in play waits for the next commit due, a set number of frames after the last.
     ShapeCmd another = kFan;
     another.size.x *= 2;
     for (int frame = 1; frame < ShapeCache::kFramesBetweenCommits; ++frame) {
         cache.BeginFrame();
         cache.CommitSprites();
-        EXPECT_GT(Queue(another, true), 6u) << "frame " << frame;
+        EXPECT_GT(Queue(another, true), kRoundSprite) << "frame " << frame;
     }
     cache.BeginFrame();
     cache.CommitSprites();
-    EXPECT_EQ(Queue(another, true), 6u);
+    EXPECT_EQ(Queue(another, true), kRoundSprite);
     // A shape that grows every frame never settles into a sprite of its own.
     ShapeCmd growing = kFan;
     for (int frame = 0; frame < 30; ++frame) {
         cache.BeginFrame();
         cache.CommitSprites();
         growing.size = growing.size * 1.05f;
-        EXPECT_GT(Queue(growing, true), 6u) << "frame " << frame;
+        EXPECT_GT(Queue(growing, true), kRoundSprite) << "frame " << frame;
     }
     EXPECT_EQ(cache.SpriteQuads(), 2);
 }
@@ -157,7 +161,7 @@ TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen)
             for (int thickness = 1; thickness <= 12; ++thickness) {
                 look.size = {width * pixel, width * pixel};
                 look.thickness = static_cast<float>(thickness) * pixel;
-                if (Queue(look) != 6u) return true;
+                if (Queue(look) != kRoundSprite) return true;
                 ++looks;
             }
         return false;
@@ -167,12 +171,12 @@ TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen)
     const uint32_t generation = cache.SpriteGeneration();
     for (int frame = 1; frame < ShapeCache::kFramesBetweenResets; ++frame) {
         cache.BeginFrame();
-        EXPECT_GT(Queue(look), 6u) << "frame " << frame;
+        EXPECT_GT(Queue(look), kRoundSprite) << "frame " << frame;
     }
     EXPECT_EQ(cache.SpriteGeneration(), generation);
     cache.BeginFrame();
     EXPECT_NE(cache.SpriteGeneration(), generation);
-    EXPECT_EQ(Queue(look), 6u);
+    EXPECT_EQ(Queue(look), kRoundSprite);
 }
 
 // Each RGB channel averaged over the 3 × 3 pixels round it (edges left out), so an edge drawn

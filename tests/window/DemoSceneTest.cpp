@@ -62,7 +62,8 @@ TEST_F(DemoSceneTest, FadeStartsBlackClearsThenDipsAgain) {
     EXPECT_GT(fade->Alpha(), 0.9f);
     const auto veil = [&] {
         for (const eng::ScreenItem& item : engine.Frame().screen)
-            if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.size == eng::Vec2(540, 960)) return true;
+            if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.size.x >= 540 && item.shape.size.y >= 960)
+                return true;
         return false;
     };
     EXPECT_TRUE(veil());

@@ -1,0 +1,105 @@
+// Fills per pixel: each triangle's area inside the picture, over the picture's area.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/FillMeter.h"
+#include "platform/sdl/Mesh.h"
+#include "tests/sdl/SoftwareCanvas.h"
+
+namespace {
+
+struct AreaCase {
+    const char* name;
+    SDL_FPoint a, b, c;
+    double area;  // inside a 100 x 50 picture
+};
+const AreaCase kAreas[] = {
+    {"inside", {10, 10}, {30, 10}, {10, 40}, 300},
+    {"either winding", {10, 10}, {10, 40}, {30, 10}, 300},
+    {"half across the right edge", {80, 0}, {120, 0}, {80, 40}, 20 * 40 - 20 * 20 * 0.5},
+    {"over a corner", {-10, -10}, {30, -10}, {-10, 30}, 20 * 20 * 0.5},
+    {"wholly outside", {110, 10}, {130, 10}, {110, 30}, 0},
+    {"larger than the picture", {-1000, -1000}, {3000, -1000}, {-1000, 3000}, 100 * 50},
+    {"a sliver", {0, 0}, {100, 0}, {100, 0.5f}, 25},
+};
+
+TEST(ClippedArea, IsTheTrianglesAreaInsideThePicture) {
+    for (const AreaCase& c : kAreas) EXPECT_NEAR(plat::ClippedArea(c.a, c.b, c.c, {100, 50}), c.area, 1e-3) << c.name;
+}
+
+TEST(FillMeter, CountsEveryLayerOfEveryDrawCallOverThePicture) {
+    plat::Mesh screen;  // a quad over the whole picture and one over its left half
+    const SDL_Color white{255, 255, 255, 255};
+    const auto quad = [&](float right) {
+        screen.AddQuad(screen.AddVertex({0, 0}, white), screen.AddVertex({right, 0}, white),
+                       screen.AddVertex({right, 50}, white), screen.AddVertex({0, 50}, white));
+    };
+    quad(100);
+    quad(50);
+    plat::FillMeter meter;
+    meter.Begin({100, 50});
+    meter.Add(screen.vertices, screen.indices);
+    EXPECT_NEAR(meter.Fills(), 1.5, 1e-9);
+    meter.Add(screen.vertices, screen.indices);
+    EXPECT_NEAR(meter.Fills(), 3, 1e-9) << "a second draw call adds its own";
+    meter.Begin({100, 50});
+    EXPECT_EQ(meter.Fills(), 0) << "each frame counts afresh";
+}
+
+}  // namespace
+
+namespace {
+
+// A list with a world disc under the camera and, on top, a screen fill from `low` to `high`.
+eng::DrawList ScreenOver(eng::Vec2 low, eng::Vec2 high, float alpha) {
+    eng::DrawList list;
+    list.screenSize = {100, 50};
+    list.cameraSize = 5;
+    eng::WorldItem disc;
+    disc.shape = {.kind = eng::ShapeKind::Circle, .size = {4, 4}, .color = {1, 0, 0, 1}};
+    list.world.push_back(disc);
+    list.AddScreenShape(0, {.kind = eng::ShapeKind::RoundedRect, .center = (low + high) * 0.5f, .size = high - low,
+                            .color = {0, 0, 1, alpha}});
+    list.SortScreen();
+    return list;
+}
+
+struct CoverCase {
+    const char* name;
+    eng::Vec2 low, high;
+    float alpha;
+    bool hides;
+};
+const CoverCase kCovers[] = {
+    {"opaque, a pixel past every edge", {-1, -1}, {101, 51}, 1, true},
+    {"see-through", {-1, -1}, {101, 51}, 0.5f, false},
+    {"opaque but its edges' fade on the picture", {0, 0}, {100, 50}, 1, false},
+    {"opaque but short of an edge", {-1, -1}, {101, 40}, 1, false},
+};
+
+}  // namespace
+
+TEST(ScreenCover, AnOpaqueFillOverTheWholePictureLeavesOutAllBeneathItAndNothingElseDoes) {
+    sdltest::SoftwareCanvas canvas(100, 50);
+    canvas.Drawer().CountFills(true);
+    for (const CoverCase& c : kCovers) {
+        const eng::DrawList list = ScreenOver(c.low, c.high, c.alpha);
+        const std::vector<uint8_t> pixels = canvas.Draw(list);
+        const double fills = canvas.Drawer().LastFills();
+        // Hidden, the screen fill alone fills the picture once; else the disc beneath adds its own
+        // (a twentieth of the picture) to the share the fill covers.
+        const eng::Vec2 low{std::max(c.low.x, 0.f), std::max(c.low.y, 0.f)};
+        const eng::Vec2 high{std::min(c.high.x, 100.f), std::min(c.high.y, 50.f)};
+        const double coverShare = (high.x - low.x) * (high.y - low.y) / 5000.0;
+        if (c.hides) {
+            EXPECT_NEAR(fills, 1, 1e-6) << c.name;
+        } else {
+            EXPECT_GT(fills, coverShare + 0.05) << c.name;
+        }
+        if (!c.hides) continue;
+        for (size_t i = 0; i < pixels.size(); i += 3)
+            ASSERT_TRUE(pixels[i] == 0 && pixels[i + 2] == 255) << c.name << ": the cover shows everywhere";
+    }
+}
