@@ -18,12 +18,16 @@ eng::Routine MenuNavigation::SlideScreen(int screenOff, eng::Vec3 screenPosOff) 
     // One cut short by a newer slide of the same panel is far from it and is left to that slide.
     if (eng::GameObject* moved = panel.get(); moved && menu_kit::IsNear(moved->localPosition, screenPosOff))
         moved->localPosition = screenPosOff;
+    // The screen turned while it slid: the screens aside move to the new width's places now, not
+    // a frame later, when a frame at rest would show them at the old ones.
+    FitParks(guiRight.x);
 }
 
 eng::Routine MenuNavigation::GlideObject(eng::GameObject& object, eng::Vec3 target) {
     isAnimating = true;
     co_await menu_.engine().tweens.Move(object, target, kSlideSeconds, eng::Ease::EaseInQuad);
     isAnimating = false;
+    FitParks(guiRight.x);
 }
 
 void MenuNavigation::SlideLeft(int screen) { menu_.StartRoutine(SlideScreen(screen, guiLeft)); }

@@ -79,7 +79,12 @@ TEST_F(MenuShape, AScreenTurnedMidSlideEndsItsSlideAtTheNewPlaceAside) {
     m.Seconds(0.3f);
     ASSERT_TRUE(menu().nav.isAnimating);
     platform.TurnScreen();
-    m.Settle();
+    // Every frame the menu rests in, the first after the slide included, shows its screens at
+    // the new width's places.
+    for (int frame = 0; frame < testsupport::FramesIn(MenuHarness::kSettleSeconds); ++frame) {
+        m.Frame();
+        ASSERT_EQ(MenuWatch::ViewFault(m.engine, menu()), std::nullopt) << "frame " << frame;
+    }
     EXPECT_TRUE(InView(Nav::kQuickMatch));
     EXPECT_EQ(PlaceOf(Nav::kMainMenu), Place::Left) << "the slide headed for the old place, out of view no more";
     EXPECT_EQ(MenuWatch::ViewFault(m.engine, menu()), std::nullopt);
