@@ -26,9 +26,6 @@ constexpr const char* kCallToAction = "PLAY FREE";
 constexpr const char* kClose = "X";
 constexpr const char* kBadge = "Ad";
 
-// The smallest close button a thumb still finds, in pixels.
-constexpr float kMinCloseSize = 44;
-
 GuiStyle TextStyle(Color color) {
     GuiStyle style;
     style.alignment = TextAnchor::MiddleCenter;
@@ -68,7 +65,7 @@ void HouseAdCard::Layout(eng::Vec2 screen) {
     const float width = std::min(screen.x * 0.9f, height * 0.72f);
     panel_ = {(screen.x - width) * 0.5f, (screen.y - height) * 0.5f, width, height};
     badge_ = {panel_.x + width * 0.05f, panel_.y + width * 0.05f, width * 0.12f, width * 0.07f};
-    const float closeSize = std::max(kMinCloseSize, width * 0.12f);
+    const float closeSize = std::max(eng::Gui::kMinTapSize, width * 0.12f);
     close_ = {panel_.x + width - closeSize - width * 0.04f, panel_.y + width * 0.04f, closeSize, closeSize};
     ball_ = Inside(panel_, 0.24f, 0.13f, 0.52f, 0.2f);
     title_ = Inside(panel_, 0.05f, 0.37f, 0.9f, 0.13f);

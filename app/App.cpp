@@ -179,8 +179,13 @@ public:
             endedBy_ = "quit";
             return false;
         }
+        if (platform_.ConsumeBackgroundSpell()) engine_.SetPaused(true);
         engine_.SetPaused(platform_.IsPaused());
-        if (!engine_.Paused()) {
+        if (ShowsStillFrame()) {
+            platform_.AwaitEvent(kStillWaitSeconds);
+            return true;
+        }
+        if (engine_.PlaysFrames()) {
             engine_.Step(FrameSeconds(o_, platform_));
             ++frames_;
         }
@@ -189,6 +194,7 @@ public:
             if (o_.perf)
                 frameCosts_.Add(platform_.LastFrameCosts(), ScreenOf(engine_), engine_.SceneName() == "level");
         }
+        stillShown_ = IsStill();
         if (ScreenshotDue() && o_.screenshotAt >= 0 && engine_.time.time + 1e-9 >= o_.screenshotAt) TakeScreenshot();
         if (TurnDue()) {
             platform_.TurnScreen();
@@ -214,6 +220,18 @@ public:
     }
 
 private:
+    // Longest wait for an event under a still frame: the loop still looks in now and then.
+    static constexpr double kStillWaitSeconds = 0.5;
+
+    // Nothing on screen moves by itself: the game is held under its pause overlay, or the app is
+    // in the background. A bot's or a storm's touches come from inside the game, so its frames
+    // always run.
+    bool IsStill() const { return !bot_ && !o_.storm && (engine_.Held() || engine_.Paused()); }
+    // A still frame is drawn once, then again only for news: from the backend, or a touch's
+    // release that waits a frame behind its press.
+    bool ShowsStillFrame() const {
+        return stillShown_ && IsStill() && !platform_.HadNews() && !engine_.input.HasUnreadEvents();
+    }
     bool ScreenshotDue() const { return !o_.screenshot.empty() && !screenshotSaved_; }
     bool TurnDue() const { return !turned_ && o_.turnAt >= 0 && engine_.time.time + 1e-9 >= o_.turnAt; }
     void TakeScreenshot() { screenshotSaved_ = SaveScreenshot(o_, platform_, engine_); }
@@ -255,6 +273,7 @@ private:
     FrameCost frameCosts_;
     std::optional<bool> screenshotSaved_;  // empty until it is taken
     bool botFailed_ = false;
+    bool stillShown_ = false;  // the last frame presented was a still one
     bool turned_ = false;
     long frames_ = 0;
     long reportedAt_ = -1;  // the frame of the last summary line printed

@@ -7,6 +7,7 @@
 #include "input/TouchRules.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
+#include "match/PauseOverlay.h"
 #include "records/Records.h"
 #include "runners/Enemy.h"
 
@@ -35,6 +36,10 @@ constexpr float kAimSpread = 0.25f;
 constexpr float kMinWindJudgement = -1.0f, kMaxWindJudgement = 1.0f;
 // The kicker has stopped walking back when the ball moves less than this in a frame.
 constexpr float kSettledStep = 0.004f;
+// In this share of its matches' halves the bot takes a break, as a player would: at a moment of
+// the clock (seconds left) drawn at the half's start, whatever play is doing, it presses pause.
+constexpr float kBreakShare = 0.3f;
+constexpr float kEarliestBreak = 10, kLatestBreak = 75;
 
 
 }  // namespace
@@ -57,6 +62,7 @@ Bot::Bot(uint64_t seed, std::optional<MenuPlan> plan) : random_(seed ^ kSeedMix)
     attack_.mates.reserve(PitchView::kRunnersRoom);
     attack_.opponents.reserve(PitchView::kRunnersRoom);
     DrawStyle();
+    runsWhileHeld = true;  // a held game waits for its RESUME
 }
 
 std::optional<std::string> Bot::MenuFailure() const { return menu_ ? menu_->Failure() : std::nullopt; }
@@ -68,8 +74,15 @@ void Bot::DrawStyle() {
 }
 
 void Bot::Update() {
-    const bool inMenu = menu_ && menu_->Drive(engine(), fingers_, random_);
-    if (!inMenu && !tutorial_.Drive(engine(), fingers_, random_)) PlayMatch();
+    // A held game answers nothing but its pause card, which a player presses only once the app is
+    // back in front of them.
+    const bool held = engine().Held();
+    if (held && !engine().Paused()) {
+        PressShownButton();
+    } else if (!held) {
+        const bool inMenu = menu_ && menu_->Drive(engine(), fingers_, random_);
+        if (!inMenu && !tutorial_.Drive(engine(), fingers_, random_)) PlayMatch();
+    }
     fingers_.Tick(engine().input);
 }
 
@@ -77,7 +90,7 @@ void Bot::PlayMatch() {
     view_.Read(engine());
     FollowScene();
     FollowPhase();
-    if (!PressShownButton()) Play();
+    if (!PressShownButton() && !TakeBreak()) Play();
 }
 
 // A new match scene: whatever the fingers were doing belonged to the last one.
@@ -88,6 +101,21 @@ void Bot::FollowScene() {
     sceneId_ = id;
     fingers_.Lift();
     phaseEntry_.Forget();
+    breakAt_.reset();
+    if (id != 0 && random_.Value() < kBreakShare) breakAt_ = random_.Range(kEarliestBreak, kLatestBreak);
+}
+
+bool Bot::TakeBreak() {
+    const GameManager* controller = GameManager::Current();
+    if (!breakAt_ || !controller || controller->timer > *breakAt_) return false;
+    const eng::ButtonItem* button = engine().Buttons().FindButton(PauseOverlay::kPauseButton);
+    if (!button) return false;
+    LiftIfPressing();
+    if (fingers_.Idle()) {
+        fingers_.Tap(PixelOf(button->rect), kButtonFrames);
+        breakAt_.reset();
+    }
+    return true;
 }
 
 void Bot::FollowPhase() {
@@ -296,10 +324,7 @@ void Bot::LiftIfPressing() {
     if (fingers_.IsPressing()) fingers_.Lift();
 }
 
-eng::Vec2 Bot::PixelOf(const eng::Rect& rect) const {
-    const eng::Vec2 centre = rect.Center();
-    return {centre.x, view_.Screen().y - centre.y};
-}
+eng::Vec2 Bot::PixelOf(const eng::Rect& rect) const { return engine().input.TouchAtCentreOf(rect); }
 
 eng::Vec2 Bot::OpenPixel() const {
     const eng::Vec2 screen = view_.Screen();

@@ -2,7 +2,8 @@
 // a decent human would, and only through touches. Each frame it looks at the match records and
 // the scene, decides after a human reaction time, and presses, holds, slides and lifts fingers:
 // it starts play, steers the carrier round defenders, passes, kicks clear, tackles, takes the
-// conversions allowing for the wind, kicks off, and presses the buttons between halves. Given a
+// conversions allowing for the wind, kicks off, presses the buttons between halves, and now and
+// then pauses a half and resumes it. Given a
 // menu plan it also finds its way through the menu to each match of a competition, and in the
 // tutorial it plays the lessons. Sent to practice, it scores a few tries there, then goes back to
 // the menu.
@@ -47,6 +48,8 @@ private:
     void FollowScene();
     void FollowPhase();
     bool PressShownButton();
+    // Presses pause once this half's break is due; true while it is about it.
+    bool TakeBreak();
     bool StaysInPractice() const;
     void Play();
 
@@ -95,6 +98,7 @@ private:
     float catchY_ = 0;
 
     uint64_t sceneId_ = 0;   // the match controller's object this bot last played in
+    std::optional<float> breakAt_;  // the clock (seconds left) at which this half's break is due
     PhaseEntry phaseEntry_;  // a new phase resets the reactions
     eng::Vec2 lastBall_;     // for telling when the conversion kicker stands still
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "match/BreakScreens.h"
 #include "match/MatchHud.h"
+#include "match/PauseOverlay.h"
 
 namespace {
 
@@ -14,9 +15,11 @@ struct Row {
     const char* control;  // the name the button is drawn under
 };
 
-// The ad card covers everything else, so it comes first. A practice the bot was not sent to (a
-// tap not its own started it) it leaves for the menu at once; one it was sent to, once done.
-constexpr std::array<Row, 5> kButtons{{
+// The pause card and the ad card cover everything else, so they come first. A practice the bot
+// was not sent to (a tap not its own started it) it leaves for the menu at once; one it was sent
+// to, once done.
+constexpr std::array<Row, 6> kButtons{{
+    {"resume", PauseOverlay::kResumeButton},
     {"ad close", HouseAdCard::kCloseButton},
     {"back to menu", MatchHud::kPracticeExitButton},
     {"tap here to start", MatchHud::kStartButton},

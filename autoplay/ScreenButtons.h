@@ -1,6 +1,6 @@
 // The on-screen buttons the bot presses between spells of play, one table row each: the kick-off
-// button, the end-of-half and full-time buttons, the close button of an ad card, and the way out
-// of a practice. They are found only among the buttons the last frame drew, as a player would
+// button, the end-of-half and full-time buttons, the close button of an ad card, the way out of a
+// practice, and RESUME under a pause. They are found only among the buttons the last frame drew, as a player would
 // see them.
 #pragma once
 

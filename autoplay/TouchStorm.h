@@ -21,7 +21,8 @@ public:
 
     static TouchStorm& Attach(eng::Engine& engine, uint64_t seed);
 
-    explicit TouchStorm(uint64_t seed) : random_(seed) {}
+    // Its touches go on while the game is held: they alone must find the way out of a pause.
+    explicit TouchStorm(uint64_t seed) : random_(seed) { runsWhileHeld = true; }
 
     void Update() override;
 

@@ -113,8 +113,9 @@ private:
         const MatchState& m = Match();
         const BallState& ball = BallRecord();
         GameManager& match = Controller();
-        if (m.isRestart && match.isReadyGUI)
-            Tap(GuiPixel(Hud().centreButton));
+        const eng::ButtonItem* start = engine.Buttons().FindButton(MatchHud::kStartButton);
+        if (m.isRestart && match.isReadyGUI && start)
+            Tap(GuiPixel(start->rect));
         else if (m.isKickReStart && m.isReadyGUIEnemy && ball.isballReady)
             KickOffTo(random_.Range(0, 5));
         else if (m.isConversion && !m.isKickedGUI && match.newKickReady && !Inputs().isKick)

@@ -25,6 +25,24 @@ eng::ParticleBurst SpecialEffectsHelper::DustCloud() {
             .sortingOrder = 15};
 }
 
+eng::ParticleBurst SpecialEffectsHelper::Confetti(float scale) {
+    return {.name = "Confetti",
+            .count = 90,
+            .startLifetime = 3.2f,
+            .spawnRadius = 0.6f * scale,
+            .startSpeed = eng::Vec2{4, 13} * scale,
+            .startSize = eng::Vec2{0.28f, 0.45f} * scale,
+            .drag = 1.1f,
+            .fadeOut = true,
+            .sortingOrder = 60,
+            .gravity = eng::Vec2{0, -7} * scale,
+            .shape = eng::ShapeKind::RoundedRect,
+            .heightShare = 0.55f,
+            .spin = {120, 480},
+            .palette = {{1, 0.8f, 0.22f, 1}, {0.9f, 0.16f, 0.16f, 1}, {0.95f, 0.97f, 0.94f, 1},
+                        {0.2f, 0.5f, 0.95f, 1}, {0.25f, 0.8f, 0.35f, 1}, {0.95f, 0.45f, 0.75f, 1}}};
+}
+
 void SpecialEffectsHelper::ResetRecord() { Instance = nullptr; }
 
 void SpecialEffectsHelper::Awake() {

@@ -1,4 +1,5 @@
-// The game's one particle-effect spawner: raises the dust cloud of a tackle.
+// The game's one particle-effect spawner: raises the dust cloud of a tackle and the confetti of a
+// title won.
 #pragma once
 
 #include "engine/Component.h"
@@ -13,6 +14,10 @@ public:
 
     // Small brown and grey puffs, as boots kick up from dry grass.
     static eng::ParticleBurst DustCloud();
+    // Paper slips in bright colours that burst up and flutter down, for a title won; `scale` times
+    // the size they have in a phone's view, in which the match shows 19.25 units across.
+    static eng::ParticleBurst Confetti(float scale = 1);
+    static constexpr float kConfettiDepth = -2;  // in front of everything on the pitch
 
     eng::ParticleBurst cloudEffect = DustCloud();
     float rot = 0;  // degrees, taken from cloudEffect before the first frame

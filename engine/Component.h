@@ -33,6 +33,10 @@ public:
     // Enabled, started, and its object active in the scene.
     bool IsLive() const;
 
+    // Set by components that serve outside the game's own time (a bot playing through touches, a
+    // storm of them): their per-frame hook goes on while the engine holds the game.
+    bool runsWhileHeld = false;
+
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

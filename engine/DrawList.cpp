@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace eng {
@@ -102,8 +103,9 @@ void DrawList::AddScreenText(int depth, const TextCmd& cmd, std::string_view con
     screen.push_back(item);
 }
 
-void DrawList::AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled) {
-    ButtonItem item{.rect = rect, .depth = depth, .enabled = enabled};
+void DrawList::AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled,
+                         uint64_t control) {
+    ButtonItem item{.rect = rect, .depth = depth, .enabled = enabled, .control = control};
     item.nameFirst = static_cast<uint32_t>(text.size());
     item.nameLength = static_cast<uint32_t>(name.size());
     text.append(name);
@@ -119,16 +121,26 @@ const ButtonItem* DrawList::FindButton(std::string_view name) const {
     return nullptr;
 }
 
+// Lower depth lies on top; at the same depth the later one does.
+bool DrawList::LiesOver(size_t upper, size_t lower) const {
+    const int upperDepth = buttons[upper].depth, lowerDepth = buttons[lower].depth;
+    return upperDepth < lowerDepth || (upperDepth == lowerDepth && upper > lower);
+}
+
 bool DrawList::IsUncovered(size_t index) const {
-    const ButtonItem& button = buttons[index];
-    const Vec2 centre = button.rect.Center();
+    const Vec2 centre = buttons[index].rect.Center();
     for (size_t other = 0; other < buttons.size(); ++other) {
         const ButtonItem& b = buttons[other];
-        // Lower depth lies on top; at the same depth the later one does.
-        const bool onTop = b.depth < button.depth || (b.depth == button.depth && other > index);
-        if (other != index && onTop && b.enabled && b.rect.Contains(centre)) return false;
+        if (other != index && LiesOver(other, index) && b.enabled && b.rect.Contains(centre)) return false;
     }
     return true;
+}
+
+const ButtonItem* DrawList::TopButtonAt(Vec2 point) const {
+    std::optional<size_t> top;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].enabled && buttons[i].rect.Contains(point) && (!top || LiesOver(i, *top))) top = i;
+    return top ? &buttons[*top] : nullptr;
 }
 
 void DrawList::SortScreen() {

@@ -79,6 +79,9 @@ struct ButtonItem {
     uint32_t labelFirst = 0, labelLength = 0;  // the caption, as drawn (rich text included)
     int depth = 0;         // GUI depth: lower is on top
     bool enabled = true;   // takes taps
+    // Who drew it, for the press rule (PressRule): a retained button's object, an immediate one's
+    // place and caption.
+    uint64_t control = 0;
 };
 
 // The drawing order found for one sequence of sort keys, kept for the next frame: a frame with
@@ -136,7 +139,8 @@ struct DrawList {
     uint32_t AddPoints(const Vec2* begin, size_t count);
     void AddScreenShape(int depth, const ShapeCmd& shape);
     void AddScreenText(int depth, const TextCmd& cmd, std::string_view content);
-    void AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled);
+    void AddButton(const Rect& rect, std::string_view name, std::string_view label, int depth, bool enabled,
+                   uint64_t control = 0);
     // Puts the screen items in drawing order.
     void SortScreen();
     std::string_view TextOf(const TextCmd& cmd) const { return std::string_view(text).substr(cmd.first, cmd.length); }
@@ -148,12 +152,17 @@ struct DrawList {
     const ButtonItem* FindButton(std::string_view name) const;
     // True when no other button that takes taps lies over the middle of buttons[index].
     bool IsUncovered(size_t index) const;
+    // The button that takes taps and lies on top at a point (GUI pixels), or none.
+    const ButtonItem* TopButtonAt(Vec2 point) const;
 
     // Tests and the bot read what is on screen through these.
     const ScreenItem* FindText(std::string_view fragment) const;
     int CountText(std::string_view fragment) const;
 
 private:
+    // Whether buttons[upper] is drawn over buttons[lower].
+    bool LiesOver(size_t upper, size_t lower) const;
+
     DrawOrderCache screenOrder_;
     std::vector<ScreenItem> screenScratch_;
 };

@@ -168,6 +168,7 @@ void Engine::LoadPending() {
     }
     Compact();
     drawList_.RestGroups();
+    sceneShown_ = false;
     sceneName_ = name;
     ++sceneLoads_;
     for (const auto& [sceneName, build] : scenes_)
@@ -244,35 +245,48 @@ void Engine::FixedSteps(float seconds) {
 }
 
 // Those yet to start lay out for the new size in Start, after this.
-void Engine::NoteScreenSize() {
+bool Engine::NoteScreenSize() {
     const Vec2 size{input.ScreenWidth(), input.ScreenHeight()};
-    if (size == screenSize_) return;
+    if (size == screenSize_) return false;
     screenSize_ = size;
     // By index: a re-layout may create objects, growing the list.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->started_ && !c->destroyed_) c->OnScreenResize();
     }
+    return true;
 }
 
 void Engine::Step(float seconds) {
-    if (paused_) return;
-    time.deltaTime = seconds;
-    time.time += seconds;
+    if (!PlaysFrames()) return;
+    const bool held = held_;
+    const float played = held ? 0.f : seconds;
+    time.deltaTime = played;
+    time.time += played;
     ++time.frameCount;
     routines.SetClock(time.time, time.frameCount);
     input.BeginFrame();
-    NoteScreenSize();
+    // A new scene, or the screen in a new shape, has shown none of its buttons yet.
+    const bool reshaped = NoteScreenSize();
+    presses.NoteTouches(input, sceneShown_ && !reshaped ? &drawList_ : nullptr);
     FlushAwake();
     RunStarts();
-    FixedSteps(seconds);
-    ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
-    FlushAwake();
-    routines.Tick(time.time, time.frameCount);
-    tweens.Advance(seconds);
-    FlushAwake();
+    if (!held) FixedSteps(seconds);
+    RunUpdates(held);
+    if (!held) {
+        routines.Tick(time.time, time.frameCount);
+        tweens.Advance(seconds);
+        FlushAwake();
+    }
     GuiPass();
     EndOfFrame();
+}
+
+void Engine::RunUpdates(bool held) {
+    ForEachLive(Component::kUpdate, [held](Component& c) {
+        if (!held || c.runsWhileHeld) c.Update();
+    });
+    FlushAwake();
 }
 
 void Engine::GuiPass() {
@@ -284,13 +298,14 @@ void Engine::GuiPass() {
         drawList_.clearColor = mainCamera_->background;
         audio.listener = mainCamera_->gameObject().Position();
     }
-    gui.BeginFrame(input, drawList_);
+    gui.BeginFrame(input, presses, drawList_);
     ForEachLive(Component::kOnGUI, [this](Component& c) {
         gui.BeginComponent();
         c.OnGUI();
     });
     gui.EndFrame();
     spritesPending_ = true;
+    sceneShown_ = true;
 }
 
 void Engine::PlaceSprites() const {

@@ -1,5 +1,6 @@
 // The engine a scene runs in: owns the objects and every service, and runs one frame at a time
 // in a fixed order (input, fixed steps with physics, per-frame hooks, routines, tweens, GUI, draw).
+// The app's pause (in the background) stops its frames; a held game's frames go on without time.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "engine/Physics.h"
 #include "engine/PlacedLayer.h"
 #include "engine/Platform.h"
+#include "engine/PressRule.h"
 #include "engine/RetainedLayer.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
@@ -39,6 +41,7 @@ public:
 
     Time time;
     Input input;
+    PressRule presses;  // which button each touch went down on
     Routines routines;
     Tweens tweens{routines};
     Physics physics;
@@ -86,10 +89,20 @@ public:
     Camera* MainCamera() const { return mainCamera_; }
     void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
 
-    // One frame of the given length.
+    // One frame of the given length, unless PlaysFrames() says none is played.
     void Step(float seconds);
+    // The app in the background: frames stop, and every component hears of it (OnApplicationPause).
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // Holding the game, as a pause overlay does: its time stands still (no fixed steps or physics;
+    // routines, tweens and delayed destroys wait; a frame lasts no time) while touches and the GUI
+    // go on, so that the overlay can take the tap that lets go. Per-frame hooks run only for the
+    // components that serve outside the game's time (Component::runsWhileHeld). Takes effect
+    // from the next frame.
+    void SetHeld(bool held) { held_ = held; }
+    bool Held() const { return held_; }
+    // A held game plays its frames even in the background, so its overlay is what shows there.
+    bool PlaysFrames() const { return !paused_ || held_; }
     // What the last frame shows. Its sprites are placed and sorted on the first ask, so a frame
     // nobody draws or reads costs only its GUI pass.
     const DrawList& Frame() const;
@@ -125,7 +138,9 @@ private:
     void FlushAwake();
     void RunStarts();
     void FixedSteps(float seconds);
-    void NoteScreenSize();
+    void RunUpdates(bool held);
+    // Tells the components of a new screen size; whether there was one.
+    bool NoteScreenSize();
     void GuiPass();
     void PlaceSprites() const;
     void EndOfFrame();
@@ -168,6 +183,9 @@ private:
     Vec2 screenSize_;  // the screen's size in the last frame, in pixels
     uint64_t nextObjectId_ = 1;
     bool paused_ = false;
+    bool held_ = false;
+    // The last frame drawn shows the present scene: none has been drawn since it loaded.
+    bool sceneShown_ = false;
     bool needsCompact_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/PressRule.h"
+
 namespace eng {
 
 Gui::Gui() {
@@ -16,10 +18,10 @@ Gui::Gui() {
                                       Color(1, 1, 1, 0.4f), 2, 0.2f, Color(0, 0, 0, 0.35f)};
 }
 
-void Gui::BeginFrame(const Input& input, DrawList& list) {
+void Gui::BeginFrame(const Input& input, const PressRule& presses, DrawList& list) {
     input_ = &input;
+    presses_ = &presses;
     list_ = &list;
-    screenHeight_ = input.ScreenHeight();
     for (const Touch& touch : input.Touches()) {
         if (touch.phase != TouchPhase::Began) continue;
         std::erase_if(hot_, [&](const Hot& h) { return h.fingerId == touch.fingerId; });
@@ -40,11 +42,13 @@ void Gui::EndFrame() {
     list_ = nullptr;
 }
 
-uint32_t Gui::ControlId(Rect rect, std::string_view text) const {
-    const auto h = std::hash<std::string_view>{}(text);
+uint64_t Gui::ControlId(Rect rect, std::string_view text, std::string_view name) {
+    const auto h = std::hash<std::string_view>{}(text) ^ (std::hash<std::string_view>{}(name) * 31u);
     const auto q = [](float v) { return static_cast<uint32_t>(std::lround(v)); };
-    return static_cast<uint32_t>(h) ^ (q(rect.x) * 73856093u) ^ (q(rect.y) * 19349663u) ^
-           (q(rect.width) * 83492791u) ^ (q(rect.height) * 2654435761u);
+    const uint32_t id = static_cast<uint32_t>(h) ^ (q(rect.x) * 73856093u) ^ (q(rect.y) * 19349663u) ^
+                        (q(rect.width) * 83492791u) ^ (q(rect.height) * 2654435761u);
+    // The top bit keeps these apart from the retained buttons' object ids.
+    return id | (uint64_t{1} << 63);
 }
 
 void Gui::Label(Rect rect, std::string_view text) { Label(rect, text, (skin ? *skin : defaultSkin_).label); }
@@ -56,11 +60,11 @@ void Gui::Box(Rect rect, std::string_view text) { Draw(rect, text, (skin ? *skin
 bool Gui::Button(Rect rect, std::string_view text, std::string_view name) {
     const GuiStyle& style = (skin ? *skin : defaultSkin_).button;
     bool pressed = false, clicked = false;
+    const uint64_t id = ControlId(rect, text, name);
     if (input_) {
-        const uint32_t id = ControlId(rect, text);
         for (const Touch& touch : input_->Touches()) {
-            const bool inside = rect.Contains(ToGui(touch.position));
-            if (touch.phase == TouchPhase::Began && inside) {
+            const bool inside = rect.Contains(input_->GuiPointOf(touch.position));
+            if (touch.phase == TouchPhase::Began && inside && presses_->WentDownOn(touch.fingerId, id)) {
                 std::erase_if(hot_, [&](const Hot& h) { return h.fingerId == touch.fingerId; });
                 hot_.push_back({touch.fingerId, id});
             }
@@ -75,8 +79,12 @@ bool Gui::Button(Rect rect, std::string_view text, std::string_view name) {
         }
     }
     Draw(rect, text, style, pressed);
-    if (list_) list_->AddButton(rect, name, text, depth, true);
+    if (list_) list_->AddButton(rect, name, text, depth, true, id);
     return clicked;
+}
+
+void Gui::Blocker(Rect rect) {
+    if (list_) list_->AddButton(rect, {}, {}, depth, true, ControlId(rect, {}, {}));
 }
 
 void Gui::DrawTexture(Rect rect, Color fill) {

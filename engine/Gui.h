@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class PressRule;
+
 struct GuiBackground {
     Color fill = Color::Clear();
     Color pressedFill = Color::Clear();
@@ -44,6 +46,8 @@ struct GuiSkin {
 class Gui {
 public:
     static constexpr int kDefaultFontSize = 14;
+    // The smallest button a thumb still finds, in pixels.
+    static constexpr float kMinTapSize = 44;
 
     Gui();
 
@@ -55,9 +59,14 @@ public:
     void Label(Rect rect, std::string_view text);
     void Label(Rect rect, std::string_view text, const GuiStyle& style);
     void Box(Rect rect, std::string_view text);
-    // True in the pass in which a touch that went down on the button is released inside it.
-    // Every button drawn is listed in the frame's draw list under `name`, for readers of the screen.
+    // True in the pass in which a touch that went down on the button, by the press rule
+    // (PressRule), is released inside it. A button is the same button from pass to pass while its
+    // place, caption and name stay. Every button drawn is listed in the frame's draw list under
+    // `name`, for readers of the screen.
     bool Button(Rect rect, std::string_view text, std::string_view name = {});
+    // Takes the taps on a rectangle without being a button, so that nothing drawn beneath it can
+    // be pressed there: an overlay's backdrop.
+    void Blocker(Rect rect);
     void DrawTexture(Rect rect, Color fill);
     // A fill over the whole screen that reaches a pixel past every edge, so that no edge's fade
     // lets what lies beneath show: an opaque one hides all beneath it, which is then not drawn.
@@ -66,7 +75,7 @@ public:
     void Polygon(std::span<const Vec2> points, Color fill);
 
     // Engine side.
-    void BeginFrame(const Input& input, DrawList& list);
+    void BeginFrame(const Input& input, const PressRule& presses, DrawList& list);
     void BeginComponent();
     void EndFrame();
     GuiSkin& DefaultSkin() { return defaultSkin_; }
@@ -76,17 +85,16 @@ public:
 
 private:
     void Draw(Rect rect, std::string_view text, const GuiStyle& style, bool pressed);
-    uint32_t ControlId(Rect rect, std::string_view text) const;
-    Vec2 ToGui(Vec2 touch) const { return {touch.x, screenHeight_ - touch.y}; }
+    static uint64_t ControlId(Rect rect, std::string_view text, std::string_view name);
 
     struct Hot {
         int fingerId;
-        uint32_t control;
+        uint64_t control;
     };
     GuiSkin defaultSkin_;
     const Input* input_ = nullptr;
+    const PressRule* presses_ = nullptr;
     DrawList* list_ = nullptr;
-    float screenHeight_ = 0;
     std::vector<Hot> hot_;      // buttons held down, by finger
 };
 

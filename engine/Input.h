@@ -35,6 +35,8 @@ public:
     // Queued events become touches at the start of the next frame.
     void Push(const PointerEvent& event);
     void BeginFrame();
+    // Events pushed, or held back a frame, that no frame has read yet.
+    bool HasUnreadEvents() const { return !queue_.empty() || !deferred_.empty(); }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
@@ -48,6 +50,8 @@ public:
     // Where a touch on the middle of a GUI rectangle lands: GUI pixels count from the top left,
     // touches from the bottom left.
     Vec2 TouchAtCentreOf(const Rect& rect) const { return {rect.Center().x, screenHeight_ - rect.Center().y}; }
+    // The GUI pixel a touch lands on.
+    Vec2 GuiPointOf(Vec2 touch) const { return {touch.x, screenHeight_ - touch.y}; }
 
     RuntimePlatform platform = RuntimePlatform::Desktop;
 

@@ -70,9 +70,17 @@ void ParticleSystem::Emit() {
         const Vec2 start = RandomDirection(random) * (burst.spawnRadius * std::sqrt(random.Value()));
         const Vec2 velocity = RandomDirection(random) * RandomIn(random, burst.startSpeed);
         const float size = RandomIn(random, burst.startSize);
-        particles_.push_back({start, velocity, size, Mix(burst.colorA, burst.colorB, random.Value())});
+        const Color color = burst.palette.empty()
+                                ? Mix(burst.colorA, burst.colorB, random.Value())
+                                : burst.palette[static_cast<size_t>(random.Range(0, static_cast<int>(burst.palette.size())))];
+        Particle& particle = particles_.emplace_back(Particle{start, velocity, size, color});
+        // Only a burst that turns draws its turns, so a still one uses the same draws as ever.
+        if (burst.spin.y > 0) {
+            particle.rotation = random.Range(0.f, 360.f);
+            particle.spin = RandomIn(random, burst.spin) * (random.Value() < 0.5f ? -1.f : 1.f);
+        }
     }
-    renderer_->parts.assign(particles_.size(), ShapePart{.kind = ShapeKind::Circle, .tinted = false});
+    renderer_->parts.assign(particles_.size(), ShapePart{.kind = burst.shape, .tinted = false});
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -80,7 +88,8 @@ void ParticleSystem::Advance(float seconds) {
     const float keep = std::max(0.f, 1 - burst.drag * seconds);
     for (Particle& p : particles_) {
         p.position += p.velocity * seconds;
-        p.velocity = p.velocity * keep;
+        p.velocity = p.velocity * keep + burst.gravity * seconds;
+        p.rotation += p.spin * seconds;
     }
 }
 
@@ -92,7 +101,8 @@ void ParticleSystem::Show() {
         const Particle& p = particles_[i];
         ShapePart& part = renderer_->parts[i];
         part.offset = p.position;
-        part.size = {p.size * sizeFactor, p.size * sizeFactor};
+        part.size = {p.size * sizeFactor, p.size * sizeFactor * burst.heightShare};
+        part.rotation = p.rotation;
         part.color = p.color.WithAlpha(p.color.a * alphaFactor);
     }
     renderer_->PartsChanged();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 
@@ -29,6 +30,15 @@ struct ParticleBurst {
     float endSizeFactor = 1;    // size at the end of life relative to the start size
     bool fadeOut = true;        // alpha falls to zero over the lifetime
     int sortingOrder = 0;
+    // Confetti and the like: a pull on every particle (world units per second, per second), the
+    // shape each one is drawn as with its height as a share of its width, a random turn rate
+    // (degrees per second, either way) and colours each particle takes one of, where given,
+    // instead of a mix of colorA and colorB.
+    Vec2 gravity;
+    ShapeKind shape = ShapeKind::Circle;
+    float heightShare = 1;
+    Vec2 spin{0, 0};
+    std::vector<Color> palette;
 };
 
 class ParticleSystem : public Component {
@@ -57,6 +67,7 @@ private:
         Vec2 velocity;
         float size;
         Color color;
+        float rotation = 0, spin = 0;  // degrees, and degrees per second
     };
     void Emit();
     void Advance(float seconds);

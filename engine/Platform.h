@@ -61,6 +61,16 @@ public:
     virtual RuntimePlatform Kind() const { return RuntimePlatform::Desktop; }
     // True while the app is in the background; the loop then freezes game time.
     virtual bool IsPaused() const { return false; }
+    // True once for each spell in the background since the last call, also one that began and
+    // ended between two pumps (a browser tab hidden and shown again, whose events wait for its
+    // next frame), so that the game hears of every one.
+    virtual bool ConsumeBackgroundSpell() { return false; }
+    // Whether the last PumpEvents brought anything that may change a still frame (a touch, a key,
+    // the window shown, uncovered, resized or refocused). A backend that cannot tell says yes.
+    virtual bool HadNews() const { return true; }
+    // Waits off the processor until an event is queued, at most `seconds`; where the frames are
+    // paced from outside (a browser), returns at once.
+    virtual void AwaitEvent(double /*seconds*/) {}
     virtual FrameCosts LastFrameCosts() const { return {}; }
     // Set before the first frame: the backend counts each frame's fills, which costs it a clip of
     // every triangle it draws.

@@ -1,6 +1,10 @@
 #include "engine/UiButton.h"
 
+#include "engine/Object.h"
+
 namespace eng {
+
+uint64_t UiButton::Control() const { return gameObject().Id(); }
 
 void UiButton::Click() {
     if (interactable && onClick) onClick();

@@ -21,19 +21,11 @@ public:
     void SetPressed(bool pressed) { pressed_ = pressed; }
     void Click();
     void Emit(const UiCanvas&, DrawList&) const override {}
-
-    // Kept by its canvas for the press rule: the canvas notes each of its updates that finds the
-    // button drawn, and the button keeps the update its present showing began in.
-    void NoteDrawn(long update) {
-        if (lastDrawn_ != update - 1) shownFrom_ = update;
-        lastDrawn_ = update;
-    }
-    // Drawn in this update and in the one before, without a break.
-    bool ShownBefore(long update) const { return lastDrawn_ == update && shownFrom_ < update; }
+    // What the frame's list of buttons knows it by, for the press rule: its object.
+    uint64_t Control() const;
 
 private:
     bool pressed_ = false;
-    long shownFrom_ = -1, lastDrawn_ = -1;
 };
 
 }  // namespace eng

@@ -46,10 +46,8 @@ Vec2 UiCanvas::ToCanvas(Vec2 touch) const {
 void UiCanvas::Collect(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
-        if (auto* element = dynamic_cast<UiElement*>(component.get()); element && element->Enabled()) {
+        if (auto* element = dynamic_cast<UiElement*>(component.get()); element && element->Enabled())
             drawOrder_.push_back(element);
-            if (auto* button = dynamic_cast<UiButton*>(element)) button->NoteDrawn(updates_);
-        }
     for (GameObject* child : object.Children()) Collect(*child);
 }
 
@@ -68,9 +66,10 @@ UiButton* UiCanvas::ButtonAt(Vec2 p) const {
     return nullptr;
 }
 
-UiButton* UiCanvas::PressableAt(Vec2 p) const {
+UiButton* UiCanvas::PressableAt(const Touch& touch, Vec2 p) const {
     UiButton* button = ButtonAt(p);
-    return button && button->ShownBefore(updates_) && !HoldsPresses() ? button : nullptr;
+    const bool pressable = button && engine().presses.WentDownOn(touch.fingerId, button->Control());
+    return pressable && !HoldsPresses() ? button : nullptr;
 }
 
 bool UiCanvas::IsDrawn(const UiElement* element) const {
@@ -85,7 +84,6 @@ UiScrollStrip* UiCanvas::StripAt(Vec2 p) const {
 }
 
 void UiCanvas::Update() {
-    ++updates_;
     drawOrder_.clear();
     Collect(gameObject());
     // Presses whose finger is gone (or whose button went with its panel) are dropped.
@@ -96,7 +94,7 @@ void UiCanvas::Update() {
                                   [&](const Press& pr) { return pr.fingerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
             // A refused press is not passed on to whatever lies beneath the button either.
-            UiButton* button = PressableAt(p);
+            UiButton* button = PressableAt(touch, p);
             if (button) button->SetPressed(true);
             presses_.push_back({touch.fingerId, button, StripAt(p), p, false});
             continue;
@@ -145,7 +143,7 @@ void UiCanvas::ListButton(const UiButton& button, DrawList& list) const {
     const GameObject* label = button.gameObject().FindChild(UiButton::kLabelChild);
     const UiText* caption = label ? label->GetComponent<UiText>() : nullptr;
     list.AddButton(ToScreen(button.CanvasCentre(), button.size), name, caption ? std::string_view(caption->text) : "",
-                   kDepth, button.interactable && !HoldsPresses());
+                   kDepth, button.interactable && !HoldsPresses(), button.Control());
 }
 
 void UiCanvas::DrawMargins(DrawList& list) const {

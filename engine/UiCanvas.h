@@ -2,9 +2,8 @@
 // screen and centred in it, draws them under the immediate-mode GUI, and routes taps and drags to
 // its buttons and strips.
 //
-// The press rule of its buttons: a press counts only for a touch that went down on the button
-// after the button had been drawn (so the player saw it where it is), while the canvas did not
-// hold presses, and that lifts on it while the canvas still does not. Any other press is refused
+// Its buttons keep the press rule of every button (PressRule), and two more conditions: the
+// canvas did not hold presses as the touch went down, nor as it lifts. Any other press is refused
 // whole, before its handler can change anything.
 #pragma once
 
@@ -17,6 +16,7 @@
 namespace eng {
 
 struct DrawList;
+struct Touch;
 class UiButton;
 class UiElement;
 class UiScrollStrip;
@@ -63,7 +63,7 @@ private:
     void Collect(GameObject& object);
     UiButton* ButtonAt(Vec2 canvasPoint) const;
     // The button a touch going down at the point presses, or none when the press rule refuses it.
-    UiButton* PressableAt(Vec2 canvasPoint) const;
+    UiButton* PressableAt(const Touch& touch, Vec2 canvasPoint) const;
     bool HoldsPresses() const { return holdsPresses && holdsPresses(); }
     bool IsDrawn(const UiElement* element) const;
     UiScrollStrip* StripAt(Vec2 canvasPoint) const;
@@ -80,7 +80,6 @@ private:
     };
     std::vector<UiElement*> drawOrder_;
     std::vector<Press> presses_;
-    long updates_ = 0;
 };
 
 }  // namespace eng

@@ -1,9 +1,12 @@
 #include "input/PlayInput.h"
 
+#include <string_view>
+
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "frontend/AutoFade.h"
+#include "input/SteeringButtons.h"
 #include "input/TouchRules.h"
 #include "records/MatchController.h"
 #include "runners/Enemy.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kKickSpots = 5;
 constexpr int kWindDraws = 7;
+// The buttons that only mark the corners whose touches play reads itself.
+constexpr std::string_view kPlaysOwnButtons[] = {kSteerLeftButton, kSteerRightButton};
 
 
 MatchController* Controller() { return Match().instance.get(); }
@@ -80,9 +85,18 @@ void PlayInput::DrawWind() {
     s.windDirOnce = true;
 }
 
+// A touch that went down on a button (the pause button, the practice's way out) is the button's:
+// while one is down, the touches make no gesture.
+bool PlayInput::TouchesArePlays() const {
+    const eng::Engine& e = engine();
+    for (const eng::Touch& touch : e.input.Touches())
+        if (e.presses.WentDownOnButton(touch.fingerId, kPlaysOwnButtons)) return false;
+    return true;
+}
+
 void PlayInput::KickOffTap() {
     const eng::Input& input = engine().input;
-    if (input.TouchCount() < 1) return;
+    if (input.TouchCount() < 1 || !TouchesArePlays()) return;
     eng::GameObject* marker = MarkerAt(input.GetTouch(0).position);
     if (!marker || marker->name != kEnemyMarker) return;
     eng::GameObject* runner = marker->Parent();
@@ -109,6 +123,7 @@ void PlayInput::AttackStep() {
             colourChangeOnce = true;
         }
     }
+    if (!TouchesArePlays()) return;
     const eng::Input& input = engine().input;
     if (input.TouchCount() == 2)
         TryClearance();
@@ -135,20 +150,28 @@ void PlayInput::TryClearance() {
 void PlayInput::OneTouch(const eng::Touch& touch) {
     // A marker under the finger takes precedence over the corners, whatever the touch phase.
     if (eng::GameObject* marker = MarkerAt(touch.position)) {
-        if (marker->name == kPlayerMarker) TryPass(*marker);
+        if (marker->name == kPlayerMarker) TryPass(*marker, touch.phase == eng::TouchPhase::Began);
     } else if (touch.phase == eng::TouchPhase::Stationary || touch.phase == eng::TouchPhase::Moved) {
         HoldCorner(touch.position);
     }
     if (Lifted(touch)) Inputs().ClearSteering();
 }
 
-void PlayInput::TryPass(eng::GameObject& marker) {
+void PlayInput::TryPass(eng::GameObject& marker, bool tapBegins) {
     eng::GameObject* runner = marker.Parent();
     const Player* receiver = runner ? runner->GetComponent<Player>() : nullptr;
     if (!receiver) return;
     BallState& ball = BallRecord();
     const eng::Vec2 at = marker.Position().xy();
-    if (!TouchRules::PassAllowed(ball.ballPlayer == runner, ball.isPassCompleted, at, ball.ballPos)) return;
+    const bool toCarrier = ball.ballPlayer == runner;
+    if (!TouchRules::PassAllowed(toCarrier, ball.isPassCompleted, at, ball.ballPos)) {
+        // Once a tap, on a team mate ahead of the ball while no pass is in the air.
+        if (tapBegins && !toCarrier && !ball.isPassCompleted && TouchRules::IsForward(at, ball.ballPos)) {
+            ++Inputs().forwardPassRefusals;
+            Inputs().forwardReceiver = runner;
+        }
+        return;
+    }
     Match().isTackle = false;  // a held carrier gets the ball away
     passAdjust = TouchRules::PassLead(receiver->actSpeed);
     passAdjust2 = TouchRules::PassLead(receiver->actSpeedX);
@@ -173,7 +196,7 @@ void PlayInput::HoldCorner(eng::Vec2 touch) {
 void PlayInput::ConversionStep() {
     MatchController* controller = Controller();
     const eng::Input& input = engine().input;
-    if (!controller || !controller->newKickReady || input.TouchCount() < 1) return;
+    if (!controller || !controller->newKickReady || input.TouchCount() < 1 || !TouchesArePlays()) return;
     const eng::Touch& touch = input.GetTouch(0);
     InputState& s = Inputs();
     eng::Vec2 world;
@@ -208,7 +231,8 @@ void PlayInput::DefenceStep() {
     }
     TintCircle(Inputs().playerOkToTackle ? kCircleRed : kCircleBlue);
     const eng::Input& input = engine().input;
-    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && Inputs().playerOkToTackle)
+    if (input.TouchCount() >= 1 && input.GetTouch(0).phase == eng::TouchPhase::Began && Inputs().playerOkToTackle &&
+        TouchesArePlays())
         Inputs().isHit = true;
 }
 

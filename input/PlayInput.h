@@ -41,9 +41,10 @@ private:
     void DefenceStep();
     void TryClearance();
     void OneTouch(const eng::Touch& touch);
-    void TryPass(eng::GameObject& marker);
+    void TryPass(eng::GameObject& marker, bool tapBegins);
     void HoldCorner(eng::Vec2 touch);
     void OpponentClearance();
+    bool TouchesArePlays() const;
 
     // The runner's tap marker under a screen point, or none.
     eng::GameObject* MarkerAt(eng::Vec2 screen) const;

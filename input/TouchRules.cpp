@@ -18,7 +18,7 @@ TouchRules::Corner TouchRules::SteeringCorner(eng::Vec2 touch, int screenWidth, 
 }
 
 bool TouchRules::PassAllowed(bool toCarrier, bool passInFlight, eng::Vec2 receiver, eng::Vec2 ball) {
-    return !toCarrier && !passInFlight && std::abs(receiver.x - ball.x) < kMaxPassAcross && receiver.y <= ball.y;
+    return !toCarrier && !passInFlight && std::abs(receiver.x - ball.x) < kMaxPassAcross && !IsForward(receiver, ball);
 }
 
 bool TouchRules::ClearanceAllowed(const MatchState& match, const BallState& ball, const InputState& input) {

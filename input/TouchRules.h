@@ -24,6 +24,8 @@ public:
     // A tap on a team mate passes only to another runner, sideways or backwards, not too far
     // across, and not while a pass is in the air.
     static bool PassAllowed(bool toCarrier, bool passInFlight, eng::Vec2 receiver, eng::Vec2 ball);
+    // A pass to a team mate standing ahead of the ball is a forward pass.
+    static bool IsForward(eng::Vec2 receiver, eng::Vec2 ball) { return receiver.y > ball.y; }
     // How far a pass is led ahead of the receiver along one axis of its run.
     static float PassLead(float receiverSpeed) { return receiverSpeed * kPassLead + kPassLeadBias; }
 

@@ -1,9 +1,10 @@
 #include "match/BreakScreens.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
+#include "effects/SpecialEffectsHelper.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/AutoFade.h"
@@ -12,7 +13,6 @@
 #include "records/Records.h"
 #include "teams/Competitions.h"
 #include "teams/KeptCompetition.h"
-#include "teams/KitColours.h"
 #include "teams/MatchKits.h"
 #include "teams/ListIndex.h"
 
@@ -20,6 +20,29 @@ namespace {
 
 constexpr const char* kAdBreakNote = "\nWe'll be right back after\nthe short ad break!";
 constexpr const char* kHalfTimePrompt = "PLAY 2ND HALF\nAfter the break";
+// The half-time button keeps a thumb's room round its two lines.
+constexpr int kHalfTimeButtonCharacters = 16;
+constexpr int kHalfTimeButtonLines = 3;
+// How many world units the HUD's smallest text stands tall in a phone's view: 22 px at 540 wide.
+constexpr float kPhoneTextUnits = 22.f / (540.f / tryvaro::pitch::kViewWidth);
+
+using Counts = MatchStats::Counts;
+
+// The match's figures on the full-time card: each side's count, or made out of attempted.
+struct FigureSource {
+    const char* name;
+    int32_t Counts::*ours;
+    int32_t Counts::*theirs;
+    int32_t Counts::*oursOutOf = nullptr;
+    int32_t Counts::*theirsOutOf = nullptr;
+};
+constexpr std::array<FigureSource, 4> kFigures{{
+    {"TRIES", &Counts::tries, &Counts::triesEnemy},
+    {"CONVERSIONS", &Counts::conversionsMade, &Counts::conversionsMadeEnemy, &Counts::conversionsAttempted,
+     &Counts::conversionsAttemptedEnemy},
+    {"TACKLES", &Counts::tackles, &Counts::tacklesEnemy},
+    {"PASSES", &Counts::passes, &Counts::passesEnemy},
+}};
 
 void AppendNumber(std::string& text, int32_t number) {
     char digits[16];
@@ -27,13 +50,15 @@ void AppendNumber(std::string& text, int32_t number) {
     text.append(digits, result.ptr);
 }
 
-bool IsLeague(const CompetitionState& c) { return c.is6Nat || c.isRC; }
-
-eng::Rect Enclosing(const eng::Rect& a, const eng::Rect& b) {
-    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
+void SetFigure(std::string& text, const Counts& counts, int32_t Counts::*count, int32_t Counts::*outOf) {
+    text.clear();
+    AppendNumber(text, counts.*count);
+    if (!outOf) return;
+    text.push_back('/');
+    AppendNumber(text, counts.*outOf);
 }
+
+bool IsLeague(const CompetitionState& c) { return c.is6Nat || c.isRC; }
 
 }  // namespace
 
@@ -50,6 +75,7 @@ void BreakScreens::Start() {
     }
     ftText2.clear();
     fullTime = Competition().isTourn ? "" : kAdBreakNote;
+    for (size_t i = 0; i < figures_.size(); ++i) figures_[i].name = kFigures[i].name;
 }
 
 void BreakScreens::OnGUI() {
@@ -60,6 +86,15 @@ void BreakScreens::OnGUI() {
         DrawHalfTime();
 }
 
+void BreakScreens::NoteBreakScore() {
+    breakScore_ = std::to_string(Match().score) + " - " + std::to_string(Match().scoreEnemy);
+}
+
+TeamChip BreakScreens::OurChip() const { return {Selection().teamName, MatchKits::TeamShirt()}; }
+
+// The opponent just played: by full time the record names the next one.
+TeamChip BreakScreens::TheirChip() const { return {hud_->guiEnemyName, PlayedOpponent().colour}; }
+
 // --- half time --------------------------------------------------------------------------------
 
 void BreakScreens::DrawHalfTime() {
@@ -69,84 +104,55 @@ void BreakScreens::DrawHalfTime() {
         NoteBreakScore();
         blowOnce = true;
     }
-    eng::GuiSkin& skin = hud_->UseSkin(hud_->customSkin);
     const HudGeometry& at = hud_->Layout();
-    // The card stands just above the button.
-    const float height = BreakCardHeight();
-    const eng::Rect& button = at.centreButton;
-    DrawBreakCard({button.x, button.y - at.buttonHeight * 0.06f - height, button.width, height}, "HALF TIME");
-    skin.button.fontSize = at.FontAdjusted(0.04f);
-    if (engine().gui.Button(at.centreButton, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
-}
-
-float BreakScreens::BreakCardHeight() const { return hud_->Layout().buttonHeight * 0.36f; }
-
-void BreakScreens::NoteBreakScore() {
-    breakScore_ = std::to_string(Match().score) + " - " + std::to_string(Match().scoreEnemy);
-}
-
-void BreakScreens::DrawBreakCard(const eng::Rect& card, std::string_view title) {
     auto& gui = engine().gui;
-    const HudGeometry& at = hud_->Layout();
-    const float height = card.height;
-    gui.Box(card, "");
-    const float pad = height * 0.14f, chipWidth = card.width * 0.24f;
-    const TeamSelection& teams = Selection();
-    DrawTeamChip({card.x + pad, card.y + pad, chipWidth, height - 2 * pad}, MatchKits::TeamShirt(), teams.teamName);
-    const eng::Rect opponentChip{card.x + card.width - pad - chipWidth, card.y + pad, chipWidth, height - 2 * pad};
-    DrawTeamChip(opponentChip, PlayedOpponent().colour, hud_->guiEnemyName);
-    eng::GuiStyle heading = gui.skin->box;
-    heading.background = {};
-    heading.fontSize = at.FontAdjusted(0.024f);
-    const float middle = card.width - 2 * (pad + chipWidth);
-    gui.Label({card.x + pad + chipWidth, card.y + pad * 0.5f, middle, height * 0.3f}, title, heading);
-    eng::GuiStyle score = gui.skin->label;
-    score.fontSize = at.FontAdjusted(0.05f);
-    gui.Label({card.x + pad + chipWidth, card.y + height * 0.36f, middle, height * 0.62f}, breakScore_, score);
-}
-
-void BreakScreens::DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code) {
-    auto& gui = engine().gui;
-    eng::GuiStyle chip = gui.skin->label;
-    const eng::Color fill = colour.ToColor().WithAlpha(1);  // catalogue colours carry no alpha
-    const eng::Color rim = KitColours::Contrasting(colour).WithAlpha(0.8f);
-    chip.background = {fill, fill, rim, 2, 0.22f, eng::Color(0, 0, 0, 0.3f)};
-    chip.textColor = KitColours::Contrasting(colour);
-    chip.richText = false;
-    chip.fontSize = hud_->Layout().FontAdjusted(0.032f);
-    gui.Label(rect, code, chip);
+    // One card, on the full-time card's face: its band, and under it the way on in gold, in the
+    // middle of the screen where the layout puts it, below the score line and clock, which stay in view.
+    const int font = at.Readable(at.FontAdjusted(0.04f));
+    const FullTimeCard card(at, cardLook);
+    const eng::Vec2 size = HudGeometry::TextBox(kHalfTimeButtonCharacters, kHalfTimeButtonLines, font);
+    const eng::Vec2 middle = at.centreButton.Center();
+    const FullTimeCard::HalfTimeParts parts =
+        card.HalfTime({middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, size.x, size.y}, at.topRightLabel);
+    gui.Label(parts.face, "", hud_->ftSkin->button);
+    card.DrawBand(gui, parts.band, "HALF TIME", OurChip(), TheirChip(), breakScore_);
+    wayOnSkin_ = *hud_->ftSkin;
+    wayOnSkin_.button.background.fill = wayOnSkin_.button.background.border = cardLook.gold;
+    wayOnSkin_.button.background.pressedFill = cardLook.gold * eng::Color(0.85f, 0.85f, 0.85f, 1);
+    wayOnSkin_.button.textColor = wayOnSkin_.button.pressedTextColor = cardLook.goldInk;
+    wayOnSkin_.button.fontSize = font;
+    wayOnSkin_.button.fitInside = parts.button;
+    hud_->UseSkin(&wayOnSkin_);
+    if (gui.Button(parts.button, kHalfTimePrompt, kSecondHalfButton)) AutoFade::FadeTo(engine(), "loading");
 }
 
 // --- full time --------------------------------------------------------------------------------
 
+// The card is the button: a press anywhere on it goes on.
 void BreakScreens::DrawFullTime() {
     if (!blowOnce) BlowFinalWhistle();
-    const HudGeometry& at = hud_->Layout();
-    eng::GuiSkin& skin = hud_->UseSkin(hud_->ftSkin);
-    skin.button.fontSize = at.FontAdjusted(0.04f);
-    BuildFtText();
     if (loadAdOnce) return;
-    // The card sits across the top of the button, and the caption is centred in the room below it.
-    const float inset = at.buttonHeight * 0.06f, height = BreakCardHeight();
-    const bool withCard = !ftText.empty();
-    skin.button.contentOffset = {0, withCard ? (inset + height) * 0.5f : 0};
-    ftCaption_.clear();
-    ftCaption_.append(ftText).append(fullTime).append(ftText2);
-    if (engine().gui.Button(at.ftButton, ftCaption_, kFullTimeButton)) RouteFullTimePress();
-    skin.button.contentOffset = {};
-    if (loadAdOnce) return;
-    if (IsFinalTableDue()) DrawFinalTable();
-    if (withCard && !ftText.empty()) {
-        hud_->UseSkin(hud_->customSkin);
-        const eng::Rect& button = at.ftButton;
-        DrawBreakCard({button.x + inset, button.y + inset, button.width - 2 * inset, height}, "FULL TIME");
+    RefreshFigures();
+    if (IsFinalTableDue() && tableRows_.empty()) BuildFinalTableRows();
+    const FullTimeCard::Content content = CardContent();
+    const FullTimeCard card(hud_->Layout(), cardLook, content);
+    const eng::Rect rect = card.Place();
+    auto& gui = engine().gui;
+    hud_->UseSkin(hud_->ftSkin);
+    if (gui.Button(rect, "", kFullTimeButton)) {
+        RouteFullTimePress();
+        return;  // what it leads to shows from the next frame
     }
+    if (!celebrated_ && content.ending == FullTime::Ending::Champions) Celebrate(rect);
+    card.Draw(gui, rect);
 }
 
 void BreakScreens::BlowFinalWhistle() {
     GameManager::Whistle();
     NoteBreakScore();
     RunFullTimeBookkeeping();
+    BuildMatchdayText();
+    whistleAt_ = engine().time.time;
     blowOnce = true;
 }
 
@@ -166,39 +172,30 @@ void BreakScreens::RunFullTimeBookkeeping() {
     nat6Tap = 0;
 }
 
-// Rebuilt in place on every pass, so that drawing the screen does not touch the heap.
-void BreakScreens::BuildFtText() {
+// The other results of a league matchday, each side in its colour: one line in the Rugby
+// Championship, two in the Six Nations.
+void BreakScreens::BuildMatchdayText() {
     const CompetitionState& c = Competition();
-    ftText.clear();
-    const bool league = IsLeague(c);
-    if (league && c.isMenu && nat6Tap >= 1) return;
-    ftText.append(league ? "\n\nFULL TIME\n<color=#" : "\nFULL TIME\n<color=#");
-    AppendResult(hud_->scoreColorTeam, Selection().teamName, Match().score, hud_->scoreColorEnemy, Match().scoreEnemy,
-                 hud_->guiEnemyName);
-    ftText.append("</color>\n");
-    if (!league) return;
+    matchdayText_.clear();
+    if (!IsLeague(c)) return;
     const FullTime& day = bookkeeping;
-    ftText.append("<size=");
-    AppendNumber(ftText, hud_->Layout().scoreSize);
-    ftText.append("><color=#");
+    matchdayText_.append("<color=#");
     AppendResult(day.scoreColor1, MatchdayName(0), day.score61, day.scoreColor2, day.score62, MatchdayName(1));
-    ftText.append("</color>");
-    if (c.is6Nat) {
-        ftText.append("\n<color=#");
-        AppendResult(day.scoreColor3, MatchdayName(2), day.score63, day.scoreColor4, day.score64, MatchdayName(3));
-        ftText.append("</color>");
-    }
-    ftText.append("</size>");
+    matchdayText_.append("</color>");
+    if (!c.is6Nat) return;
+    matchdayText_.append("\n<color=#");
+    AppendResult(day.scoreColor3, MatchdayName(2), day.score63, day.scoreColor4, day.score64, MatchdayName(3));
+    matchdayText_.append("</color>");
 }
 
 // colourA "ff>" nameA pointsA "</color> - <color=#" colourB "ff>" pointsB nameB
 void BreakScreens::AppendResult(const std::string& colourA, const std::string& nameA, int32_t pointsA,
                                 const std::string& colourB, int32_t pointsB, const std::string& nameB) {
-    ftText.append(colourA).append("ff>").append(nameA).append(" ");
-    AppendNumber(ftText, pointsA);
-    ftText.append("</color> - <color=#").append(colourB).append("ff>");
-    AppendNumber(ftText, pointsB);
-    ftText.append(" ").append(nameB);
+    matchdayText_.append(colourA).append("ff>").append(nameA).append(" ");
+    AppendNumber(matchdayText_, pointsA);
+    matchdayText_.append("</color> - <color=#").append(colourB).append("ff>");
+    AppendNumber(matchdayText_, pointsB);
+    matchdayText_.append(" ").append(nameB);
 }
 
 const std::string& BreakScreens::MatchdayName(int entry) const {
@@ -210,6 +207,60 @@ const std::string& BreakScreens::MatchdayName(int entry) const {
     return ListIndex::Valid(names, nation) ? names[static_cast<size_t>(nation)] : kNone;
 }
 
+// The figures follow the counts, which the last frame of play may still add to; rebuilt only
+// when they change, so that drawing the card does not touch the heap.
+void BreakScreens::RefreshFigures() {
+    const Counts& counts = MatchStats::counts;
+    if (figuresBuilt_ && counts == figuresOf_) return;
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        SetFigure(figures_[i].ours, counts, kFigures[i].ours, kFigures[i].oursOutOf);
+        SetFigure(figures_[i].theirs, counts, kFigures[i].theirs, kFigures[i].theirsOutOf);
+    }
+    figuresOf_ = counts;
+    figuresBuilt_ = true;
+}
+
+FullTimeCard::Content BreakScreens::CardContent() const {
+    const HudGeometry& at = hud_->Layout();
+    FullTimeCard::Content c;
+    if (IsFinalTableDue()) {
+        c.title = kFinalTable;
+        c.table = tableRows_;
+        c.tableFont = at.Readable(at.FontAdjusted(0.0325f));
+        c.tableMarkedRow = Competitions::LeagueTableLine(Selection().teamNumber);
+        return c;
+    }
+    c.title = "FULL TIME";
+    c.team = OurChip();
+    c.opponent = TheirChip();
+    c.score = breakScore_;
+    c.ending = bookkeeping.ending;
+    c.stagePlayed = bookkeeping.stagePlayed;
+    c.figures = figures_;
+    c.matchday = matchdayText_;
+    c.matchdayFont = at.Readable(at.scoreSize);
+    c.message = TrimmedLines(fullTime);
+    c.nextFixture = ftText2;
+    c.seconds = static_cast<float>(engine().time.time - whistleAt_);
+    return c;
+}
+
+// Confetti bursts from along the card's top edge and rains down round it.
+void BreakScreens::Celebrate(const eng::Rect& card) {
+    celebrated_ = true;
+    SpecialEffectsHelper* effects = SpecialEffectsHelper::Instance.get();
+    const auto* camera = gameObject().GetComponent<eng::Camera>();
+    if (!effects || !camera) return;
+    const HudGeometry& at = hud_->Layout();
+    // As large beside the card on every screen as on a phone's, whatever the view's zoom.
+    const float scale = static_cast<float>(at.SmallestText()) / camera->PixelsPerUnit() / kPhoneTextUnits;
+    const eng::ParticleBurst confetti = SpecialEffectsHelper::Confetti(scale);
+    for (float x : {card.x, card.x + card.width * 0.5f, card.x + card.width}) {
+        const eng::Vec2 from = camera->ScreenToWorld({x, at.height - card.y});
+        effects->instantiate(confetti, {from.x, from.y, SpecialEffectsHelper::kConfettiDepth});
+    }
+}
+
 void BreakScreens::RouteFullTimePress() {
     ++nat6Tap;
     const CompetitionState& c = Competition();
@@ -219,7 +270,6 @@ void BreakScreens::RouteFullTimePress() {
     } else if (IsLeague(c) && c.isMenu) {
         // The first press makes way for the final table, the next one leaves.
         if (nat6Tap == 1) {
-            ftText.clear();
             fullTime.clear();
             ftText2.clear();
         } else {
@@ -236,29 +286,7 @@ bool BreakScreens::IsFinalTableDue() const {
     return IsLeague(c) && c.isMenu && nat6Tap == 1;
 }
 
-void BreakScreens::DrawFinalTable() {
-    if (tableRows_.empty()) BuildFinalTableRows();
-    auto& gui = engine().gui;
-    const HudGeometry& at = hud_->Layout();
-    eng::GuiStyle style = gui.skin->label;
-    style.fontSize = at.FontAdjusted(0.0325f);
-    style.alignment = eng::TextAnchor::MiddleLeft;
-    // The header line, then one row per nation in table order.
-    const std::array<const eng::Rect*, 7> lines{&at.table1, &at.table2, &at.table3, &at.table4,
-                                                &at.table5, &at.table6, &at.table7};
-    const size_t count = std::min(tableRows_.size(), lines.size());
-    // On tall screens the rows reach below the button, so a backing joins them to it.
-    eng::Rect backing = at.ftButton;
-    for (size_t i = 0; i < count; ++i) backing = Enclosing(backing, *lines[i]);
-    gui.Box(backing, "");
-    const int usersLine = Competitions::LeagueTableLine(Selection().teamNumber);
-    for (size_t i = 0; i < count; ++i) {
-        style.markedLine = static_cast<int>(i) == usersLine ? 0 : -1;
-        gui.Label(*lines[i], tableRows_[i], style);
-    }
-}
-
-// The menu's league table text, one line to each rectangle.
+// The menu's league table text, one line to each row.
 void BreakScreens::BuildFinalTableRows() {
     const std::string table = Competitions::LeagueTableText();
     size_t start = 0;

@@ -1,17 +1,22 @@
 // The screens at the end of each half, on the match scene's camera object beside its GameManager
-// and MatchHud: the half-time card and button, and the full-time button with its result, the
-// matchday's other results, the league's final table and the card; their presses decide the scene
-// that follows. It blows the whistle that ends each half.
+// and MatchHud: the half-time card and button, and the full-time card, which is the full-time
+// button: the score once, large, in both teams' colours, the match's figures, the matchday's
+// other results, the competition's message and next fixture, a celebration for a title or the
+// stages reached for a knock-out, the league's final table, and "TAP TO CONTINUE". Their presses
+// decide the scene that follows. It blows the whistle that ends each half.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Gui.h"
+#include "match/BreakCardLook.h"
 #include "match/FullTime.h"
+#include "match/FullTimeCard.h"
+#include "match/MatchStats.h"
 
 class GameManager;
 class MatchHud;
@@ -21,14 +26,15 @@ public:
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kSecondHalfButton = "second half";
     static constexpr const char* kFullTimeButton = "full time";
+    static constexpr const char* kFinalTable = "FINAL TABLE";
 
     bool blowOnce = false;     // the end-of-half whistle has sounded
     int32_t nat6Tap = 0;       // presses of the full-time button
-    std::string fullTime;      // text under the full-time result
-    std::string ftText2;       // second text under the full-time result
-    std::string ftText;        // the result lines at the top of the full-time button
+    std::string fullTime;      // the competition's message on the full-time card
+    std::string ftText2;       // the next fixture under it
     bool loadAdOnce = false;   // the full-time button has started the ad break and is gone
     FullTime bookkeeping;      // the competition's full time, with the matchday's other results
+    BreakCardLook cardLook;    // set by the scene
 
     // The break screens of the current match scene, on its controller's object; none between matches.
     static BreakScreens* Current();
@@ -36,31 +42,37 @@ public:
     void Start() override;
     void OnGUI() override;
 
-    // The full-time button's caption as last drawn: the result, the message, the next fixture.
-    const std::string& FullTimeCaption() const { return ftCaption_; }
+    // The other results of a league matchday as the card shows them, one a line.
+    const std::string& MatchdayText() const { return matchdayText_; }
 
 private:
     void DrawHalfTime();
-    // Both teams' colours as chips carrying their codes, the score large between, under `title`.
-    void DrawBreakCard(const eng::Rect& card, std::string_view title);
-    float BreakCardHeight() const;
     void NoteBreakScore();
-    void DrawTeamChip(const eng::Rect& rect, eng::Color32 colour, const std::string& code);
+    TeamChip OurChip() const;
+    TeamChip TheirChip() const;
     void DrawFullTime();
     void BlowFinalWhistle();
     void RunFullTimeBookkeeping();
-    void BuildFtText();
+    void BuildMatchdayText();
     void AppendResult(const std::string& colourA, const std::string& nameA, int32_t pointsA,
                       const std::string& colourB, int32_t pointsB, const std::string& nameB);
     const std::string& MatchdayName(int entry) const;
+    void RefreshFigures();
+    FullTimeCard::Content CardContent() const;
+    void Celebrate(const eng::Rect& card);
     void RouteFullTimePress();
     bool IsFinalTableDue() const;
-    void DrawFinalTable();
     void BuildFinalTableRows();
 
     GameManager* controller_ = nullptr;
     MatchHud* hud_ = nullptr;
-    std::string ftCaption_;
-    std::string breakScore_;  // the score large on the half-time and full-time cards, built at the whistle
+    std::string breakScore_;    // the score large on the half-time and full-time cards, built at the whistle
+    std::string matchdayText_;  // built at the whistle
+    std::array<FullTimeCard::Figure, 4> figures_;
+    MatchStats::Counts figuresOf_;  // the counts figures_ were last built from
+    bool figuresBuilt_ = false;
+    double whistleAt_ = 0;    // game seconds of the final whistle
+    bool celebrated_ = false;  // the confetti has flown
     std::vector<std::string> tableRows_;  // the final table, built once it is first shown
+    eng::GuiSkin wayOnSkin_;  // the half-time button, in the cards' gold
 };

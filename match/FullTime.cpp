@@ -148,6 +148,11 @@ void FullTime::EndCompetition() {
     c.isMenu2 = false;
 }
 
+void FullTime::Celebrate() {
+    PlayWinSound();
+    ending = Ending::Champions;
+}
+
 void FullTime::QuickMatch() { EndCompetition(); }
 
 // --- tournament path --------------------------------------------------------------------------
@@ -160,6 +165,7 @@ void FullTime::TournamentPath() {
 
     int32_t next = 0;
     bool goesOn = true;
+    stagePlayed = std::max(m - kPoolMatches, 0);
     if (m < kPoolMatches) {
         next = NextPoolOpponent(m);
         fullTime = kComingUp;
@@ -174,13 +180,14 @@ void FullTime::TournamentPath() {
         } else if (stage < kStages) {
             fullTime = kStageTexts[static_cast<size_t>(stage)].out;
         } else if (won) {
-            PlayWinSound();
+            Celebrate();
             fullTime = "\nCHAMPIONS!";
         } else {
             fullTime = "\nRUNNER UP.";
         }
     }
     if (!goesOn) EndCompetition();
+    if (!goesOn && ending != Ending::Champions) ending = Ending::KnockedOut;
     LoadOpponent(next);
     SetOpponentColour();
     ftText2 = goesOn ? NextFixtureLine() : std::string();
@@ -374,7 +381,7 @@ void FullTime::FinishLeague(int32_t allWins) {
     const CompetitionState& c = Competition();
     const TeamSelection& s = Selection();
     if (!c.tourn6All.empty() && c.tourn6All.front() == s.teamNumber) {
-        PlayWinSound();
+        Celebrate();
         const bool grandSlam = ListIndex::Valid(s.tourn6Wins, s.teamNumber) &&
                                s.tourn6Wins[static_cast<size_t>(s.teamNumber)] == allWins;
         fullTime = grandSlam ? "\nGRAND SLAM\nCHAMPIONS!" : "\nCHAMPIONS BY\nPOINTS DIFFERENCE.";
@@ -395,7 +402,7 @@ void FullTime::LionsTour() {
         fullTime = "\n<color=#" + scoreColorEnemy + "ff>You lost the tour\n" + guiEnemyName + " " + losses +
                    "</color> - <color=#" + scoreColorTeam + "ff>" + wins + " " + s.teamName + "</color>";
     } else {
-        PlayWinSound();
+        Celebrate();
         fullTime = "\n<color=#" + scoreColorTeam + "ff>You won the tour!\n" + s.teamName + " " + wins +
                    "</color> - <color=#" + scoreColorEnemy + "ff>" + losses + " " + guiEnemyName + "</color>";
     }

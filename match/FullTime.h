@@ -17,6 +17,13 @@ public:
         int32_t number;
         int32_t tieDigit;
     };
+    // How the competition ended with this match, for the full-time card: the user took the
+    // title, or went out of the tournament path; None while it goes on and after a quick match,
+    // a league finished below the top or a lost tour.
+    enum class Ending : uint8_t { None, Champions, KnockedOut };
+    // The tournament path's stages as the card names them: the pool, then the knock-out rounds.
+    static constexpr int32_t kPathStages = 4;
+
     // The exclusive upper limits of the three counts a simulated score is drawn from.
     struct ScoreLimits {
         int32_t convertedTries;
@@ -45,6 +52,8 @@ public:
     std::vector<int32_t> tourn6Team;
     int32_t score61 = 0, score62 = 0, score63 = 0, score64 = 0;
     std::string scoreColor1, scoreColor2, scoreColor3, scoreColor4;
+    Ending ending = Ending::None;
+    int32_t stagePlayed = -1;  // on the tournament path: 0 the pool, up to kPathStages - 1 the final
 
     // By the competition's mode flags.
     void Run();
@@ -74,6 +83,8 @@ private:
     void FinishLeague(int32_t allWins);
     void LionsTour();
     void EndCompetition();
+    // The user has won the competition: the win sound, and the card's celebration.
+    void Celebrate();
     // Draws the other matches' scores and colour codes for the first `teams` of tourn6Team.
     void SimulateMatchday(int teams, ScoreLimits (*limitsOf)(int32_t nation));
     void RecordMatchday(int teams);

@@ -1,6 +1,9 @@
 #include "match/HudGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/Gui.h"
 
 HudGeometry HudGeometry::For(float screenWidth, float screenHeight) {
     HudGeometry geometry;
@@ -15,6 +18,21 @@ int HudGeometry::Font(float fractionOfWidth) const { return static_cast<int>(wid
 
 int HudGeometry::FontAdjusted(float fractionOfWidth) const {
     return static_cast<int>(width * fractionOfWidth / adjustX);
+}
+
+int HudGeometry::SmallestText() const {
+    return static_cast<int>(std::lround(std::min(width, height) * kSmallestTextShare));
+}
+
+eng::Vec2 HudGeometry::TextBox(int characters, int lines, int fontSize) {
+    const auto size = static_cast<float>(fontSize);
+    return {(static_cast<float>(characters) * kCapitalWidth + 1) * size,
+            (static_cast<float>(lines) * kLineHeight + 0.6f) * size};
+}
+
+eng::Rect HudGeometry::MessageRoom() const {
+    const float margin = static_cast<float>(SmallestText()) * 0.5f;
+    return {margin, margin, width - 2 * margin, height - 2 * margin};
 }
 
 void HudGeometry::Scale() {
@@ -39,20 +57,12 @@ void HudGeometry::LayOut() {
     botRightButton = {W * 5.35f / 6 - bw / 7, H * 5.25f / 6 - bh / 3.5f, bw / 3.5f, bh / 1.75f};
     topRightLabel = {W * 1.35f / 6 - bw / 2.6f, H * 0.65f / 6 - bh * 0.25f, bw / 1.3f, bh * 0.5f};
     pracButton = {W * 1.35f / 6 - bw / 3.5f, H * 0.85f / 6 - bh / 3.5f, bw / 1.75f, bh / 1.75f};
+    const float pause = std::max(eng::Gui::kMinTapSize, std::min(W, H) * 0.075f), pauseMargin = pause * 0.25f;
+    pauseButton = {W - pauseMargin - pause, pauseMargin, pause, pause};
     passLabel = {W * 3 / 6 - bw * 0.5f, H * 3 / 6 - bh * 0.25f, bw, bh * 0.5f};
     stepLabel = {W * 3 / 6 - bw * 0.5f, H * 3.3f / 6 - bh * 0.25f, bw, bh * 0.5f};
     kickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.5f / 6 - bh * 0.25f, bw, bh * 0.5f};
     newKickLabel = {W * 4.25f / 6 - bw * 0.5f, H * 0.8f / 6 - bh * 0.25f, bw, bh * 0.5f};
     newPassLabel = {W * 4 / 6 - bw * 0.5f, H * 0.7f / 6 - bh * 0.25f, bw, bh * 0.5f};
     newStepLabel = {W * 4 / 6 - bw * 0.5f, H / 6 - bh * 0.25f, bw, bh * 0.5f};
-    table1 = {W * 0.5f - bw / 3, H * 4 / 12 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
-    // The six table rows, one fourteenth of the height apart.
-    struct Row {
-        eng::Rect HudGeometry::*rect;
-        float k;
-    };
-    constexpr Row kRows[] = {{&HudGeometry::table2, 5.5f}, {&HudGeometry::table3, 6.5f}, {&HudGeometry::table4, 7.5f},
-                             {&HudGeometry::table5, 8.5f}, {&HudGeometry::table6, 9.5f}, {&HudGeometry::table7, 10.5f}};
-    for (const Row& row : kRows)
-        this->*row.rect = {W * 0.5f - bw / 3, H * row.k / 14 - bh * 0.25f, bw / 1.5f, bh * 0.5f};
 }

@@ -19,6 +19,23 @@ struct HudGeometry {
     // A font size as a share of the screen's width, or of the width the layout keeps on wide screens.
     int Font(float fractionOfWidth) const;
     int FontAdjusted(float fractionOfWidth) const;
+    // No match HUD text is drawn smaller than this share of the screen's shorter side: 22 px on a
+    // phone 540 wide, and as much larger as the screen is.
+    static constexpr float kSmallestTextShare = 22.f / 540;
+    int SmallestText() const;
+    // `fontSize`, raised to the smallest readable size.
+    int Readable(int fontSize) const { return fontSize > SmallestText() ? fontSize : SmallestText(); }
+
+    // The shipped bold font's capitals, spaces included, run about this wide on average, in
+    // font sizes (a little over, so that boxes sized by it hold their text), in lines this tall.
+    static constexpr float kCapitalWidth = 0.72f;
+    static constexpr float kLineHeight = 1.17f;
+    // The box `lines` lines of up to `characters` capitals at `fontSize` need, with a margin of
+    // half a letter round them.
+    static eng::Vec2 TextBox(int characters, int lines, int fontSize);
+    // Where messages over the play may stand: the screen kept in from every edge. The scorebug,
+    // the practice exit and the sideways buttons stand in it too, and messages keep clear of them.
+    eng::Rect MessageRoom() const;
 
     float width = 0;
     float height = 0;
@@ -29,8 +46,8 @@ struct HudGeometry {
     int32_t scoreSize = 0;  // font of the other matches' results at full time
     eng::Rect ftButton, centreButton, topLeftButton, topRightButton, topRightButton1, topRightButton2;
     eng::Rect botLeftButton, botRightButton, topRightLabel, pracButton;
+    eng::Rect pauseButton;  // in the top right corner, above the hints
     eng::Rect passLabel, stepLabel, kickLabel, newKickLabel, newPassLabel, newStepLabel;
-    eng::Rect table1, table2, table3, table4, table5, table6, table7;
 
 private:
     void Scale();

@@ -1,7 +1,10 @@
 #include "match/MatchHud.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -9,6 +12,7 @@
 #include "frontend/AutoFade.h"
 #include "input/SteeringButtons.h"
 #include "match/GameManager.h"
+#include "match/PopIn.h"
 #include "teams/MatchKits.h"
 
 namespace {
@@ -19,12 +23,25 @@ constexpr float kClockRow = 0.74f;
 // The room kept between the scorebug's texts and the edge of its backing, as a share of its height.
 constexpr float kScorebugMargin = 0.1f;
 // The gap the half label keeps from the clock, in its own font's size.
-constexpr float kHalfApart = 0.4f;
-constexpr float kHintTurnSeconds = 2.5f;
-// A hint gives way to the play beneath it: over the ball it fades to this, and back to full
-// within this many world units of it, so the runner carrying it stays in sight.
-constexpr float kHintOverBallAlpha = 0.3f;
-constexpr float kHintFadeUnits = 1.5f;
+constexpr float kHalfApart = 0.65f;
+// What a message keeps clear of, in world units round each: the ball with room to follow it, a
+// runner with its marker circle, and the width of a kick's flight at goal. Covering the ball or
+// the kick's path is worse than covering a runner.
+constexpr float kBallClearUnits = 1.1f;
+constexpr float kRunnerClearUnits = 0.8f;
+constexpr float kKickLineUnits = 0.7f;
+constexpr int kBallWeight = 4;
+constexpr int kRunnerWeight = 1;
+constexpr int kHudWeight = 8;  // the HUD's own corners, which messages must never hide
+constexpr const char* kRunnerTags[] = {"teamPlayer", "teamEnemy"};
+// Hints wrap where a line would run past their box; a wrapped line ends short of the edge by
+// up to a word, so it is counted as filling this share of it.
+constexpr float kWrappedLineFill = 0.9f;
+// The gap between two hints of a pair, in their font size.
+constexpr float kHintGap = 0.3f;
+// A pair of hints in one column as wide as the room allows, failing that in a half or a third of
+// it, where they wrap.
+constexpr float kHintColumns[] = {1, 0.5f, 0.34f, 0.25f};
 constexpr const char* kPassHint = "TAP ANOTHER PLAYER TO PASS";
 constexpr const char* kSidewaysHint = "HOLD EITHER RED BUTTON TO MOVE SIDEWAYS";
 constexpr const char* kTackleHint = "TAP ANYWHERE TO ATTEMPT A TACKLE";
@@ -33,28 +50,25 @@ constexpr const char* kConversionHint = "SWIPE BETWEEN THE TWO UPRIGHT POSTS TO 
 constexpr const char* kWindHint = "WATCH CORNER FLAGS TO ADJUST FOR THE WIND DIRECTION & STRENGTH";
 constexpr const char* kStartPrompt = "TAP HERE\nTO START";
 constexpr const char* kKickOffPrompt = "\n\n\n\nTAP OPPONENT TO RESTART";
+// The prompt's words, without the line breaks that stand them low in a box.
+constexpr std::string_view kKickOffWords =
+    std::string_view(kKickOffPrompt).substr(std::string_view(kKickOffPrompt).find_first_not_of('\n'));
 constexpr const char* kGoalMessage = "GOAL! +2";
 constexpr const char* kMissMessage = "MISSED!";
 constexpr const char* kAttackSuffix = " ATTACK";
 // A conversion's result stays up while the camera glides to the kick-off, then makes way for
 // the kick-off prompt.
 constexpr float kResultSeconds = 1.8f;
-// Short centre messages pop in: from small, a little past full size, then settling.
-constexpr float kPopSeconds = 0.3f;
+// The kick-off button keeps a thumb's room round its two lines.
+constexpr int kStartButtonCharacters = 10;
+constexpr int kStartButtonLines = 2;
+// Under a kick-off message: the chevrons, then the team's chip, in the chip's font size.
+constexpr float kCueChevronsHeight = 1.5f;
+constexpr float kCueChipHeight = 1.5f;
+constexpr float kCueGap = 0.3f;
 constexpr int kCueChevrons = 3;
 const eng::Color kCueGold{1.0f, 0.8f, 0.25f, 1};
 const eng::Color kCueShade{0, 0, 0, 0.35f};
-
-float PopScale(float seconds) {
-    if (seconds >= kPopSeconds) return 1;
-    const float t = std::max(seconds, 0.f) / kPopSeconds;
-    // Ease-out from 0.6 towards an overshoot of 1.15 over the first two thirds, back to 1 after.
-    if (t < 2.f / 3) {
-        const float u = t * 1.5f;
-        return eng::Lerp(0.6f, 1.15f, 1 - (1 - u) * (1 - u));
-    }
-    return eng::Lerp(1.15f, 1.f, (t - 2.f / 3) * 3);
-}
 
 // The knock-out stage a tournament-path match number stands for; null for pool matches.
 const char* StageTitle(int32_t matchNumber) {
@@ -65,6 +79,21 @@ const char* StageTitle(int32_t matchNumber) {
         default: return nullptr;
     }
 }
+
+// Lines `text` takes, wrapped in a box whose text is `innerWidth` wide.
+int WrappedLines(const char* text, float innerWidth, int fontSize) {
+    const float width = static_cast<float>(std::strlen(text)) * HudGeometry::kCapitalWidth * static_cast<float>(fontSize);
+    if (width <= innerWidth) return 1;
+    return static_cast<int>(std::ceil(width / (innerWidth * kWrappedLineFill)));
+}
+
+// The height of `text` as a hint of `fontSize` in a box `width` wide, wrapped.
+float HintHeight(const char* text, float width, int fontSize) {
+    const float margin = static_cast<float>(fontSize);  // half a letter each side, as TextBox keeps
+    return HudGeometry::TextBox(0, WrappedLines(text, width - margin, fontSize), fontSize).y;
+}
+
+eng::Vec2 Middle(const eng::Rect& a, const eng::Rect& b) { return (a.Center() + b.Center()) * 0.5f; }
 
 }  // namespace
 
@@ -85,13 +114,23 @@ void MatchHud::Awake() {
 
 void MatchHud::Start() {
     LayOut();
+    camera_ = gameObject().GetComponent<eng::Camera>();
     guiEnemyName = Selection().enemyName;
     attackCue_ = Selection().teamName + kAttackSuffix;
     PickScoreColours();
+    FindRunners();
     FillMissingSkins();
 }
 
 void MatchHud::LayOut() { layout_ = HudGeometry::For(engine().input.ScreenWidth(), engine().input.ScreenHeight()); }
+
+void MatchHud::FindRunners() {
+    std::vector<eng::GameObject*> found;
+    for (const char* tag : kRunnerTags) {
+        engine().FindObjectsWithTag(tag, found);
+        for (eng::GameObject* runner : found) runners_.emplace_back(runner);
+    }
+}
 
 void MatchHud::PickScoreColours() {
     scoreColorTeam = MatchKits::TeamCode();
@@ -117,21 +156,69 @@ void MatchHud::OnGUI() {
     const MatchState& m = Match();
     auto& gui = engine().gui;
     eng::GuiSkin& buttons = UseSkin(buttonSkin);
-    buttons.box.fontSize = layout_.FontAdjusted(0.04f);
+    buttons.box.fontSize = layout_.Readable(layout_.FontAdjusted(0.04f));
     if (m.isBallInHand) DrawSteeringButtons(gui, layout_.botLeftButton, layout_.botRightButton);
-    DrawHintsAndTitle(buttons);
+    // While the game is held under the pause card, the messages over the play make way for it.
+    const bool showsMessages = !engine().Held();
+    GatherPlay();
+    if (showsMessages) DrawHintsAndTitle(buttons);
     if (m.isPractice)
         DrawPracticeExit();
     else if (!controller_->IsSecondHalfOver())
         DrawScoreAndClock();
-    if (m.isRestart && controller_->isReadyGUI) DrawStartButton();
-    DrawAttackCue();
-    if (KickOffPromptShows()) DrawKickOffPrompt();
-    if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion)) {
-        gui.skin->box.fontSize = Popped(layout_.FontAdjusted(0.04f));
-        gui.Box(layout_.centreButton, "TRY!");
-    }
+    if (!showsMessages) return;
+    DrawKickOff();
+    if (m.isKickedGUI && (m.isConversion || m.isEnemyConversion))
+        DrawCentreMessage("TRY!", layout_.Readable(layout_.FontAdjusted(0.04f)));
     DrawConversionResult();
+}
+
+eng::Vec2 MatchHud::ToGui(eng::Vec2 world) const {
+    const eng::Vec2 screen = camera_ ? camera_->WorldToScreen(world) : eng::Vec2{};
+    return {screen.x, layout_.height - screen.y};
+}
+
+// What the messages keep clear of this pass: the scorebug or the practice exit, the pause
+// button, the sideways buttons while they show, the ball, the runners near it, and during a conversion the kick's path
+// from the ball to the middle of the posts.
+void MatchHud::GatherPlay() {
+    room_ = layout_.MessageRoom();
+    play_.Clear();
+    const MatchState& m = Match();
+    play_.Add(m.isPractice ? layout_.pracButton : layout_.topRightLabel, kHudWeight);
+    play_.Add(layout_.pauseButton, kHudWeight);
+    if (m.isBallInHand) {
+        play_.Add(layout_.botLeftButton, kHudWeight);
+        play_.Add(layout_.botRightButton, kHudWeight);
+    }
+    if (!camera_) return;
+    const float pixels = camera_->PixelsPerUnit();
+    const eng::Vec2 ball = BallRecord().ballPos;
+    play_.Add(ToGui(ball), kBallClearUnits * pixels, kBallWeight);
+    for (const eng::Ref<eng::GameObject>& runner : runners_) {
+        if (!runner || !runner->ActiveInHierarchy()) continue;
+        const eng::Vec2 at = runner->Position().xy();
+        if (eng::Distance(at, ball) <= kNearBallUnits) play_.Add(ToGui(at), kRunnerClearUnits * pixels, kRunnerWeight);
+    }
+    if (m.isConversion || m.isEnemyConversion) {
+        const float postsY = m.isConversion ? tryvaro::pitch::kPostsY : -tryvaro::pitch::kPostsY;
+        play_.SetKickLine(ToGui(ball), ToGui({tryvaro::pitch::kPostsMiddleX, postsY}), kKickLineUnits * pixels,
+                          kBallWeight);
+    }
+}
+
+void MatchHud::DrawCentreMessage(const char* text, int fontSize) {
+    auto& gui = engine().gui;
+    // Placed at its size at the top of its pop, drawn at the pop's size now.
+    const eng::Vec2 size =
+        HudGeometry::TextBox(static_cast<int>(std::strlen(text)), 1, fontSize) * kPopPeak;
+    const eng::Rect& spot = centreSpot_.Place({&size, 1}, layout_.centreButton.Center(), room_, play_,
+                                              engine().time.frameCount);
+    const float pop = PopScale(centreMessageAge_);
+    eng::GuiStyle style = gui.skin->box;
+    style.fontSize = static_cast<int>(static_cast<float>(fontSize) * pop);
+    style.fitInside = ScaledAboutCentre(spot, pop / kPopPeak);
+    gui.Label(style.fitInside, text, style);
 }
 
 bool MatchHud::KickOffPromptShows() const {
@@ -139,37 +226,70 @@ bool MatchHud::KickOffPromptShows() const {
     return m.isKickReStart && m.isReadyGUIEnemy && BallRecord().isballReady && controller_->timer > 0;
 }
 
-void MatchHud::DrawKickOffPrompt() {
-    auto& gui = engine().gui;
-    eng::GuiStyle prompt = gui.skin->label;
-    prompt.fontSize = layout_.Font(0.045f);
-    prompt.plate = buttonSkin->label.plate;  // a centre message, like the hints
-    gui.Label(layout_.centreButton, kKickOffPrompt, prompt);
+// The kick-off's message, the start button or the tap-opponent prompt, with the attack cue
+// under it, placed as one.
+void MatchHud::DrawKickOff() {
+    const MatchState& m = Match();
+    if (m.isRestart && controller_->isReadyGUI) {
+        const int font = layout_.Readable(layout_.FontAdjusted(0.04f));
+        DrawStartButton(PlaceKickOff(HudGeometry::TextBox(kStartButtonCharacters, kStartButtonLines, font)), font);
+    } else if (KickOffPromptShows()) {
+        const int font = layout_.Readable(layout_.Font(0.045f));
+        DrawKickOffPrompt(PlaceKickOff(HudGeometry::TextBox(static_cast<int>(kKickOffWords.size()), 1, font)), font);
+    }
 }
 
-// At each kick-off, under the prompt: chevrons pointing up the screen, where the user's side
-// always attacks, lit one after another, over the team's name.
-void MatchHud::DrawAttackCue() {
-    const MatchState& m = Match();
-    const bool kickOffShows = (m.isRestart && controller_->isReadyGUI) || KickOffPromptShows();
-    if (!kickOffShows || m.isPractice) return;
+// Places the kick-off message of `messageSize` with the attack cue under it; returns the
+// message's own rectangle and draws the cue.
+eng::Rect MatchHud::PlaceKickOff(eng::Vec2 messageSize) {
+    const bool withCue = !Match().isPractice;
+    const int cueFont = layout_.Readable(layout_.FontAdjusted(0.03f));
+    const auto chipFont = static_cast<float>(cueFont);
+    const eng::Vec2 chip = HudGeometry::TextBox(static_cast<int>(attackCue_.size()), 1, cueFont);
+    const float cueHeight = withCue ? chipFont * (kCueGap + kCueChevronsHeight + kCueChipHeight) : 0;
+    const eng::Vec2 block{std::max(messageSize.x, withCue ? chip.x : 0.f), messageSize.y + cueHeight};
+    const eng::Vec2 preferred = layout_.centreButton.Center() + eng::Vec2{0, cueHeight * 0.5f};
+    const eng::Rect& spot = kickOffSpot_.Place({&block, 1}, preferred, room_, play_, engine().time.frameCount);
+    const eng::Rect message{spot.x + (spot.width - messageSize.x) * 0.5f, spot.y, messageSize.x, messageSize.y};
+    if (withCue)
+        DrawAttackCue({spot.x, spot.y + messageSize.y + chipFont * kCueGap, spot.width, cueHeight - chipFont * kCueGap},
+                      cueFont);
+    return message;
+}
+
+void MatchHud::DrawKickOffPrompt(const eng::Rect& rect, int fontSize) {
     auto& gui = engine().gui;
-    const eng::Rect& centre = layout_.centreButton;
-    const eng::Rect cue{centre.x, centre.y + centre.height + layout_.buttonHeight * 0.08f, centre.width,
-                        layout_.buttonHeight * 0.62f};
-    const float chevron = cue.height * 0.34f;
+    eng::GuiStyle prompt = gui.skin->label;
+    prompt.fontSize = fontSize;
+    prompt.plate = buttonSkin->label.plate;  // a centre message, like the hints
+    // The line breaks before the words rise above the box, so the words themselves fill it.
+    prompt.alignment = eng::TextAnchor::LowerCenter;
+    prompt.fitInside = rect;
+    gui.Label(rect, kKickOffPrompt, prompt);
+}
+
+// At each kick-off, under its message: chevrons pointing up the screen, where the user's side
+// always attacks, lit one after another, over the team's name.
+void MatchHud::DrawAttackCue(const eng::Rect& cue, int fontSize) {
+    auto& gui = engine().gui;
+    const auto chipFont = static_cast<float>(fontSize);
+    const float chevronsHeight = chipFont * kCueChevronsHeight;
+    const float chevron = chevronsHeight * 0.55f;
     const float phase = static_cast<float>(std::fmod(engine().time.time * 1.4, 1.0));
     for (int i = 0; i < kCueChevrons; ++i) {
         // The lowest lights first, so the light runs up the screen.
         const float lit = std::fmod(phase - static_cast<float>(i) / kCueChevrons + 1, 1.f);
         const float rise = chevron * 0.62f * static_cast<float>(i);
-        const eng::Vec2 at{cue.x + cue.width * 0.5f, cue.y + cue.height * 0.5f - rise};
+        const eng::Vec2 at{cue.x + cue.width * 0.5f, cue.y + chevronsHeight - chevron * 0.5f - rise};
         gui.Polygon(eng::ArrowHead(at + eng::Vec2{0, chevron * 0.06f}, chevron * 1.1f, {0, -1}), kCueShade);
         gui.Polygon(eng::ArrowHead(at, chevron, {0, -1}), kCueGold.WithAlpha(0.4f + 0.6f * (1 - lit)));
     }
-    gui.skin->box.fontSize = layout_.FontAdjusted(0.03f);
-    const float chip = cue.width * 0.62f;
-    gui.Box({cue.x + (cue.width - chip) * 0.5f, cue.y + cue.height * 0.7f, chip, cue.height * 0.3f}, attackCue_);
+    eng::GuiStyle chip = gui.skin->box;
+    chip.fontSize = fontSize;
+    const eng::Vec2 size = HudGeometry::TextBox(static_cast<int>(attackCue_.size()), 1, chip.fontSize);
+    const eng::Rect rect{cue.x + (cue.width - size.x) * 0.5f, cue.y + chevronsHeight, size.x, chipFont * kCueChipHeight};
+    chip.fitInside = rect;
+    gui.Label(rect, attackCue_, chip);
 }
 
 void MatchHud::NoteConversion(bool wasConverting, MatchPhase phase) {
@@ -197,13 +317,8 @@ bool MatchHud::ConversionResultShows() const {
 
 void MatchHud::DrawConversionResult() {
     if (!ConversionResultShows()) return;
-    auto& gui = engine().gui;
-    gui.skin->box.fontSize = Popped(layout_.FontAdjusted(0.05f));
-    gui.Box(layout_.centreButton, conversionResult_ == ConversionResult::Goal ? kGoalMessage : kMissMessage);
-}
-
-int MatchHud::Popped(int fontSize) const {
-    return static_cast<int>(static_cast<float>(fontSize) * PopScale(centreMessageAge_));
+    DrawCentreMessage(conversionResult_ == ConversionResult::Goal ? kGoalMessage : kMissMessage,
+                      layout_.Readable(layout_.FontAdjusted(0.05f)));
 }
 
 bool MatchHud::IsCoachingOn() const {
@@ -215,71 +330,61 @@ bool MatchHud::IsCoachingOn() const {
 void MatchHud::DrawHintsAndTitle(eng::GuiSkin& skin) {
     const MatchState& m = Match();
     const HudGeometry& at = layout_;
-    skin.label.fontSize = at.Font(0.025f);
+    skin.label.fontSize = at.Readable(at.Font(0.025f));
     if (m.isPractice) {
         if (m.isBallInHand) {
-            DrawHintPair({at.newPassLabel, kPassHint}, {at.newStepLabel, kSidewaysHint});
+            DrawHintPair({kPassHint, kSidewaysHint, at.newPassLabel, at.newStepLabel});
         } else if (m.isConversion && !m.isKickedGUI) {
             DrawConversionHints();
         }
     } else if (IsCoachingOn()) {
         if (m.isBallInHand) {
-            DrawHintPair({at.kickLabel, kPassHint}, {at.newKickLabel, kSidewaysHint});
+            DrawHintPair({kPassHint, kSidewaysHint, at.kickLabel, at.newKickLabel});
         } else if (m.isDefending) {
-            DrawHintPair({at.newKickLabel, kTackleHint}, {at.kickLabel, kTackleWhenHint});
+            DrawHintPair({kTackleWhenHint, kTackleHint, at.kickLabel, at.newKickLabel});
         } else if (m.isConversion && !m.isKickedGUI) {
             DrawConversionHints();  // once "TRY!" has made way: one message at a time
         }
     } else if (Competition().isTourn && controller_->timer > 1) {
         if (const char* title = StageTitle(Competition().matchNumber)) {
-            skin.label.fontSize = at.Font(0.035f);
+            skin.label.fontSize = at.Readable(at.Font(0.035f));
             engine().gui.Label(at.kickLabel, title);
         }
     }
 }
 
 void MatchHud::DrawConversionHints() {
-    DrawHintPair({layout_.passLabel, kConversionHint}, {layout_.stepLabel, kWindHint});
+    DrawHintPair({kConversionHint, kWindHint, layout_.passLabel, layout_.stepLabel});
 }
 
-// A pair's rows stand a twentieth of the height apart, and a hint wraps to two or three lines of
-// a font that follows the width. Where two hints would run into each other (on screens wider than
-// 3:2, and on a tablet's 3:4) they take turns, one message at a time; a phone shows both.
-bool MatchHud::HintsTakeTurns() const {
-    constexpr float kPairLines = 2.5f, kLineHeight = 1.2f;
-    const float rowGap = layout_.stepLabel.y - layout_.passLabel.y;
-    return layout_.adjustX > 1 || kPairLines * kLineHeight * static_cast<float>(layout_.Font(0.025f)) > rowGap;
-}
-
-void MatchHud::DrawHintPair(const Hint& first, const Hint& second) {
-    const bool takeTurns = HintsTakeTurns();
-    const bool firstsTurn = static_cast<long>(engine().time.time / kHintTurnSeconds) % 2 == 0;
-    if (!takeTurns || firstsTurn) DrawHint(first);
-    if (!takeTurns || !firstsTurn) DrawHint(second);
-}
-
-void MatchHud::DrawHint(const Hint& hint) {
+// Both hints of a pair show at once, whole: one under the other in a column as wide as the
+// longer needs, or, where that would cover the play, a narrower column in which they wrap.
+void MatchHud::DrawHintPair(const HintPair& pair) {
     auto& gui = engine().gui;
-    const eng::Color full = gui.color;
-    gui.color = full.WithAlpha(full.a * HintAlpha(hint.rect));
-    gui.Label(hint.rect, hint.text);
-    gui.color = full;
-}
-
-float MatchHud::HintAlpha(const eng::Rect& rect) const {
-    const auto* camera = gameObject().GetComponent<eng::Camera>();
-    if (!camera) return 1;
-    const eng::Vec2 screen = camera->WorldToScreen(BallRecord().ballPos);
-    const eng::Vec2 ball{screen.x, layout_.height - screen.y};  // GUI pixels, origin top left
-    const float outsideX = std::max({rect.x - ball.x, ball.x - (rect.x + rect.width), 0.f});
-    const float outsideY = std::max({rect.y - ball.y, ball.y - (rect.y + rect.height), 0.f});
-    const float away = std::hypot(outsideX, outsideY) / (camera->PixelsPerUnit() * kHintFadeUnits);
-    return eng::Lerp(kHintOverBallAlpha, 1.f, std::min(away, 1.f));
+    const int fontSize = gui.skin->label.fontSize;
+    const float gap = static_cast<float>(fontSize) * kHintGap;
+    const size_t longest = std::max(std::strlen(pair.first), std::strlen(pair.second));
+    const float oneLine = HudGeometry::TextBox(static_cast<int>(longest), 1, fontSize).x;
+    std::array<eng::Vec2, std::size(kHintColumns)> sizes;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const float width = std::min(oneLine, room_.width * kHintColumns[i]);
+        sizes[i] = {width, HintHeight(pair.first, width, fontSize) + gap + HintHeight(pair.second, width, fontSize)};
+    }
+    const eng::Rect& column = hintSpot_.Place(sizes, Middle(pair.firstAnchor, pair.secondAnchor), room_, play_,
+                                              engine().time.frameCount);
+    eng::GuiStyle style = gui.skin->label;
+    style.wordWrap = true;  // the column is sized for the hints wrapped in it
+    const float firstHeight = HintHeight(pair.first, column.width, fontSize);
+    style.fitInside = {column.x, column.y, column.width, firstHeight};
+    gui.Label(style.fitInside, pair.first, style);
+    const float secondTop = column.y + firstHeight + gap;
+    style.fitInside = {column.x, secondTop, column.width, column.y + column.height - secondTop};
+    gui.Label(style.fitInside, pair.second, style);
 }
 
 void MatchHud::DrawPracticeExit() {
     eng::GuiSkin& skin = UseSkin(customSkin);
-    skin.button.fontSize = layout_.FontAdjusted(0.0275f);
+    skin.button.fontSize = layout_.Readable(layout_.FontAdjusted(0.0275f));
     if (engine().gui.Button(layout_.pracButton, "BACK TO MENU", kPracticeExitButton)) {
         Competition().isMenu = true;
         AutoFade::FadeTo(engine(), "menu");
@@ -292,9 +397,9 @@ void MatchHud::DrawScoreAndClock() {
     const eng::Rect& backing = at.topRightLabel;
     gui.Box(backing, "");  // the backing box, in the button skin
     eng::GuiSkin& skin = UseSkin(customSkin);
-    skin.button.fontSize = at.FontAdjusted(0.04f);
-    skin.box.fontSize = at.FontAdjusted(0.04f);
-    skin.label.fontSize = at.Font(0.04f);
+    skin.button.fontSize = at.Readable(at.FontAdjusted(0.04f));
+    skin.box.fontSize = at.Readable(at.FontAdjusted(0.04f));
+    skin.label.fontSize = at.Readable(at.Font(0.04f));
     // A two-row scorebug inside its backing: the score on the upper row, half and clock on the
     // lower, each moved from its rectangle's middle to its row's.
     const float scoreRow = backing.y + backing.height * kScoreRow;
@@ -308,7 +413,7 @@ void MatchHud::DrawScoreAndClock() {
     gui.Label(at.topLeftButton, ScoreLine());
     skin.label.contentOffset = {0, clockRow - at.topRightButton.Center().y};
     gui.Label(at.topRightButton, controller_->niceTime);
-    skin.label.fontSize = at.Font(0.03f);
+    skin.label.fontSize = at.Readable(at.Font(0.03f));
     // The half stands a little apart from the clock, on its own side of it: left of it in the first
     // half, right of it in the second, where the two would otherwise touch.
     const float apart = static_cast<float>(skin.label.fontSize) * kHalfApart;
@@ -334,8 +439,12 @@ const std::string& MatchHud::ScoreLine() {
     return scoreLine_;
 }
 
-void MatchHud::DrawStartButton() {
+void MatchHud::DrawStartButton(const eng::Rect& rect, int fontSize) {
     auto& gui = engine().gui;
-    gui.skin->button.fontSize = layout_.FontAdjusted(0.04f);
-    if (gui.Button(layout_.centreButton, kStartPrompt, kStartButton)) controller_->StartPlay();
+    eng::GuiStyle& style = gui.skin->button;
+    style.fontSize = fontSize;
+    style.fitInside = rect;
+    const bool pressed = gui.Button(rect, kStartPrompt, kStartButton);
+    style.fitInside = {};
+    if (pressed) controller_->StartPlay();
 }

@@ -2,16 +2,24 @@
 // buttons, the hints, the scorebug, the practice exit, and the centre messages ("TAP HERE TO
 // START", "TRY!", the conversion's result, the kick-off prompt and the attack cue). It lays the
 // HUD out for the screen before the first frame and again whenever the screen changes size, and
-// draws it afresh from the match's state on every pass.
+// draws it afresh from the match's state on every pass, with the hints and centre messages placed
+// clear of the ball and the runners near it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Gui.h"
+#include "engine/Object.h"
 #include "match/HudGeometry.h"
+#include "match/MessagePlacement.h"
 #include "records/Records.h"
+
+namespace eng {
+class Camera;
+}
 
 class GameManager;
 
@@ -20,9 +28,11 @@ public:
     // The names its buttons are listed under in the frame's list of drawn buttons.
     static constexpr const char* kStartButton = "start";
     static constexpr const char* kPracticeExitButton = "back to menu";
+    // No message lies over the ball or a runner this close to it (world units).
+    static constexpr float kNearBallUnits = 5;
 
     // Set by the scene; a skin left unset draws in the engine's default look.
-    eng::GuiSkin* ftSkin = nullptr;      // the full-time button
+    eng::GuiSkin* ftSkin = nullptr;      // the face of the half-time button and the full-time card
     eng::GuiSkin* customSkin = nullptr;  // in-play buttons and labels
     eng::GuiSkin* buttonSkin = nullptr;  // sideways buttons and hint labels
 
@@ -45,38 +55,51 @@ public:
     // Told of every phase switch, before it happens: a conversion's start and end time the centre
     // messages, and its end whether it scored.
     void NoteConversion(bool wasConverting, MatchPhase phase);
+    // The scorebug's score line: both sides' codes and points, each in its colour (rich text).
+    const std::string& ScoreLine();
+
+    // Where the GUI shows a point of the pitch (pixels, origin top left).
+    eng::Vec2 ToGui(eng::Vec2 world) const;
 
 private:
-    struct Hint {
-        const eng::Rect& rect;
-        const char* text;
+    // Two hints shown together, one under the other, wherever they both fit whole.
+    struct HintPair {
+        const char* first;
+        const char* second;
+        const eng::Rect& firstAnchor;  // the layout's places for them, where they would rather stand
+        const eng::Rect& secondAnchor;
     };
 
     void LayOut();
     void PickScoreColours();
+    void FindRunners();
     void FillMissingSkins();
+    void GatherPlay();
 
     void DrawHintsAndTitle(eng::GuiSkin& skin);
     void DrawConversionHints();
-    bool HintsTakeTurns() const;
-    void DrawHintPair(const Hint& first, const Hint& second);
-    void DrawHint(const Hint& hint);
-    // How opaque a hint in `rect` is drawn: faded where the ball is beneath it.
-    float HintAlpha(const eng::Rect& rect) const;
+    void DrawHintPair(const HintPair& pair);
     bool IsCoachingOn() const;
     void DrawPracticeExit();
     void DrawScoreAndClock();
-    const std::string& ScoreLine();
-    void DrawStartButton();
+    void DrawKickOff();
+    eng::Rect PlaceKickOff(eng::Vec2 messageSize);
+    void DrawStartButton(const eng::Rect& rect, int fontSize);
     bool KickOffPromptShows() const;
-    void DrawKickOffPrompt();
-    void DrawAttackCue();
+    void DrawKickOffPrompt(const eng::Rect& rect, int fontSize);
+    void DrawAttackCue(const eng::Rect& cue, int fontSize);
+    void DrawCentreMessage(const char* text, int fontSize);
     void DrawConversionResult();
     bool ConversionResultShows() const;
-    int Popped(int fontSize) const;
 
     GameManager* controller_ = nullptr;
+    const eng::Camera* camera_ = nullptr;
     HudGeometry layout_;
+    // This pass's room for messages over the play, and what they keep clear of in it.
+    eng::Rect room_;
+    KeepClear play_;
+    std::vector<eng::Ref<eng::GameObject>> runners_;
+    MessageSpot hintSpot_, centreSpot_, kickOffSpot_;
     eng::GuiSkin fallbackSkin_;  // stands in for a skin the scene did not set
     std::string scoreLine_;
     int32_t scoreLineScore_ = -1;  // the scores scoreLine_ was built for

@@ -16,6 +16,7 @@ constexpr float kFiveMetreY = kTryLineY - 1.2f;
 constexpr float kPostsY = 12.1f;          // the posts stand just beyond each try line
 constexpr float kLeftUprightX = -1.2f;
 constexpr float kRightUprightX = 1.6f;
+constexpr float kPostsMiddleX = (kLeftUprightX + kRightUprightX) * 0.5f;  // where a kick at goal aims
 constexpr float kLineWidth = 0.09f;
 constexpr float kCrowdX = 9.15f;
 

@@ -1,5 +1,7 @@
 #include "scenes/HudSkins.h"
 
+#include "scenes/MenuWidgets.h"
+
 namespace tryvaro {
 
 namespace {
@@ -48,8 +50,9 @@ GuiSkin MakeButtonSkin() {
     GuiSkin skin;
     skin.label = Text(TextAnchor::MiddleCenter, Color(1, 1, 1, 0.95f));
     skin.label.wordWrap = true;  // the long coaching hints wrap inside their rectangles
-    // Hints and titles print over the play: a see-through plate keeps them readable over runners.
-    skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.55f);
+    // Hints and titles print over the pitch or the busy crowd: a dark plate, just see-through,
+    // keeps them readable on either.
+    skin.label.plate = Color(0.04f, 0.06f, 0.1f, 0.8f);
     // The backing of the score line: dark glass, like the menu's cards. Team colours on it stand on
     // chips, so black shirts and light ones read alike.
     skin.box = Panel(TextAnchor::MiddleCenter, {kScoreGlass, kScoreGlass, Color(1, 1, 1, 0.8f), 2, 0.25f, kShadow});
@@ -57,27 +60,61 @@ GuiSkin MakeButtonSkin() {
     return skin;
 }
 
+// The cards' face: the menu's night green, solid, so nothing of the pitch shows through it.
+const Color kCardFace = menu_ui::palette::kPitchNight;
+const Color kCardFacePressed{0.04f, 0.15f, 0.08f, 1};
+const Color kCardBand{0.02f, 0.1f, 0.05f, 1};
+
 GuiSkin MakeFullTimeSkin() {
     GuiSkin skin;
-    // The caption carries every team's colour, from near black to near white: on the dark face
-    // each stands on its chip, and plain lines are white.
-    const Color ink = Color::White();
-    const Color face{0.06f, 0.09f, 0.14f, 0.96f};
-    skin.button = Panel(TextAnchor::MiddleCenter, {face, Color(0.03f, 0.05f, 0.08f, 0.98f), Color(1, 1, 1, 0.85f), 3,
-                                                  0.1f, kShadow});
-    skin.button.chipTints = true;
-    // The backing of the final table, of one piece with the button.
-    skin.box = Panel(TextAnchor::MiddleCenter, {face, face, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
+    const Color ink = menu_ui::palette::kChalk;
+    skin.button = Panel(TextAnchor::MiddleCenter, {kCardFace, kCardFacePressed, ink.WithAlpha(0.85f), 3, 0.08f, kShadow});
     skin.button.textColor = ink;
     skin.button.pressedTextColor = ink;
-    skin.button.wordWrap = true;
-    // The final table is drawn over the blank button.
-    skin.label = Text(TextAnchor::MiddleLeft, ink);
-    skin.label.chipTints = true;
+    return skin;
+}
+
+GuiSkin MakePauseSkin() {
+    GuiSkin skin;
+    const Color card{0.06f, 0.09f, 0.14f, 1};  // solid, as every card is
+    skin.box = Panel(TextAnchor::MiddleCenter, {card, card, Color(1, 1, 1, 0.85f), 3, 0.08f, kShadow});
+    skin.box.textColor = kGold;  // the title
+    skin.label = Text(TextAnchor::MiddleCenter);
+    skin.label.chipTints = true;  // the score line's team colours, as on the scorebug
+    const Color ink{0.06f, 0.09f, 0.14f, 1};
+    skin.button = Panel(TextAnchor::MiddleCenter, {kGold, Color(0.82f, 0.6f, 0.1f, 1), Color::Clear(), 0, 0.5f, kShadow});
+    skin.button.textColor = ink;
+    skin.button.pressedTextColor = ink;
     return skin;
 }
 
 }  // namespace
+
+GuiStyle ForwardPassLook() {
+    GuiStyle style = Panel(TextAnchor::MiddleCenter, {kRed.WithAlpha(1), kRed.WithAlpha(1), Color(1, 1, 1, 0.9f), 2, 0.5f, kShadow});
+    style.richText = false;
+    return style;
+}
+
+BreakCardLook CardLook() {
+    namespace palette = menu_ui::palette;
+    return {.face = kCardFace,
+            .rim = palette::kChalk.WithAlpha(0.85f),
+            .band = kCardBand,
+            .ink = palette::kChalk,
+            .faintInk = palette::kFaint,
+            .gold = palette::kGold,
+            .goldInk = palette::kInk,
+            .knockedOut = palette::kRed,
+            .shadow = palette::kShadow,
+            .trophyShade = {0.8f, 0.56f, 0.1f, 1},
+            .trophyShine = {1, 0.96f, 0.78f, 1}};
+}
+
+GuiSkin& PauseSkin() {
+    static GuiSkin skin = MakePauseSkin();
+    return skin;
+}
 
 GuiSkin& CustomSkin() {
     static GuiSkin skin = MakeCustomSkin();

@@ -12,8 +12,10 @@
 #include "engine/Engine.h"
 #include "input/PlayInput.h"
 #include "match/BreakScreens.h"
+#include "match/ForwardPassSign.h"
 #include "match/GameManager.h"
 #include "match/MatchHud.h"
+#include "match/PauseOverlay.h"
 #include "records/PitchGeometry.h"
 #include "runners/Enemy.h"
 #include "runners/Player.h"
@@ -91,7 +93,11 @@ GameManager& BuildCamera(eng::Engine& engine) {
     hud.customSkin = &CustomSkin();
     hud.buttonSkin = &ButtonSkin();
     hud.ftSkin = &FullTimeSkin();
-    object.AddComponent<BreakScreens>();
+    object.AddComponent<BreakScreens>().cardLook = CardLook();
+    object.AddComponent<ForwardPassSign>().look = ForwardPassLook();
+    auto& pause = object.AddComponent<PauseOverlay>();
+    pause.skin = &PauseSkin();
+    pause.hudSkin = &CustomSkin();
     controller.musicOb = &BuildMusic(engine);
     return controller;
 }
@@ -106,7 +112,7 @@ void BuildPostsTriggers(eng::Engine& engine) {
     BuildPostBumpers(engine);
     for (int end : {-1, 1}) {
         auto& posts = engine.CreateObject("posts", "posts");
-        posts.localPosition = {(kLeftUprightX + kRightUprightX) * 0.5f, end * kPostsY, 0};
+        posts.localPosition = {kPostsMiddleX, end * kPostsY, 0};
         auto& box = posts.AddComponent<eng::BoxCollider>();
         box.size = {kRightUprightX - kLeftUprightX, 0.4f};
         box.isTrigger = true;

@@ -257,7 +257,7 @@ eng::GameObject& BuildPosts(eng::Engine& engine, int end) {
     auto& art = posts.AddComponent<eng::ShapeRenderer>();
     art.sortingOrder = 40;
     art.retained = true;
-    const float middle = (kRightUprightX + kLeftUprightX) * 0.5f;
+    const float middle = kPostsMiddleX;
     // Seen from high in the stand behind the near posts, the uprights rise up the screen and
     // lean out a little: an H standing on the try line, its shadow cast across the in-goal.
     constexpr float kRise = 3.2f, kBarHeight = 1.1f, kLean = 0.12f;

@@ -8,6 +8,7 @@
 #include "effects/TakePic.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "match/PauseOverlay.h"
 #include "records/PitchGeometry.h"
 #include "scenes/BallArt.h"
 #include "scenes/HudSkins.h"
@@ -65,6 +66,10 @@ void BuildCamera(eng::Engine& engine) {
     auto& object = engine.CreateObject("Main Camera", "MainCamera");
     object.localPosition = {0, 0, -20};
     object.AddComponent<eng::Camera>().background = kStadiumGround;
+    // The lessons pause when the app goes into the background; they have no pause button.
+    auto& pause = object.AddComponent<PauseOverlay>();
+    pause.skin = &PauseSkin();
+    pause.showsButton = false;
 }
 
 void BuildCornerFlags(eng::Engine& engine) {

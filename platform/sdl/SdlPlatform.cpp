@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -180,25 +181,35 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
     if (frameStartProcessSeconds_ >= 0 && processSeconds >= 0)
         lastCosts_.processCpuSeconds = counted ? -1 : processSeconds - frameStartProcessSeconds_;
     frameStartProcessSeconds_ = processSeconds;
-    // A paused game has nothing new to show; waiting here keeps it off the processor. A browser
-    // stops calling the loop itself, and would only spin here.
-#ifndef __EMSCRIPTEN__
-    if (IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-#endif
+    hadNews_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     UpdateScreen();
     engine.input.SetScreen(drawable_.x, drawable_.y, dpi_);
+    hadNews_ = hadNews_ || !pointers_.Events().empty() || quit_;
     for (const PointerEvent& pointer : pointers_.Events()) engine.input.Push(pointer);
     pointers_.ClearEvents();
     return !quit_;
 }
 
+// A browser stops calling the loop by itself, and would only spin here.
+void SdlPlatform::AwaitEvent([[maybe_unused]] double seconds) {
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+    lastFrameTicks_.reset();  // the time spent waiting is no frame of the game's
+#endif
+}
+
+bool SdlPlatform::ConsumeBackgroundSpell() { return std::exchange(backgroundSpell_, false); }
+
 void SdlPlatform::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
-    case SDL_RENDER_TARGETS_RESET: drawer_->TargetsLost(); break;
+    case SDL_RENDER_TARGETS_RESET:
+        drawer_->TargetsLost();
+        hadNews_ = true;
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -229,14 +240,19 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 }
 
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& event) {
+    hadNews_ = true;  // any of them may ask for the still frame again: shown, uncovered, resized
     switch (event.event) {
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
     // A page keeps playing beside another window; only a hidden tab pauses it.
+    case SDL_WINDOWEVENT_HIDDEN: SetBackground(inBackground_, true); break;
+#else
+    // A window is hidden and shown again as it opens (its renderer remakes it), and those events
+    // may come late, after play has begun: on the desktop, leaving is losing the focus or
+    // minimising.
     case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true, minimised_); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false, minimised_); break;
 #endif
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetBackground(inBackground_, true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetBackground(inBackground_, true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: SetBackground(inBackground_, false); break;
@@ -249,7 +265,12 @@ void SdlPlatform::SetBackground(bool inBackground, bool minimised) {
     inBackground_ = inBackground;
     minimised_ = minimised;
     // Keys and buttons released while away never report it.
-    if (IsPaused() && !wasPaused) pointers_.CancelAll();
+    if (IsPaused() && !wasPaused) {
+        pointers_.CancelAll();
+        // A page's canvas too is hidden and shown again as its renderer remakes it, before it has
+        // shown anything.
+        backgroundSpell_ = lastFrame_ != nullptr;
+    }
     // The time spent away is no frame of the game's.
     if (!IsPaused() && wasPaused) lastFrameTicks_.reset();
 }

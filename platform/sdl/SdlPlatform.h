@@ -24,7 +24,8 @@ namespace eng {
 
 // The engine's screen is the window's drawable area in pixels (more than the window's size on
 // a high-density display). The game is paused while the window is minimised or in the
-// background. Frames are paced by vsync, or by sleeping where the display has none (Xvfb).
+// background. Frames are paced by vsync, or by sleeping where the display has none (Xvfb); a
+// still frame waits for events instead.
 // Built for the browser, the window is the page's canvas and the browser paces the frames.
 class SdlPlatform : public Platform {
 public:
@@ -44,6 +45,9 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     void TurnScreen() override;
     bool IsPaused() const override { return inBackground_ || minimised_; }
+    bool ConsumeBackgroundSpell() override;
+    bool HadNews() const override { return hadNews_; }
+    void AwaitEvent(double seconds) override;
     RuntimePlatform Kind() const override { return kind_; }
     bool SaveScreenshot(const std::string& path) override;
     FrameCosts LastFrameCosts() const override { return lastCosts_; }
@@ -85,6 +89,8 @@ private:
     long framesPresented_ = 0;
     bool inBackground_ = false;
     bool minimised_ = false;
+    bool backgroundSpell_ = false;  // one began since the game last asked
+    bool hadNews_ = true;
     bool quit_ = false;
     RuntimePlatform kind_ = RuntimePlatform::Desktop;  // the browser's device, a desktop's own
 };

@@ -44,6 +44,24 @@ TEST(Bot, ASeededHalfIsTheSameToTheFrame) {
     EXPECT_NE(PlayHalf(other), a);
 }
 
+// In some halves the bot presses pause at a drawn moment of the clock and RESUME after a
+// moment, and the half still ends: the break takes frames but no game time.
+TEST(Bot, TakesABreakInSomeHalvesAndResumesAfterAMoment) {
+    BotRun run({.seed = 1});
+    while (!run.engine.Held() && run.frames < bottest::kHalfFrameCap) run.Frame();
+    ASSERT_TRUE(run.engine.Held());
+    EXPECT_TRUE(Match().isBallInHand || Match().isDefending || Match().isKickRePos || Match().isEnemyKickRePos)
+        << "in the middle of play";
+    const double time = run.engine.time.time;
+    const int heldFrom = run.frames;
+    while (run.engine.Held() && run.frames < heldFrom + 600) run.Frame();
+    EXPECT_FALSE(run.engine.Held());
+    EXPECT_GE(run.frames - heldFrom, 12);
+    EXPECT_LE(run.frames - heldFrom, 40);
+    EXPECT_EQ(run.engine.time.time, time);
+    EXPECT_TRUE(run.PlayUntil("halftime"));
+}
+
 TEST(Bot, PlaysOnlyThroughTouchesThatKeepTheBallSound) {
     BotRun run({.seed = 3});
     MatchPhase last = MatchPhase::Stop;

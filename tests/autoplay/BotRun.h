@@ -16,14 +16,14 @@
 #include "match/MatchStats.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
-#include "tests/support/FrameStepping.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace bottest {
 
 // About three minutes of game time: far more than any half takes.
 constexpr int kHalfFrameCap = testsupport::FramesIn(200);
 
-class BotRun {
+class BotRun : public testsupport::HeadlessRun {
 public:
     struct Options {
         uint64_t seed = 1;
@@ -45,8 +45,9 @@ public:
         engine.LoadSceneNow(options.scene);
     }
 
+    // One frame, counted.
     void Frame() {
-        testsupport::StepFrame(platform, engine);
+        HeadlessRun::Frame();
         ++frames;
     }
     // Plays until the moment of play ("halftime", "fulltime") or the frame cap; true if reached.
@@ -58,8 +59,6 @@ public:
         return false;
     }
 
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform};
     eng::Ref<Bot> bot;
     int frames = 0;
 };

@@ -22,7 +22,10 @@ TEST(ScreenButtons, TheKickOffButtonIsFoundOnlyWhileTheScreenShowsIt) {
     const auto shown = ScreenButtons::Find(run.engine);
     ASSERT_TRUE(shown);
     EXPECT_STREQ(shown->name, "tap here to start");
-    EXPECT_EQ(shown->rect, MatchHud::Current()->Layout().centreButton);
+    // Where the button stands with its caption in it: beside the play, wherever that is.
+    const eng::ScreenItem* caption = run.engine.Frame().FindText("TAP HERE\nTO START");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(shown->rect, caption->text.rect);
 
     // The match still stands ready to start, but a HUD that is not drawn offers nothing to press.
     MatchHud::Current()->SetEnabled(false);

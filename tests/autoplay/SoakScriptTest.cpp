@@ -88,12 +88,12 @@ TEST_F(SoakScript, ListsEveryRunThatStoodStillOrLoggedErrorsOrFailedAndCountsThe
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FAIL pure-storm 2: logged errors; repeat with: " + standIn_ +
-                       " --headless --seed 2 --summary --frames 31000 --storm --until 500\n"),
+                       " --headless --seed 2 --summary --frames 50000 --storm --until 500\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FAIL turned-match 2: did not reach its end"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL turned-storm 2: logged errors; repeat with: " + standIn_ +
-                       " --headless --seed 2 --summary --frames 31000 --storm --until 500 --turn-at 40\n"),
+                       " --headless --seed 2 --summary --frames 50000 --storm --until 500 --turn-at 40\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("\n39 passed, 8 failed\n"), std::string::npos) << out;

@@ -1,4 +1,6 @@
 // The immediate-mode GUI's buttons and the order in which a frame's shapes and texts are drawn.
+#include <optional>
+
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -81,8 +83,54 @@ TEST_F(Buttons, TwoFingersOnTwoButtonsClickBoth) {
     EXPECT_EQ(quit, (std::vector<long>{7}));
 }
 
+// The press rule: a touch presses a button only where the frame before drew that very button,
+// on top. What the frame before the finger went down showed, case by case; as the finger goes
+// down the button shows as PLAY at kPlay, with nothing over it.
+TEST_F(EngineTest, AButtonTakesOnlyATouchThatWentDownOnItAsTheFrameBeforeShowedIt) {
+    struct Look {
+        bool shown = true;
+        Rect rect = kPlay;
+        const char* caption = "PLAY";
+        std::optional<int> blockerDepth;  // a blocker over the whole screen, at this depth
+    };
+    struct Case {
+        const char* name;
+        Look before;
+        bool presses;
+    };
+    const Case cases[] = {
+        {"shown as it is", {}, true},
+        {"first drawn as the finger goes down", {.shown = false}, false},
+        {"moved since", {.rect = {100, 130, 200, 80}}, false},
+        {"with another caption", {.caption = "PLAY AGAIN"}, false},
+        {"under an overlay's blocker", {.blockerDepth = -10}, false},
+        {"over a blocker beneath it", {.blockerDepth = 10}, true},
+    };
+    Look look;
+    int clicks = 0;
+    Probe& screen = AddProbe(engine.CreateObject("screen"), "screen");
+    screen.onGui = [&](Probe& p) {
+        eng::Gui& gui = p.engine().gui;
+        if (look.shown && gui.Button(look.rect, look.caption, "play")) ++clicks;
+        if (!look.blockerDepth) return;
+        gui.depth = *look.blockerDepth;
+        gui.Blocker({0, 0, 540, 960});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        look = c.before;
+        Frames(2);
+        look = {};
+        clicks = 0;
+        platform.Tap(platform.FrameIndex(), kInsidePlay);
+        Frames(4);
+        EXPECT_EQ(clicks, c.presses ? 1 : 0);
+    }
+}
+
 TEST_F(Buttons, AHeldButtonDrawsPressed) {
-    platform.Hold(0, 5, kInsidePlay);
+    Frames(1);
+    platform.Hold(platform.FrameIndex(), 5, kInsidePlay);
     Frames(1);
     const eng::Color pressed = engine.gui.DefaultSkin().button.background.pressedFill;
     int pressedShapes = 0;

@@ -252,6 +252,67 @@ TEST_F(Lifecycle, PauseTellsEveryComponentAndFreezesTheFrame) {
     EXPECT_EQ(engine.time.frameCount, 1);
 }
 
+eng::Routine WaitASecond(Journal& journal) {
+    co_await eng::WaitSeconds{1};
+    journal.push_back("a second passed");
+}
+
+// Held, the game's time stands still: no fixed steps, physics, per-frame hooks, routines, tweens
+// or delayed destroys, while the frames go on taking touches and drawing the GUI, and a component
+// that serves outside the game's time keeps its per-frame hook.
+TEST_F(Lifecycle, AHeldGameStandsStillWhileItsFramesGoOn) {
+    Probe& runner = AddProbe(engine.CreateObject("runner"), "runner", &journal);
+    Probe& bot = AddProbe(engine.CreateObject("bot"), "bot", &journal);
+    bot.runsWhileHeld = true;
+    auto& body = runner.gameObject().AddComponent<eng::RigidBody>();
+    auto& gliding = engine.CreateObject("camera");
+    const eng::Ref<eng::GameObject> puff = &engine.CreateObject("puff");
+    Frames(1);
+    body.SetVelocity({1, 0});
+    engine.tweens.Move(gliding, {10, 0, 0}, 2, eng::Ease::Linear);
+    runner.StartRoutine(WaitASecond(journal));
+    engine.Destroy(*puff, 0.5f);
+    Frames(1);
+    const double time = engine.time.time;
+    const eng::Vec3 runnerAt = runner.gameObject().Position(), glidingAt = gliding.Position();
+    engine.SetHeld(true);
+    journal.clear();
+    Seconds(2);
+    EXPECT_EQ(engine.time.time, time);
+    EXPECT_EQ(engine.time.deltaTime, 0);
+    EXPECT_EQ(CountOf(journal, "runner:FixedUpdate") + CountOf(journal, "runner:Update"), 0);
+    EXPECT_EQ(CountOf(journal, "runner:OnGUI"), testsupport::FramesIn(2));
+    EXPECT_EQ(CountOf(journal, "bot:Update"), testsupport::FramesIn(2));
+    EXPECT_EQ(CountOf(journal, "a second passed"), 0);
+    EXPECT_TRUE(puff) << "a delayed destroy waits";
+    const eng::Vec3 runnerHeld = runner.gameObject().Position(), glidingHeld = gliding.Position();
+    Seconds(1);
+    EXPECT_EQ(runner.gameObject().Position(), runnerHeld) << "physics stands still";
+    EXPECT_EQ(gliding.Position(), glidingHeld) << "tweens stand still";
+    EXPECT_EQ(runnerHeld, runnerAt);
+    EXPECT_EQ(glidingHeld, glidingAt);
+
+    engine.SetHeld(false);
+    Seconds(1.1);
+    EXPECT_EQ(CountOf(journal, "a second passed"), 1);
+    EXPECT_FALSE(puff);
+    EXPECT_GT(gliding.Position().x, glidingHeld.x + 4);
+    EXPECT_GT(runner.gameObject().Position().x, runnerHeld.x + 0.5f);
+}
+
+TEST_F(Lifecycle, AHeldGameGoesOnPlayingItsFramesInTheBackground) {
+    AddProbe(engine.CreateObject("overlay"), "overlay", &journal);
+    Frames(1);
+    journal.clear();
+    engine.SetPaused(true);
+    Frames(1);
+    EXPECT_EQ(CountOf(journal, "overlay:OnGUI"), 0) << "a paused game plays no frame";
+    engine.SetHeld(true);
+    EXPECT_TRUE(engine.PlaysFrames());
+    Frames(2);
+    EXPECT_EQ(CountOf(journal, "overlay:OnGUI"), 2) << "a held one draws what it shows";
+}
+
 TEST_F(Lifecycle, AResizedScreenIsToldToEveryStartedComponentOnceBeforeTheFramesOtherHooks) {
     AddProbe(engine.CreateObject("hud"), "hud", &journal);
     auto& hidden = engine.CreateObject("card");

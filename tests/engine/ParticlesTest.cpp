@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include <vector>
 
 #include "engine/Engine.h"
@@ -111,6 +114,36 @@ TEST_F(ParticlesTest, DragSlowsTheParticles) {
     const float dragged = eng::Distance(Particles(kParticleOrder + 1)[0].center, {});
     EXPECT_NEAR(free, 1.f, 1e-3f);
     EXPECT_LT(dragged, 0.8f * free);
+}
+
+// Confetti: paper slips in the palette's colours only, turning as they fall.
+TEST_F(ParticlesTest, ConfettiFallsTurningInThePalettesColours) {
+    const std::vector<eng::Color> palette{{1, 0, 0, 1}, {0, 0, 1, 1}, {1, 0.8f, 0, 1}};
+    burst.count = 40;
+    burst.startSpeed = {0, 0};
+    burst.startSize = {0.3f, 0.3f};
+    burst.gravity = {0, -6};
+    burst.shape = eng::ShapeKind::RoundedRect;
+    burst.heightShare = 0.5f;
+    burst.spin = {90, 180};
+    burst.palette = palette;
+    Spawn();
+    Frames(1);
+    const std::vector<eng::ShapeCmd> before = Particles();
+    Frames(30);
+    const std::vector<eng::ShapeCmd> after = Particles();
+    ASSERT_EQ(after.size(), 40u);
+    std::set<std::tuple<float, float, float>> colours;
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].kind, eng::ShapeKind::RoundedRect);
+        EXPECT_FLOAT_EQ(after[i].size.y, after[i].size.x * 0.5f);
+        // Half a second of a pull of 6 from rest: about three quarters of a unit down.
+        EXPECT_NEAR(after[i].center.y - before[i].center.y, -0.75f, 0.08f);
+        EXPECT_GE(std::abs(after[i].rotation - before[i].rotation), 90 * 0.5f - 1);
+        colours.insert({after[i].color.r, after[i].color.g, after[i].color.b});
+    }
+    EXPECT_EQ(colours.size(), palette.size());
+    for (const eng::Color& c : palette) EXPECT_EQ(colours.count({c.r, c.g, c.b}), 1u);
 }
 
 TEST_F(ParticlesTest, TheCopyIsGoneAfterItsStartLifetime) {

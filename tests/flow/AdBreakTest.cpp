@@ -25,7 +25,7 @@ protected:
     void IntoTheHalfTimeBreak() {
         Load("level");
         EndHalf();
-        TapOn(Layout().centreButton);
+        TapButton(BreakScreens::kSecondHalfButton);
         UntilSceneChange(3);
         ASSERT_EQ(engine.SceneName(), "loading");
     }

@@ -9,6 +9,7 @@
 
 #include "ads/LocalAdsService.h"
 #include "ads/guiScript.h"
+#include "effects/SpecialEffectsHelper.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -105,6 +106,7 @@ private:
         hud.buttonSkin = &buttonSkin;
         hud.ftSkin = &ftSkin;
         camera.AddComponent<BreakScreens>();
+        e.CreateObject("Effects").AddComponent<SpecialEffectsHelper>();  // for the champions' confetti
     }
 };
 

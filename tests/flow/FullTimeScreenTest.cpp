@@ -31,6 +31,18 @@ protected:
         Frame();
     }
     int RowsShown() const { return engine.Frame().CountText("\t "); }
+    // The fill of the ladder's pill named `stage`.
+    eng::Color StageFill(std::string_view stage) const {
+        const eng::DrawList& frame = engine.Frame();
+        for (const eng::ScreenItem& item : frame.screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text || frame.TextOf(item.text) != stage) continue;
+            for (const eng::ScreenItem& shape : frame.screen)
+                if (shape.kind == eng::ScreenItem::Kind::Shape && shape.shape.thickness == 0 &&
+                    shape.shape.center == item.text.rect.Center())
+                    return shape.shape.color;
+        }
+        return eng::Color::Clear();
+    }
 
     // The Six Nations (IRE) or Rugby Championship (NZL) before its last full time.
     void BeforeTheLastLeagueMatch(bool sixNations) {
@@ -51,11 +63,13 @@ protected:
 
 TEST_F(FullTimeScreenTest, AQuickMatchShowsTheResultAndLeadsThroughTheAdBreak) {
     FullTimeWith(12, 5);
-    const std::string& caption = Screens().FullTimeCaption();
-    // Japan wears its royal blue second kit against the All Blacks.
-    EXPECT_EQ(caption, std::string("\nFULL TIME\n<color=#323232ff>NZL 12</color> - <color=#143CD2ff>5 JPN</color>\n") +
-                           kAdBreakNote);
-    EXPECT_TRUE(Shows(caption));
+    EXPECT_EQ(Screens().fullTime, kAdBreakNote);
+    for (std::string_view text : {"FULL TIME", "NZL", "JPN", "12 - 5", "We'll be right back after\nthe short ad break!",
+                                  "TAP TO CONTINUE"})
+        EXPECT_TRUE(Shows(text)) << text;
+    // The score shows once, on the card's band: not again as a line of text.
+    EXPECT_EQ(engine.Frame().CountText("12 - 5"), 1);
+    EXPECT_FALSE(Shows("NZL 12"));
     // The score line and clock of play are gone.
     EXPECT_FALSE(Shows("0:00"));
     EXPECT_FALSE(Shows("(2nd)"));
@@ -102,21 +116,52 @@ TEST_F(FullTimeScreenTest, TheScreenShowsTheBookkeepingsMessageAndNextFixture) {
         Teams::SelectTeam(0);
         Teams::SelectOpponent(4);
         FullTimeWith(c.score, c.scoreEnemy);
-        const std::string result = "\nFULL TIME\n<color=#C2D837ff>AUS " + std::to_string(c.score) +
-                                   "</color> - <color=#0E9282ff>" + std::to_string(c.scoreEnemy) + " URU</color>\n";
-        EXPECT_EQ(Screens().FullTimeCaption(), result + c.message + Screens().ftText2);
+        EXPECT_TRUE(Shows(std::to_string(c.score) + " - " + std::to_string(c.scoreEnemy)));
+        EXPECT_EQ(Screens().fullTime, c.message);
+        EXPECT_TRUE(Shows(TrimmedLines(c.message)));
         EXPECT_EQ(Screens().ftText2.rfind("<color=#C2D837ff>AUS</color>  VS  <color=#", 0) == 0, c.nextFixture);
+        if (c.nextFixture) EXPECT_TRUE(Shows(Screens().ftText2));
     }
 }
 
-TEST_F(FullTimeScreenTest, WinningTheFinalPlaysTheWinSoundOnce) {
+// Winning the final is celebrated: the win sound once, a trophy over the message, confetti, and
+// the path's ladder lit to the end.
+TEST_F(FullTimeScreenTest, WinningTheFinalIsCelebrated) {
     C().isTourn = true;
     C().matchNumber = 6;
     C().teamWins = 6;
     FullTimeWith(30, 0);
+    EXPECT_EQ(engine.Find("Confetti") != nullptr, true);
     Seconds(2);
     EXPECT_EQ(platform.Audio().CountOneShots("win"), 1);
-    EXPECT_TRUE(Shows("\nCHAMPIONS!"));
+    EXPECT_TRUE(Shows("CHAMPIONS!"));
+    EXPECT_FALSE(Shows(FullTimeCard::kKnockedOut));
+    // The trophy: gold shapes above the message.
+    const eng::ScreenItem* message = engine.Frame().FindText("CHAMPIONS!");
+    ASSERT_TRUE(message);
+    int gold = 0;
+    for (const eng::ScreenItem& item : engine.Frame().screen)
+        if (item.kind == eng::ScreenItem::Kind::Shape && item.shape.kind == eng::ShapeKind::Polygon &&
+            item.shape.color == Screens().cardLook.gold && item.shape.center.y < message->text.rect.y)
+            ++gold;
+    EXPECT_GE(gold, 4);
+    for (const char* stage : {"POOL", "QF", "SF", "FINAL"}) EXPECT_EQ(StageFill(stage), Screens().cardLook.gold) << stage;
+}
+
+// Going out of the tournament path says so, with the stages reached lit and the one lost in red.
+TEST_F(FullTimeScreenTest, AKnockOutShowsTheStageReached) {
+    C().isTourn = true;
+    C().matchNumber = 5;
+    C().teamWins = 5;
+    FullTimeWith(3, 20);
+    EXPECT_TRUE(Shows(FullTimeCard::kKnockedOut));
+    EXPECT_TRUE(Shows("You didn't make the\nfinal."));
+    EXPECT_EQ(engine.Find("Confetti"), nullptr);
+    const BreakCardLook& look = Screens().cardLook;
+    EXPECT_EQ(StageFill("POOL"), look.gold);
+    EXPECT_EQ(StageFill("QF"), look.gold);
+    EXPECT_EQ(StageFill("SF"), look.knockedOut);
+    EXPECT_EQ(StageFill("FINAL"), look.face);
 }
 
 TEST_F(FullTimeScreenTest, AnEndedTournamentPathGoesStraightToTheMenu) {
@@ -156,8 +201,7 @@ TEST_F(FullTimeScreenTest, TheDecidingLionsTestShowsTheSeriesAndTakesTheAdBreak)
     S().lionsWins = 1;
     S().lionsLosses = 1;
     FullTimeWith(3, 24);
-    EXPECT_NE(Screens().FullTimeCaption().find("You lost the tour\nNZL 2</color> - <color=#EA1C1Cff>1 B&I</color>"),
-              std::string::npos);
+    EXPECT_TRUE(Shows("You lost the tour\nNZL 2</color> - <color=#EA1C1Cff>1 B&I</color>"));
     PressFullTime();
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -179,17 +223,19 @@ TEST_F(FullTimeScreenTest, ALeagueMatchdayShowsTheOtherResultsInSmallerType) {
                    "</color> - <color=#" + colourB + "ff>" + std::to_string(pointsB) + " " +
                    S().tournName[static_cast<size_t>(b)] + "</color>";
         };
-        std::string expected = "\n\nFULL TIME\n<color=#" + Hud().scoreColorTeam + "ff>" + S().teamName +
-                               " 10</color> - <color=#" + Hud().scoreColorEnemy + "ff>3 " + Hud().guiEnemyName + "</color>\n<size=" +
-                               std::to_string(Layout().scoreSize) + ">" +
-                               result(day.scoreColor1, day.tourn6Team[0], day.score61, day.scoreColor2, day.tourn6Team[1],
-                                      day.score62);
+        std::string expected =
+            result(day.scoreColor1, day.tourn6Team[0], day.score61, day.scoreColor2, day.tourn6Team[1], day.score62);
         if (sixNations)
             expected += "\n" + result(day.scoreColor3, day.tourn6Team[2], day.score63, day.scoreColor4,
                                       day.tourn6Team[3], day.score64);
-        expected += "</size>";
-        EXPECT_EQ(Screens().ftText, expected);
-        EXPECT_EQ(Screens().FullTimeCaption(), expected + "\nNext game after the break\n" + Screens().ftText2);
+        EXPECT_EQ(Screens().MatchdayText(), expected);
+        const eng::ScreenItem* others = engine.Frame().FindText(expected);
+        const eng::ScreenItem* score = engine.Frame().FindText("10 - 3");
+        ASSERT_TRUE(others && score);
+        EXPECT_LT(others->text.fontSize, score->text.fontSize);
+        EXPECT_EQ(Screens().fullTime, "\nNext game after the break\n");
+        EXPECT_TRUE(Shows("Next game after the break"));
+        EXPECT_TRUE(Shows(Screens().ftText2));
         PressFullTime();
         EXPECT_TRUE(Screens().loadAdOnce);
         EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
@@ -213,9 +259,26 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
 
         PressFullTime();
         EXPECT_EQ(Screens().nat6Tap, 1);
-        EXPECT_EQ(Screens().FullTimeCaption(), "");
+        EXPECT_EQ(Screens().fullTime, "");
+        EXPECT_EQ(Screens().ftText2, "");
+        // The card makes way for the table alone.
+        EXPECT_FALSE(Shows("FULL TIME"));
+        EXPECT_TRUE(Shows(BreakScreens::kFinalTable));
         EXPECT_TRUE(Shows(kTableHeader));
         EXPECT_EQ(RowsShown(), c.rows);
+        // The header and the rows run down the card in order, on it, at a readable size.
+        const eng::ButtonItem* card = engine.Buttons().FindButton(BreakScreens::kFullTimeButton);
+        ASSERT_TRUE(card);
+        float above = card->rect.y;
+        for (const eng::ScreenItem& item : engine.Frame().screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text) continue;
+            const std::string_view text = engine.Frame().TextOf(item.text);
+            if (text != kTableHeader && text.find("\t ") == std::string_view::npos) continue;
+            EXPECT_GT(item.text.rect.y, above) << text;
+            EXPECT_TRUE(card->rect.Encloses(item.text.rect)) << text;
+            EXPECT_GE(item.text.fontSize, Layout().SmallestText()) << text;
+            above = item.text.rect.y;
+        }
         // One row is marked: the user's.
         int marked = 0;
         for (const eng::ScreenItem& item : engine.Frame().screen) {
@@ -266,7 +329,7 @@ TEST_F(FullTimeScreenTest, HalfTimeKeepsTheScoreInViewAndOffersTheSecondHalf) {
     // No bookkeeping at half time.
     EXPECT_FALSE(C().isMenu);
 
-    TapOn(Layout().centreButton);
+    TapButton(BreakScreens::kSecondHalfButton);
     EXPECT_TRUE(Fader().Fading);
     EXPECT_NEAR(UntilSceneChange(3), 2, 0.05);
     EXPECT_EQ(engine.SceneName(), "loading");
@@ -276,7 +339,8 @@ TEST_F(FullTimeScreenTest, PressesDuringTheHalfTimeFadeChangeNothing) {
     Load("level");
     EndHalf();
     const int loads = engine.SceneLoads();
-    for (int i = 0; i < 10; ++i) TapOn(Layout().centreButton);
+    const eng::Rect button = engine.Buttons().FindButton(BreakScreens::kSecondHalfButton)->rect;
+    for (int i = 0; i < 10; ++i) TapOn(button);
     EXPECT_EQ(engine.SceneLoads(), loads);
     Seconds(2);
     EXPECT_EQ(engine.SceneLoads(), loads + 1);

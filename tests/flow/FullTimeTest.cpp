@@ -225,6 +225,39 @@ TEST_F(FullTimeTest, KnockOutStagesFollowTheBracket) {
     }
 }
 
+// What the full-time card learns of the path: the last stage played, and whether that ended it.
+TEST_F(FullTimeTest, TheCardLearnsTheStagePlayedAndHowThePathEnded) {
+    using Ending = FullTime::Ending;
+    struct Case {
+        const char* name;
+        int32_t matchNumber, teamWins;  // before this full time
+        bool won;
+        int32_t stagePlayed;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"a pool match", 1, 1, true, 0, Ending::None},
+        {"out of the pool", 3, 2, false, 0, Ending::KnockedOut},
+        {"through to the semifinal", 4, 4, true, 1, Ending::None},
+        {"out in the quarterfinal", 4, 4, false, 1, Ending::KnockedOut},
+        {"out in the semifinal", 5, 5, false, 2, Ending::KnockedOut},
+        {"runner up", 6, 6, false, 3, Ending::KnockedOut},
+        {"champions", 6, 6, true, 3, Ending::Champions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Competitions::ResetRecord();
+        Pair(0, 3);
+        C().isTourn = true;
+        C().tournPath = {1, 2, 3};
+        C().matchNumber = c.matchNumber;
+        C().teamWins = c.teamWins;
+        const FullTime book = c.won ? Play(20, 3, "") : Play(3, 20, "");
+        EXPECT_EQ(book.stagePlayed, c.stagePlayed);
+        EXPECT_EQ(book.ending, c.ending);
+    }
+}
+
 TEST_F(FullTimeTest, ACoinOrADrawChoosesBetweenTwoKnockOutOpponentsFairly) {
     struct Case {
         int32_t team, matchNumber, teamWins;
@@ -403,6 +436,7 @@ TEST_F(SixNationsTest, TheLastMatchDecidesTheChampionshipMessage) {
         const FullTime book = Play(30, 0);
         EXPECT_EQ(book.fullTime, c.fullTime);
         EXPECT_EQ(C().tourn6All.front() == kUser, c.won);
+        EXPECT_EQ(book.ending, c.won ? FullTime::Ending::Champions : FullTime::Ending::None);
         EXPECT_TRUE(C().isMenu);
         EXPECT_FALSE(C().isMenu2);
     }
@@ -561,6 +595,7 @@ TEST_F(FullTimeTest, TheLionsTourIsBestOfThreeTests) {
         EXPECT_EQ(S().lionsWins + S().lionsLosses, c.wins + c.losses + 1);
         EXPECT_EQ(C().isLions, !c.decided);
         EXPECT_EQ(C().isMenu, c.decided);
+        EXPECT_EQ(book.ending, c.won ? FullTime::Ending::Champions : FullTime::Ending::None);
         if (c.won)
             EXPECT_EQ(book.fullTime, std::string("\n<color=#EA1C1Cff>You won the tour!\n") + c.won + "</color>");
         else if (c.lost)

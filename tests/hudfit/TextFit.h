@@ -29,6 +29,7 @@ std::string ShapeName(const Info& info) {
 struct InkBox {
     eng::Rect box;
     std::string text;
+    size_t order = 0;  // its place in the frame's drawing order
 };
 
 constexpr float kTolerance = 1;  // pixels: glyphs that merely touch do not overlap
@@ -44,10 +45,14 @@ public:
     // them. Texts under a card over the whole screen (an interstitial) do not show.
     std::vector<InkBox> Measure(const eng::DrawList& list) {
         std::vector<InkBox> boxes;
-        for (const eng::ScreenItem& item : list.screen) {
+        cards_.clear();
+        for (size_t order = 0; order < list.screen.size(); ++order) {
+            const eng::ScreenItem& item = list.screen[order];
             if (item.kind == eng::ScreenItem::Kind::Shape) {
                 if (Covers(item.shape, view_.width > 0 ? view_ : eng::Rect{0, 0, list.screenSize.x, list.screenSize.y}))
                     boxes.clear();
+                else if (IsSolid(item.shape))
+                    cards_.push_back({Bounds(item.shape), order});
                 continue;
             }
             const eng::TextCmd& t = item.text;
@@ -55,12 +60,27 @@ public:
             if (quads_.empty()) continue;
             eng::Rect ink = quads_.front().dest;
             for (const plat::GlyphQuad& q : quads_) ink = Union(ink, q.dest);
-            boxes.push_back({ink, std::string(list.TextOf(t))});
+            boxes.push_back({ink, std::string(list.TextOf(t)), order});
         }
         return boxes;
     }
 
+    // Whether two texts of the last frame measured overlap where the screen shows them both: a
+    // solid card drawn over the lower one and under the upper one hides where they meet (the
+    // pause card over the hints of the frame it comes up in).
+    bool OverlapInSight(const InkBox& a, const InkBox& b) const;
+
 private:
+    struct Card {
+        eng::Rect rect;
+        size_t order;
+    };
+    bool IsSolid(const eng::ShapeCmd& shape) const {
+        return shape.color.a >= coverAlpha_ && shape.thickness == 0 && shape.kind == eng::ShapeKind::RoundedRect;
+    }
+    static eng::Rect Bounds(const eng::ShapeCmd& shape) {
+        return {shape.center.x - shape.size.x * 0.5f, shape.center.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
+    }
     bool Covers(const eng::ShapeCmd& shape, const eng::Rect& view) const {
         return shape.color.a >= coverAlpha_ && shape.thickness == 0 && shape.kind == eng::ShapeKind::RoundedRect &&
                shape.center.x - shape.size.x * 0.5f <= view.x + kTolerance &&
@@ -77,11 +97,23 @@ private:
     float coverAlpha_;
     eng::Rect view_;
     std::vector<plat::GlyphQuad> quads_;
+    std::vector<Card> cards_;  // the last frame's solid shapes short of the whole view
 };
 
 inline bool Overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x + kTolerance < b.x + b.width && b.x + kTolerance < a.x + a.width && a.y + kTolerance < b.y + b.height &&
            b.y + kTolerance < a.y + a.height;
+}
+
+inline bool TextFit::OverlapInSight(const InkBox& a, const InkBox& b) const {
+    if (!Overlap(a.box, b.box)) return false;
+    const size_t lower = std::min(a.order, b.order), upper = std::max(a.order, b.order);
+    const float left = std::max(a.box.x, b.box.x), top = std::max(a.box.y, b.box.y);
+    const eng::Rect meeting{left, top, std::min(a.box.x + a.box.width, b.box.x + b.box.width) - left,
+                            std::min(a.box.y + a.box.height, b.box.y + b.box.height) - top};
+    return std::none_of(cards_.begin(), cards_.end(), [&](const Card& card) {
+        return card.order > lower && card.order < upper && card.rect.Encloses(meeting);
+    });
 }
 
 inline bool Inside(const eng::Rect& r, const eng::Rect& view) {
@@ -91,6 +123,13 @@ inline bool Inside(const eng::Rect& r, const eng::Rect& view) {
 
 inline bool Inside(const eng::Rect& r, Shape s) {
     return Inside(r, eng::Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+}
+
+// Whether any of `r` lies within `radius` of `centre`.
+inline bool CoversDisc(const eng::Rect& r, eng::Vec2 centre, float radius) {
+    const float dx = std::max({r.x - centre.x, centre.x - (r.x + r.width), 0.f});
+    const float dy = std::max({r.y - centre.y, centre.y - (r.y + r.height), 0.f});
+    return dx * dx + dy * dy < radius * radius;
 }
 
 inline std::string Describe(const InkBox& b) {

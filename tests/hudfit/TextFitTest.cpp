@@ -1,6 +1,6 @@
 // Over every frame of a seeded match, and of the tutorial, played by the bot, at phone, tablet and
 // landscape shapes: no two texts drawn in the same frame overlap, and every text lies inside the
-// screen. Text is
+// screen; in the match no centre message or hint covers the ball or a runner near it. Text is
 // measured by laying it out with the shipped font exactly as the window draws it.
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "autoplay/Bot.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/GameManager.h"
+#include "match/MatchHud.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/TextLayout.h"
@@ -32,9 +35,55 @@ constexpr int kMatchFrameCap = testsupport::FramesIn(600);
 struct Play {
     const char* scene;
     bool (*isOver)(const eng::Engine&);
+    bool keepsPlayInSight;  // its messages stand clear of the ball and the runners near it
 };
-const Play kMatch{"level", [](const eng::Engine&) { return tryvaro::ReachedEvent("fulltime"); }};
-const Play kTutorial{"tutorial", tryvaro::TutorialFinished};
+const Play kMatch{"level", [](const eng::Engine&) { return tryvaro::ReachedEvent("fulltime"); }, true};
+const Play kTutorial{"tutorial", tryvaro::TutorialFinished, false};
+
+// The messages drawn over the play: the centre messages, the kick-off's cue and the hints.
+constexpr const char* kMessagesOverPlay[] = {
+    "TRY!", "GOAL! +2", "MISSED!", "TAP HERE", "TAP OPPONENT", " ATTACK", "TAP ANOTHER PLAYER", "HOLD EITHER RED",
+    "TAP ANYWHERE", "WHEN PLAYER CIRCLE", "SWIPE BETWEEN", "WATCH CORNER FLAGS"};
+// How far the ball and a runner reach round their middles on the pitch, in world units.
+constexpr float kBallReach = 0.35f;
+constexpr float kRunnerReach = 0.5f;
+
+bool IsMessageOverPlay(const std::string& text) {
+    return std::any_of(std::begin(kMessagesOverPlay), std::end(kMessagesOverPlay),
+                       [&](const char* fragment) { return text.find(fragment) != std::string::npos; });
+}
+
+// The ball and the runners near it as the screen shows them: GUI pixels and reach.
+struct Mark {
+    eng::Vec2 at;
+    float reach;
+    const char* what;
+};
+std::vector<Mark> PlayInSight(const eng::Engine& engine) {
+    std::vector<Mark> marks;
+    const GameManager* match = GameManager::Current();
+    const MatchHud* hud = MatchHud::Current();
+    const eng::Camera* camera = match ? match->gameObject().GetComponent<eng::Camera>() : nullptr;
+    if (!camera || !hud) return marks;
+    const eng::Vec2 ball = BallRecord().ballPos;
+    const float pixels = camera->PixelsPerUnit();
+    marks.push_back({hud->ToGui(ball), kBallReach * pixels, "the ball"});
+    for (const char* tag : {"teamPlayer", "teamEnemy"})
+        for (const eng::GameObject* runner : engine.FindObjectsWithTag(tag))
+            if (runner->ActiveInHierarchy() && eng::Distance(runner->Position().xy(), ball) <= MatchHud::kNearBallUnits)
+                marks.push_back({hud->ToGui(runner->Position().xy()), kRunnerReach * pixels, "a runner near the ball"});
+    return marks;
+}
+
+// The first message over the play that covers the ball or a runner near it.
+std::string CoveredPlay(const std::vector<InkBox>& boxes, const std::vector<Mark>& marks) {
+    for (const InkBox& box : boxes) {
+        if (!IsMessageOverPlay(box.text)) continue;
+        for (const Mark& mark : marks)
+            if (CoversDisc(box.box, mark.at, mark.reach)) return Describe(box) + " covers " + mark.what;
+    }
+    return "";
+}
 
 // Plays a seeded quick match from kick-off (or the tutorial from its welcome) to a little past its
 // end, checking every frame; returns the first fault found, or an empty string.
@@ -57,11 +106,14 @@ std::string FirstFault(Shape shape, plat::Font& font, int& framesChecked, const 
         if (engine.SceneName() != play.scene) continue;  // the next scene is another test's
         const std::vector<InkBox> boxes = fit.Measure(engine.Frame());
         ++framesChecked;
+        if (play.keepsPlayInSight)
+            if (const std::string covered = CoveredPlay(boxes, PlayInSight(engine)); !covered.empty())
+                return "frame " + std::to_string(frame) + ": " + covered;
         for (size_t i = 0; i < boxes.size(); ++i) {
             if (!Inside(boxes[i].box, shape))
                 return "frame " + std::to_string(frame) + ": off screen: " + Describe(boxes[i]);
             for (size_t j = i + 1; j < boxes.size(); ++j)
-                if (Overlap(boxes[i].box, boxes[j].box))
+                if (fit.OverlapInSight(boxes[i], boxes[j]))
                     return "frame " + std::to_string(frame) + " (" + engine.SceneName() + "): " + Describe(boxes[i]) +
                            " overlaps " + Describe(boxes[j]);
         }

@@ -1,7 +1,7 @@
 // A screen turned at any moment re-fits by the next frame. Each moment is reached on the screen
 // turned the other way, then the screen turns to the shape under test: at phone, tall phone,
-// tablet and landscape shapes, in play, at the kick-off prompt, at a conversion, on the half-time
-// and full-time cards, in the tutorial and on every menu screen, no text or button shows only in
+// tablet and landscape shapes, in play, at the kick-off prompt, at a conversion, on the pause card,
+// on the half-time and full-time cards, in the tutorial and on every menu screen, no text or button shows only in
 // part or off the screen, the cards and the tutorial's lesson text keep clear of the edges, and
 // the camera shows the pitch's width and at least a phone's depth of it.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/UiCanvas.h"
 #include "match/BreakScreens.h"
 #include "match/GameManager.h"
+#include "match/PauseOverlay.h"
 #include "records/PitchGeometry.h"
 #include "records/Records.h"
 #include "scenes/Scenes.h"
@@ -60,7 +61,7 @@ std::string FirstCardOnAnEdge(const eng::DrawList& list, Shape shape) {
     for (const eng::ButtonItem& button : list.buttons) {
         const std::string_view name = list.NameOf(button);
         if (name != BreakScreens::kSecondHalfButton && name != BreakScreens::kFullTimeButton &&
-            name != TutPlayer::kTextButton)
+            name != TutPlayer::kTextButton && name != PauseOverlay::kResumeButton)
             continue;
         const eng::Rect& r = button.rect;
         if (r.y < margin || r.y + r.height > static_cast<float>(shape.height) - margin)
@@ -96,6 +97,8 @@ const Moment kMoments[] = {
     {"the kick-off prompt", "level", true, false,
      [](const eng::Engine&) { return Match().isReadyGUIEnemy && BallRecord().isballReady; }},
     {"a conversion", "level", false, true, [](const eng::Engine&) { return Match().isConversion; }},
+    // The bot of this seed takes a break in its first half.
+    {"the pause card", "level", false, true, [](const eng::Engine& e) { return e.Held(); }},
     {"the half-time card", "level", false, true,
      [](const eng::Engine&) { return Controller() && Controller()->IsFirstHalfOver(); }},
     {"the full-time card", "level", true, true,

@@ -84,23 +84,32 @@ TEST_F(AttackInput, ATeamMateJustUnderEightAcrossCanTakeAPass) {
     EXPECT_EQ(BallRecord().ballPlayer.get(), &s.Runner(0));
 }
 
+// Of the taps that make no pass, only one on a team mate ahead of the ball is told to the HUD as
+// a forward pass, naming him.
 TEST_F(AttackInput, TapsThatMakeNoPass) {
     struct Case {
         const char* name;
         void (*arrange)(MatchScene&);
         Vec2 (*target)(MatchScene&);
+        int forwardTo;  // the runner named as a forward pass's receiver; -1 for none
     };
     const Case cases[] = {
-        {"the carrier", [](MatchScene&) {}, [](MatchScene& s) { return s.ScreenOf(s.Runner(2)); }},
+        {"the carrier", [](MatchScene&) {}, [](MatchScene& s) { return s.ScreenOf(s.Runner(2)); }, -1},
         {"a runner ahead of the ball", [](MatchScene& s) { MatchScene::Place(s.Runner(3), {2.75f, 1.5f}); },
-         [](MatchScene& s) { return s.ScreenOf(s.Runner(3)); }},
+         [](MatchScene& s) { return s.ScreenOf(s.Runner(3)); }, 3},
         {"a runner 8 across", [](MatchScene& s) { MatchScene::Place(s.Runner(0), {-8, -2}); },
-         [](MatchScene& s) { return s.ScreenOf(s.Runner(0)); }},
+         [](MatchScene& s) { return s.ScreenOf(s.Runner(0)); }, -1},
         {"while a pass flies", [](MatchScene&) { BallRecord().isPassCompleted = true; },
-         [](MatchScene& s) { return s.ScreenOf(s.Runner(1)); }},
+         [](MatchScene& s) { return s.ScreenOf(s.Runner(1)); }, -1},
+        {"ahead of the ball while a pass flies",
+         [](MatchScene& s) {
+             MatchScene::Place(s.Runner(3), {2.75f, 1.5f});
+             BallRecord().isPassCompleted = true;
+         },
+         [](MatchScene& s) { return s.ScreenOf(s.Runner(3)); }, -1},
         {"an opponent behind the ball", [](MatchScene& s) { MatchScene::Place(s.Opponent(0), {-3, -6}); },
-         [](MatchScene& s) { return s.ScreenOf(s.Opponent(0)); }},
-        {"empty grass", [](MatchScene&) {}, [](MatchScene& s) { return s.ScreenOf(Vec2{-6, 6}); }},
+         [](MatchScene& s) { return s.ScreenOf(s.Opponent(0)); }, -1},
+        {"empty grass", [](MatchScene&) {}, [](MatchScene& s) { return s.ScreenOf(Vec2{-6, 6}); }, -1},
     };
     for (const auto& c : cases) {
         MatchScene s;
@@ -109,12 +118,24 @@ TEST_F(AttackInput, TapsThatMakeNoPass) {
         c.arrange(s);
         s.Phase(MatchPhase::BallInHand);
         s.Frames(2);
+        const uint32_t refusals = Inputs().forwardPassRefusals;
         s.TapScreen(c.target(s));
         EXPECT_FALSE(Inputs().isPass) << c.name;
         EXPECT_EQ(BallRecord().ballPlayer.get(), &s.Runner(2)) << c.name;
         EXPECT_EQ(Inputs().playerDir, 0) << c.name;
         EXPECT_EQ(Match().PhaseFlagCount(), 1) << c.name;
+        EXPECT_EQ(Inputs().forwardPassRefusals - refusals, c.forwardTo >= 0 ? 1u : 0u) << c.name;
+        if (c.forwardTo >= 0) EXPECT_EQ(Inputs().forwardReceiver.get(), &s.Runner(c.forwardTo)) << c.name;
     }
+}
+
+TEST_F(AttackInput, AFingerHeldOnATeamMateAheadIsOneRefusal) {
+    MatchScene::Place(s.Runner(3), {2.75f, 1.5f});
+    s.Frames(2);
+    const uint32_t refusals = Inputs().forwardPassRefusals;
+    Hold(s.ScreenOf(s.Runner(3)), 30);
+    EXPECT_EQ(Inputs().forwardPassRefusals - refusals, 1u);
+    EXPECT_FALSE(Inputs().isPass);
 }
 
 TEST_F(AttackInput, HoldingACornerSteersFromTheSecondFrameUntilRelease) {

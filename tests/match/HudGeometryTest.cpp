@@ -67,18 +67,6 @@ TEST(HudGeometry, TheCentreButtonIsCentredAndClearOfTheCornerButtons) {
     }
 }
 
-TEST(HudGeometry, TheFullTimeTableRowsRunDownTheScreenInOrder) {
-    for (const Screen& s : kScreens) {
-        SCOPED_TRACE(s.name);
-        const HudGeometry hud = HudGeometry::For(s.width, s.height);
-        const eng::Rect* rows[] = {&hud.table1, &hud.table2, &hud.table3, &hud.table4,
-                                   &hud.table5, &hud.table6, &hud.table7};
-        const eng::Rect screen{0, 0, s.width, s.height};
-        for (size_t i = 1; i < std::size(rows); ++i) EXPECT_GT(rows[i]->Center().y, rows[i - 1]->Center().y) << i;
-        for (const eng::Rect* row : rows) EXPECT_TRUE(screen.Encloses(*row));
-    }
-}
-
 TEST(HudGeometry, TheSameShapeGivesTheSameLayoutAtAnySize) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);

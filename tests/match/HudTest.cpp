@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "match/MatchStats.h"
 #include "records/Records.h"
+#include "scenes/HudSkins.h"
 #include "teams/Competitions.h"
 #include "teams/MatchKits.h"
 #include "teams/Teams.h"
@@ -61,23 +63,19 @@ const std::vector<HudCase>& HudCases() {
     static const std::vector<HudCase> cases = {
         {"quick match attack is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::BallInHand); },
-         {kStartUpScoreLine, "1:20", "(1st)"},
+         {kStartUpScoreLine, "1:20", "(1st)", kPass, kSideways},
          {kTackle, kTackleWhen, kSwipe, "(2nd)", "BACK TO MENU"},
-         {{kPass, &HudGeometry::kickLabel, 48},
-          {kSideways, &HudGeometry::newKickLabel, 48},
-          {kStartUpScoreLine, &HudGeometry::topLeftButton, 76},
+         {{kStartUpScoreLine, &HudGeometry::topLeftButton, 76},
           {"1:20", &HudGeometry::topRightButton, 76},
           {"(1st)", &HudGeometry::topRightButton1, 57}}},
         {"quick match defence is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Defending); },
-         {},
-         {kPass, kSideways, kSwipe},
-         {{kTackle, &HudGeometry::newKickLabel, 48}, {kTackleWhen, &HudGeometry::kickLabel, 48}}},
+         {kTackle, kTackleWhen},
+         {kPass, kSideways, kSwipe}},
         {"quick match conversion is coached",
          [](GM& gm, MatchState&, CompetitionState&) { Phase(gm, P::Conversion); },
-         {},
-         {kPass, kTackle},
-         {{kSwipe, &HudGeometry::passLabel, 48}, {kWind, &HudGeometry::stepLabel, 48}}},
+         {kSwipe, kWind},
+         {kPass, kTackle}},
         {"no coaching in a second half",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isHalfTime = true;
@@ -175,11 +173,9 @@ const std::vector<HudCase>& HudCases() {
              m.isPractice = true;
              Phase(gm, P::BallInHand);
          },
-         {},
+         {kPass, kSideways},
          {kScoreJoin, "1:20", "(1st)", "(2nd)"},
-         {{kPass, &HudGeometry::newPassLabel, 48},
-          {kSideways, &HudGeometry::newStepLabel, 48},
-          {"BACK TO MENU", &HudGeometry::pracButton, 44}}},
+         {{"BACK TO MENU", &HudGeometry::pracButton, 44}}},
         {"practice conversion",
          [](GM& gm, MatchState& m, CompetitionState&) {
              m.isPractice = true;
@@ -215,9 +211,8 @@ const std::vector<HudCase>& HudCases() {
          {"0:00", "(2nd)", "HALF TIME"}},
         {"start button once the camera is there",
          [](GM& gm, MatchState&, CompetitionState&) { gm.isReadyGUI = true; },
-         {},
-         {kTapOpponent},
-         {{kStart, &HudGeometry::centreButton, 64}}},
+         {kStart},
+         {kTapOpponent}},
         {"no start button during the glide",
          [](GM&, MatchState&, CompetitionState&) {},
          {},
@@ -281,9 +276,8 @@ const std::vector<HudCase>& HudCases() {
              Phase(gm, P::KickReStart);
              m.isReadyGUIEnemy = true;
          },
-         {kAttackCue},
-         {kStart},
-         {{kTapOpponent, &HudGeometry::centreButton, 86}}},
+         {kAttackCue, kTapOpponent},
+         {kStart}},
         {"no tap-opponent prompt before the ball is on the spot",
          [](GM& gm, MatchState& m, CompetitionState&) {
              Phase(gm, P::KickReStart);
@@ -341,11 +335,7 @@ protected:
         platform.SetScreen(1920, 1080);
         GameManager& gm = LoadAndSetUp();
         c.arrange(gm, Match(), Competition());
-        // On this wide screen paired hints take turns: two passes a turn apart show both.
         seen_.clear();
-        Frame(0);
-        Remember();
-        engine.time.time += kHintTurnSeconds;
         Frame(0);
         Remember();
     }
@@ -357,7 +347,6 @@ protected:
     }
 
 private:
-    static constexpr double kHintTurnSeconds = 2.5;
     void Remember() {
         const eng::DrawList& list = engine.Frame();
         for (const eng::ScreenItem& item : list.screen) {
@@ -393,43 +382,54 @@ TEST_F(HudTest, ShowsWhatEachMomentOfPlayCallsFor) {
     }
 }
 
-// Paired hints: on a phone both show at once; on a tablet or a wider screen they take turns.
-TEST_F(HudTest, PairedHintsShowTogetherOnTallScreensAndTakeTurnsOnWideOnes) {
-    for (const auto& [width, height, together] :
-         {std::tuple{540, 960, true}, std::tuple{1080, 1920, true}, std::tuple{768, 1024, false},
-          std::tuple{1920, 1080, false}}) {
+// Both hints of a pair show at once and whole on every shape, at a readable size: on a phone
+// 540 wide no smaller than 22 pixels, and larger on larger screens.
+TEST_F(HudTest, PairedHintsShowTogetherOnEveryShapeAtAReadableSize) {
+    for (const auto& [width, height, smallest] :
+         {std::tuple{540, 960, 22}, std::tuple{1080, 1920, 44}, std::tuple{768, 1024, 31},
+          std::tuple{1280, 720, 29}, std::tuple{1920, 1080, 44}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
         platform.SetScreen(width, height);
         GameManager& gm = LoadAndSetUp();
-        Phase(gm, MatchPhase::BallInHand);
-        Frame(0);
-        EXPECT_EQ(Shows(kPass) && Shows(kSideways), together);
-        EXPECT_TRUE(Shows(kPass) || Shows(kSideways));
+        for (auto [phase, first, second] : {std::tuple{MatchPhase::BallInHand, kPass, kSideways},
+                                            std::tuple{MatchPhase::Defending, kTackleWhen, kTackle},
+                                            std::tuple{MatchPhase::Conversion, kSwipe, kWind}}) {
+            Phase(gm, phase);
+            Frame(0);
+            for (std::string_view hint : {first, second}) {
+                const eng::ScreenItem* item = Text(hint);
+                ASSERT_TRUE(item) << hint;
+                EXPECT_GE(item->text.fontSize, smallest) << hint;
+                EXPECT_TRUE(item->text.wordWrap) << hint;
+                // Too long a hint for its box shrinks to fit it rather than spill.
+                EXPECT_EQ(item->text.fitInside, item->text.rect) << hint;
+            }
+        }
     }
 }
 
-// A hint gives way to play: where the ball runs beneath it, it fades, so the carrier stays in
-// sight; clear of the ball it is drawn as its skin says.
-TEST_F(HudTest, AHintFadesWhileTheBallIsBeneathIt) {
-    GameManager& gm = LoadAndSetUp();  // a phone: both hints of a pair show at once
+// A hint never lies over the ball: where the ball comes beneath it, the pair stands aside.
+TEST_F(HudTest, AHintStandsAsideFromTheBall) {
+    GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::BallInHand);
+    Frame(0);
     const eng::Camera& camera = *gm.gameObject().GetComponent<eng::Camera>();
-    const auto alphaWithBallAt = [&](eng::Vec2 gui) {
-        BallRecord().ballPos = camera.ScreenToWorld({gui.x, engine.input.ScreenHeight() - gui.y});
-        Frame(0);
-        const eng::ScreenItem* hint = Text(kSideways);
-        return hint ? hint->text.color.a : -1.f;
-    };
-    const float full = buttonSkin.label.textColor.a;
-    const eng::Vec2 under = Layout().newKickLabel.Center();
-    EXPECT_LT(alphaWithBallAt(under), full * 0.5f);
-    EXPECT_FLOAT_EQ(alphaWithBallAt({under.x, engine.input.ScreenHeight() * 0.8f}), full);
-    const float edge = Layout().newKickLabel.x + Layout().newKickLabel.width;
-    const float nearBy = alphaWithBallAt({edge + camera.PixelsPerUnit() * 0.5f, under.y});
-    EXPECT_GT(nearBy, alphaWithBallAt(under));
-    EXPECT_LT(nearBy, full);
+    const eng::Rect before = Text(kSideways)->text.rect;
+    const eng::Vec2 under = before.Center();
+    BallRecord().ballPos = camera.ScreenToWorld({under.x, engine.input.ScreenHeight() - under.y});
+    Frame(0);
+    for (std::string_view hint : {kPass, kSideways}) {
+        const eng::ScreenItem* item = Text(hint);
+        ASSERT_TRUE(item) << hint;
+        EXPECT_FALSE(item->text.rect.Contains(under)) << hint;
+    }
+    // Where it stood clear, it stays: it does not wander while the ball moves about elsewhere.
+    const eng::Rect aside = Text(kSideways)->text.rect;
+    BallRecord().ballPos = camera.ScreenToWorld({engine.input.ScreenWidth() * 0.9f, engine.input.ScreenHeight() * 0.98f});
+    Frame(0);
+    EXPECT_EQ(Text(kSideways)->text.rect, aside);
 }
 
 // The full-time result repeats the score in the same colours, so the score line is told apart by its place.
@@ -451,16 +451,20 @@ TEST_F(HudTest, FullTimeLeavesTheScoreLineCornerEmpty) {
     }
 }
 
-// Full time shows both teams' colours as chips and the score large, on a card across the top of
-// the full-time button, at phone and landscape shapes.
-TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
+// The full-time card, at phone and landscape shapes: both teams' colours as chips, the score once
+// and larger than anything else on it, the match's figures, and the way on, all on one solid face.
+TEST_F(HudTest, FullTimeCardShowsTheScoreOnceTheFiguresAndTheWayOnOnASolidFace) {
     const auto exactly = [this](std::string_view text) { return testsupport::TextExactly(engine.Frame(), text); };
-    const auto chipColour = [this](const eng::Rect& rect) { return testsupport::FillOf(engine.Frame(), rect); };
+    const auto shapeAt = [this](const eng::Rect& rect) { return testsupport::FillOf(engine.Frame(), rect); };
     for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
         SCOPED_TRACE(width);
         tryvaro::ResetRecords();
         leveltest::BuildFormations();
         platform.SetScreen(width, height);
+        ftSkin = tryvaro::FullTimeSkin();  // the game's own face
+        MatchStats::counts = {.tries = 4, .triesEnemy = 3, .conversionsAttempted = 4, .conversionsMade = 2,
+                              .conversionsAttemptedEnemy = 3, .passes = 136, .passesEnemy = 15, .tackles = 14,
+                              .tacklesEnemy = 56};
         GameManager& gm = LoadAndSetUp();
         MatchState& m = Match();
         m.isHalfTime = true;
@@ -479,18 +483,32 @@ TEST_F(HudTest, FullTimeCardShowsBothTeamsChipsAndTheScoreLarge) {
         const eng::TextCmd* ours = exactly(teams.teamName);
         const eng::TextCmd* theirs = exactly(hud->guiEnemyName);
         const eng::TextCmd* score = exactly("24 - 15");
-        const eng::TextCmd* title = exactly("FULL TIME");
-        const eng::ScreenItem* caption = engine.Frame().FindText("\nFULL TIME\n<color=#");
-        ASSERT_TRUE(ours && theirs && score && title && caption);
-        EXPECT_EQ(chipColour(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
-        EXPECT_EQ(chipColour(theirs->rect), opponentColour.ToColor().WithAlpha(1));
+        ASSERT_TRUE(ours && theirs && score && exactly("FULL TIME") && exactly("TAP TO CONTINUE"));
+        EXPECT_EQ(shapeAt(ours->rect), teams.teamColour.ToColor().WithAlpha(1));
+        EXPECT_EQ(shapeAt(theirs->rect), opponentColour.ToColor().WithAlpha(1));
         EXPECT_LT(ours->rect.x + ours->rect.width, score->rect.x + 1);
         EXPECT_GT(theirs->rect.x, score->rect.x + score->rect.width - 1);
-        EXPECT_GT(score->fontSize, caption->text.fontSize);
-        for (const eng::TextCmd* item : {ours, theirs, score, title}) {
-            EXPECT_TRUE(Layout().ftButton.Contains({item->rect.x, item->rect.y}));
-            // The card keeps to the top of the button, above the middle where the result stands.
-            EXPECT_LT(item->rect.y + item->rect.height, Layout().ftButton.Center().y - Layout().ftButton.height * 0.2f);
+        EXPECT_EQ(engine.Frame().CountText("24"), 1);  // the score, once
+        // Each figure's row: the user's count left of its name, the opponent's right of it.
+        for (auto [name, left, right] : {std::tuple{"TRIES", "4", "3"}, std::tuple{"CONVERSIONS", "2/4", "0/3"},
+                                         std::tuple{"TACKLES", "14", "56"}, std::tuple{"PASSES", "136", "15"}}) {
+            SCOPED_TRACE(name);
+            const eng::TextCmd *label = exactly(name), *mine = exactly(left), *yours = exactly(right);
+            ASSERT_TRUE(label && mine && yours);
+            EXPECT_NEAR(mine->rect.Center().y, label->rect.Center().y, 1);
+            EXPECT_NEAR(yours->rect.Center().y, label->rect.Center().y, 1);
+            EXPECT_LT(mine->rect.x, label->rect.x);
+            EXPECT_GT(yours->rect.x, label->rect.x);
+        }
+        // One solid face under everything the card says, inside the window.
+        const eng::ButtonItem* button = engine.Buttons().FindButton(BreakScreens::kFullTimeButton);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(shapeAt(button->rect).value_or(eng::Color::Clear()).a, 1);
+        EXPECT_TRUE((eng::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}).Encloses(button->rect));
+        for (const eng::ScreenItem& item : engine.Frame().screen) {
+            if (item.kind != eng::ScreenItem::Kind::Text) continue;
+            EXPECT_TRUE(button->rect.Encloses(item.text.rect)) << engine.Frame().TextOf(item.text);
+            if (&item.text != score) EXPECT_LT(item.text.fontSize, score->fontSize) << engine.Frame().TextOf(item.text);
         }
     }
 }
@@ -555,17 +573,75 @@ TEST_F(HudTest, TryPopsInAndSettlesAtItsSize) {
     GameManager& gm = LoadAndSetUp();
     Phase(gm, MatchPhase::Conversion);
     Match().isKickedGUI = true;
+    BallRecord().ballPos = {0, -100};  // far out of view: nothing for the message to make way for
     Frame(0);
     ASSERT_NE(Text("TRY!"), nullptr);
     EXPECT_LT(Text("TRY!")->text.fontSize, 64);
+    const eng::Rect popping = Text("TRY!")->text.rect;
     Frames(30);
     EXPECT_EQ(Text("TRY!")->text.fontSize, 64);
-    EXPECT_EQ(Text("TRY!")->text.rect, Layout().centreButton);
+    // The box grew about its middle with the text and then settled.
+    const eng::Rect settled = Text("TRY!")->text.rect;
+    EXPECT_GT(settled.width, popping.width);
+    EXPECT_NEAR(settled.Center().x, popping.Center().x, 1);
+    EXPECT_NEAR(settled.Center().y, popping.Center().y, 1);
+    Frame();
+    EXPECT_EQ(Text("TRY!")->text.rect, settled);
+}
+
+// At half time the card with the score and the way on stands below the score line and clock,
+// which stay in view, and inside the window, on every shape.
+TEST_F(HudTest, TheHalfTimeCardLeavesTheScorebugInView) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        tryvaro::ResetRecords();
+        leveltest::BuildFormations();
+        platform.SetScreen(width, height);
+        ftSkin = tryvaro::FullTimeSkin();
+        GameManager& gm = LoadAndSetUp();
+        gm.timer = 0.5f;
+        Match().isLastTackle = true;
+        Phase(gm, MatchPhase::BallInHand);
+        Frame(0);
+        const eng::ButtonItem* button = engine.Buttons().FindButton(BreakScreens::kSecondHalfButton);
+        const eng::TextCmd* title = testsupport::TextExactly(engine.Frame(), "HALF TIME");
+        ASSERT_TRUE(button && title);
+        const eng::Rect& scorebug = Layout().topRightLabel;
+        const eng::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const eng::Rect& part : {button->rect, title->rect}) {
+            EXPECT_GT(part.y, scorebug.y + scorebug.height);
+            EXPECT_TRUE(window.Encloses(part));
+        }
+        EXPECT_TRUE(Shows("0:00"));
+    }
+}
+
+// A pass refused as forward shows a small sign over the team mate tapped, for under a second.
+TEST_F(HudTest, ARefusedForwardPassShowsABriefSignOverTheTeamMate) {
+    withForwardPassSign = true;
+    GameManager& gm = LoadAndSetUp();
+    Phase(gm, MatchPhase::BallInHand);
+    eng::GameObject& mate = engine.CreateObject("mate", "teamPlayer");
+    mate.localPosition = {3, 2, 0};
+    Frame();
+    EXPECT_FALSE(Shows(ForwardPassSign::kText));
+    ++Inputs().forwardPassRefusals;
+    Inputs().forwardReceiver = &mate;
+    Seconds(0.15);  // popped in
+    const eng::ScreenItem* sign = Text(ForwardPassSign::kText);
+    ASSERT_TRUE(sign);
+    const eng::Vec2 over = hud->ToGui(mate.Position().xy());
+    EXPECT_NEAR(sign->text.rect.Center().x, over.x, 1);
+    EXPECT_LT(sign->text.rect.y + sign->text.rect.height, over.y);  // above him on the screen
+    EXPECT_GE(sign->text.fontSize, Layout().SmallestText());
+    Seconds(ForwardPassSign::kSeconds);
+    EXPECT_FALSE(Shows(ForwardPassSign::kText));
 }
 
 class StartOfPlayTest : public MatchTest {
 protected:
     StartOfPlayTest() { withSoundPlayer = true; }
+
     GameManager& ReadyToStart() {
         GameManager& gm = LoadAndSetUp();
         FinishGlide();
@@ -578,7 +654,7 @@ protected:
 
 TEST_F(StartOfPlayTest, TappingTheStartButtonSendsTheKickOffToARandomRunner) {
     GameManager& gm = ReadyToStart();
-    TapOn(Layout().centreButton);
+    TapButton(MatchHud::kStartButton);
     const MatchState& m = Match();
     const BallState& ball = BallRecord();
     EXPECT_TRUE(m.isKickRePos);
@@ -601,7 +677,7 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         eng::Random::Shared().Seed(seed);
         ReadyToStart();
-        TapOn(Layout().centreButton);
+        TapButton(MatchHud::kStartButton);
         ASSERT_TRUE(Match().isKickRePos) << seed;
         receivers.insert(BallRecord().kickRand);
     }
@@ -610,8 +686,8 @@ TEST_F(StartOfPlayTest, EveryRunnerCanReceiveTheKickOff) {
 
 TEST_F(StartOfPlayTest, ATapBesideTheButtonDoesNotStartPlay) {
     GameManager& gm = ReadyToStart();
-    eng::Rect beside = Layout().centreButton;
-    beside.y += Layout().centreButton.height + 5;  // just below it on screen
+    eng::Rect beside = engine.Buttons().FindButton(MatchHud::kStartButton)->rect;
+    beside.y += beside.height + 5;  // just below it on screen
     TapOn(beside);
     EXPECT_TRUE(Match().isRestart);
     EXPECT_TRUE(gm.isReadyGUI);

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/ForwardPassSign.h"
 #include "match/GameManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/Records.h"
@@ -62,6 +63,7 @@ protected:
     eng::AudioClip whistleClip{"whistle", 8000, {0.f}};
     bool withMusic = false;
     bool withSoundPlayer = false;
+    bool withForwardPassSign = false;
     GameManager* match = nullptr;
     MatchHud* hud = nullptr;
     BreakScreens* screens = nullptr;
@@ -78,6 +80,7 @@ private:
         hud->buttonSkin = &buttonSkin;
         hud->ftSkin = &ftSkin;
         screens = &camera.AddComponent<BreakScreens>();
+        if (withForwardPassSign) camera.AddComponent<ForwardPassSign>();
         if (withMusic) {
             auto& music = e.CreateObject("Music").AddComponent<eng::AudioSource>();
             music.clip = &musicClip;

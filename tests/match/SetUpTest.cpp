@@ -74,13 +74,6 @@ TEST_F(SetUpTest, LaysOutEveryHudRectangleOnAWideScreen) {
         {"newKickLabel", &HudGeometry::newKickLabel, {955, 54, 810, 180}},
         {"newPassLabel", &HudGeometry::newPassLabel, {875, 36, 810, 180}},
         {"newStepLabel", &HudGeometry::newStepLabel, {875, 90, 810, 180}},
-        {"table1", &HudGeometry::table1, {690, 270, 540, 180}},
-        {"table2", &HudGeometry::table2, {690, 334.2857f, 540, 180}},
-        {"table3", &HudGeometry::table3, {690, 411.4286f, 540, 180}},
-        {"table4", &HudGeometry::table4, {690, 488.5714f, 540, 180}},
-        {"table5", &HudGeometry::table5, {690, 565.7143f, 540, 180}},
-        {"table6", &HudGeometry::table6, {690, 642.8571f, 540, 180}},
-        {"table7", &HudGeometry::table7, {690, 720, 540, 180}},
     };
     SetUpOn(1920, 1080);
     for (const Case& c : cases) {

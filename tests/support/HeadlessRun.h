@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/FrameStepping.h"
@@ -34,6 +36,12 @@ public:
     void TapOn(eng::Rect rect) {
         platform.Tap(platform.FrameIndex(), engine.input.TouchAtCentreOf(rect));
         Frames(2);
+    }
+    // Taps the middle of the button the last frame drew under `name`, wherever it stood.
+    void TapButton(std::string_view name) {
+        const eng::ButtonItem* button = engine.Buttons().FindButton(name);
+        ASSERT_TRUE(button) << "no button " << name << " on the screen";
+        TapOn(button->rect);
     }
     bool Shows(std::string_view text) const { return engine.Frame().FindText(text) != nullptr; }
 

@@ -53,7 +53,10 @@ protected:
     // Passes lessons through the message rule until `lesson` is set up and shows its text.
     void PrepareLesson(Lesson lesson) {
         TutPlayer& t = Tutor();
-        if (!t.firstClick) TapOn(t.ftButton);
+        if (!t.firstClick) {
+            TapOn(t.ftButton);
+            Frame();  // the opening text shows before it can be tapped
+        }
         while (t.lesson < lesson) {
             t.isCentText = false;
             t.speedMag = 0;

@@ -7,6 +7,7 @@
 
 #include "autoplay/TouchStorm.h"
 #include "effects/SoundEffectsHelper.h"
+#include "match/PauseOverlay.h"
 #include "records/Records.h"
 #include "teams/Competitions.h"
 #include "tests/support/AllocationCounter.h"
@@ -110,6 +111,27 @@ TEST_F(TutorialTest, TheWelcomeTouchShowsTheFirstLessonAndAnyLaterTouchStartsThe
     Frames(5);
     EXPECT_FALSE(Shows("Try this now"));
     EXPECT_TRUE(Shows("SKIP"));
+}
+
+// The lessons have no pause button, but going into the background pauses them as it pauses a
+// match: nothing moves until RESUME, coming back or not.
+TEST_F(TutorialTest, TheAppGoingIntoTheBackgroundPausesALessonUntilResume) {
+    StartLesson(Lesson::Steer);
+    Frames(10);
+    EXPECT_EQ(engine.Buttons().FindButton(PauseOverlay::kPauseButton), nullptr);
+    engine.SetPaused(true);
+    Frame();
+    engine.SetPaused(false);
+    const eng::Vec3 held = Runner();
+    Seconds(2);
+    EXPECT_EQ(Runner(), held);
+    EXPECT_TRUE(Shows("PAUSED"));
+    const eng::ButtonItem* resume = engine.Buttons().FindButton(PauseOverlay::kResumeButton);
+    ASSERT_NE(resume, nullptr);
+    TapOn(resume->rect);
+    Seconds(0.5);
+    EXPECT_GT(Runner().y, held.y + 0.5f) << "the run goes on";
+    EXPECT_FALSE(Shows("PAUSED"));
 }
 
 TEST_F(TutorialTest, SteeringNeedsTheBottomQuarterAndAnOuterQuarter) {

@@ -239,7 +239,7 @@ describe('a phone in the browser', () => {
     });
   });
 
-  test('the game stands still while its tab is hidden and plays on when it shows again', async () => {
+  test('the match stands still while its tab is hidden, and when it shows again until RESUME', async () => {
     await withBrowser(async (browser) => {
       const context = await browser.newContext(phone);
       const { page, lines } = await openGame(context, server.url, '--scene level --autoplay --seed 3');
@@ -251,8 +251,12 @@ describe('a phone in the browser', () => {
       await page.waitForTimeout(800);
       assert.equal(await clock(), hiddenAt, 'no game time passes while hidden');
       await setHidden(page, false);
-      await page.waitForTimeout(500);
-      assert.ok((await clock()) > hiddenAt, 'the game plays on');
+      // The bot takes a quarter of a second at least to find RESUME on the pause card.
+      await page.waitForTimeout(100);
+      assert.equal(await clock(), hiddenAt, 'showing again does not resume the match by itself');
+      const deadline = Date.now() + 5000;
+      while ((await clock()) === hiddenAt && Date.now() < deadline) await page.waitForTimeout(100);
+      assert.ok((await clock()) > hiddenAt, 'the match plays on once RESUME is tapped');
       assert.deepEqual(errors(lines), []);
     });
   });

@@ -105,6 +105,47 @@ TEST_F(SdlPlatformTest, LosingFocusPausesAndTheFirstFrameBackDoesNotJump) {
     EXPECT_EQ(engine->input.GetTouch(0).phase, eng::TouchPhase::Canceled);
 }
 
+// A still frame is drawn again only for news: an event that may change it.
+TEST_F(SdlPlatformTest, OnlyEventsThatMayChangeTheFrameAreNews) {
+    Frame();
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->HadNews());
+    PushWindow(SDL_WINDOWEVENT_EXPOSED);
+    platform->PumpEvents(*engine);
+    EXPECT_TRUE(platform->HadNews());
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->HadNews());
+    Push(SDL_KEYDOWN, SDLK_SPACE);
+    platform->PumpEvents(*engine);
+    EXPECT_TRUE(platform->HadNews()) << "a touch";
+}
+
+// A browser calls the loop only while its tab shows, so hiding and showing it again reach the
+// game in one pump: still a spell in the background, as is any that begins and ends between two.
+TEST_F(SdlPlatformTest, ASpellInTheBackgroundBetweenTwoPumpsIsStillOne) {
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    Frame();
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "before the window has shown a frame";
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    platform->PumpEvents(*engine);
+    EXPECT_FALSE(platform->IsPaused());
+    EXPECT_TRUE(platform->ConsumeBackgroundSpell());
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell()) << "once";
+}
+
+// As it opens a window is hidden and shown again, and those events may come after play has begun.
+TEST_F(SdlPlatformTest, ADesktopWindowHiddenAndShownAgainStaysInFront) {
+    Frame();
+    PushWindow(SDL_WINDOWEVENT_HIDDEN);
+    Frame();
+    EXPECT_FALSE(platform->IsPaused());
+    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    Frame();
+    EXPECT_FALSE(platform->ConsumeBackgroundSpell());
+}
+
 TEST_F(SdlPlatformTest, MinimisingPausesToo) {
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     Frame();
