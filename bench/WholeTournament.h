@@ -17,7 +17,7 @@
 namespace matchbench {
 
 // A seed with which the bot wins its way to the final and plays it.
-constexpr uint64_t kTournamentSeed = 9;
+constexpr uint64_t kTournamentSeed = 1;
 constexpr int kTournamentMatches = 4 + 3;  // the pool, then the quarterfinal, semifinal and final
 
 struct PlayedTournament {

@@ -29,7 +29,9 @@ TEST(FillBudget, UprightPlayConversionsTheHalfTimeCardAndTheMenu) {
     ExpectWithinBudgets({"upright", 1080, 1920, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard, Screen::Menu}});
 }
 
-TEST(FillBudget, OnItsSidePlayAndTheHalfTimeCard) {
+// The world wholly beneath the opaque card is left out, which brings the wide stadium's half-time
+// card within its budget.
+TEST(FillBudget, OnItsSidePlayConversionsAndTheHalfTimeCard) {
     ExpectWithinBudgets({"on its side", 1920, 1080, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard}});
 }
 
