@@ -140,6 +140,7 @@ void DrawListRenderer::Draw(const eng::DrawList& list) {
     SDL_RenderClear(renderer_);
     // A screen layer that hides the whole picture hides everything beneath it, which is not drawn.
     const std::optional<size_t> cover = TopCover(list);
+    FindOccluders(list);
     if (!cover) DrawWorld(list, output);
     DrawScreen(list, cover.value_or(0));
     Flush();
@@ -163,6 +164,30 @@ std::optional<size_t> DrawListRenderer::TopCover(const eng::DrawList& list) {
     return std::nullopt;
 }
 
+void DrawListRenderer::FindOccluders(const eng::DrawList& list) {
+    // Cards are large; buttons and chips are not worth testing the world against.
+    const float smallest = list.screenSize.x * list.screenSize.y * 0.02f;
+    occluderCount_ = 0;
+    for (const eng::ScreenItem& item : list.screen) {
+        if (occluderCount_ == kMostOccluders) break;
+        const eng::ShapeCmd& shape = item.shape;
+        if (item.kind != eng::ScreenItem::Kind::Shape || shape.kind != eng::ShapeKind::RoundedRect ||
+            shape.thickness != 0 || shape.rotation != 0 || ToSdlColor(shape.color).a != 255)
+            continue;
+        const float inset = shape.corner + 1;
+        const PixelBox hidden{shape.center - shape.size * 0.5f + eng::Vec2{inset, inset},
+                              shape.center + shape.size * 0.5f - eng::Vec2{inset, inset}};
+        const eng::Vec2 extent = hidden.high - hidden.low;
+        if (extent.x > 0 && extent.y > 0 && extent.x * extent.y >= smallest) occluders_[occluderCount_++] = hidden;
+    }
+}
+
+bool DrawListRenderer::Occluded(const PixelBox& box) const {
+    for (size_t i = 0; i < occluderCount_; ++i)
+        if (occluders_[i].Holds(box)) return true;
+    return false;
+}
+
 void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
     const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
@@ -173,14 +198,22 @@ void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
     // Sprites go with the atlas, other shapes untextured.
     SDL_Texture* const sprites = shapes_.WorldTexture();
     const auto appendRetained = [&](size_t index) {
+        if (occluderCount_ > 0 && Occluded(retained_.Bounds(index, pans_))) return;
         Use(retained_.IsSprite(index) ? sprites : nullptr);
         retained_.Append(index, pans_, mesh_);
+    };
+    const ViewMapping camera = ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize);
+    const auto occluded = [&](const WorldBox& box) {
+        if (occluderCount_ == 0) return false;
+        const eng::Vec2 a = camera.ToPixels(box.low), b = camera.ToPixels(box.high);
+        return Occluded({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
     };
     size_t next = 0;
     for (const eng::WorldItem& item : list.world) {
         for (; next < list.retained.size() && list.retained[next].order <= item.order; ++next) appendRetained(next);
         const eng::Vec2 move = item.shiftGroup < list.groupShifts.size() ? list.groupShifts[item.shiftGroup] : eng::Vec2{};
-        if (!ReachOf(item.shape, list.worldPoints, fringe).Moved(move).Overlaps(view)) continue;
+        const WorldBox reach = ReachOf(item.shape, list.worldPoints, fringe).Moved(move);
+        if (!reach.Overlaps(view) || occluded(reach)) continue;
         Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
         const size_t first = mesh_.vertices.size();
         shapes_.Add(item.shape, list.worldPoints, world, list.screenSize, mesh_);

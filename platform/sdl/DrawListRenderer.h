@@ -1,6 +1,7 @@
 // Draws one frame's draw list with SDL_Renderer: world shapes under the camera, then GUI shapes and text on top.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ private:
     // The last screen shape, in drawing order, that hides the whole picture: opaque, upright and
     // reaching past every edge by its corners and its edge's fade.
     static std::optional<size_t> TopCover(const eng::DrawList& list);
+    // The pixels that large opaque upright screen shapes (cards) hide wholly: within their
+    // corners and their edge's fade. The world beneath them is not drawn there.
+    void FindOccluders(const eng::DrawList& list);
+    bool Occluded(const PixelBox& box) const;
     void DrawWorld(const eng::DrawList& list, eng::Vec2 output);
     // The screen items from list.screen[first] on.
     void DrawScreen(const eng::DrawList& list, size_t first);
@@ -79,6 +84,9 @@ private:
     Mesh mesh_;
     SDL_Texture* meshTexture_ = nullptr;
     FillMeter fills_;
+    static constexpr size_t kMostOccluders = 4;
+    std::array<PixelBox, kMostOccluders> occluders_{};
+    size_t occluderCount_ = 0;
     bool countsFills_ = false;
     int drawCalls_ = 0;
     std::vector<GlyphQuad> quads_;

@@ -17,6 +17,14 @@
 
 namespace plat {
 
+// A box of pixels, y down.
+struct PixelBox {
+    eng::Vec2 low, high;
+    bool Holds(const PixelBox& other) const {
+        return low.x <= other.low.x && low.y <= other.low.y && other.high.x <= high.x && other.high.y <= high.y;
+    }
+};
+
 class RetainedMesh {
 public:
     // Brings the kept triangles up to date with the list's retained layer and camera, for a
@@ -25,6 +33,12 @@ public:
     // Appends the triangles of list.retained[index], placed for the prepared camera and shifted
     // by `pans` (in pixels, by shift group), unless they lie wholly off the screen.
     void Append(size_t index, std::span<const eng::Vec2> pans, Mesh& out) const;
+    // The pixels list.retained[index]'s triangles lie within, shifted by `pans` as Append shifts them.
+    PixelBox Bounds(size_t index, std::span<const eng::Vec2> pans) const {
+        const Item& item = items_[index];
+        const eng::Vec2 shift = pans[item.group];
+        return {item.low + shift, item.high + shift};
+    }
     // Whether list.retained[index] is a sprite's quad, to be drawn with the sprite atlas.
     bool IsSprite(size_t index) const { return items_[index].sprite; }
     // How many times the layer has been tessellated.

@@ -175,13 +175,13 @@ void SdlPlatform::OpenAudio() {
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
     frameStartCpuSeconds_ = ThreadCpuSeconds();
-    hadNews_ = false;
     const double processSeconds = ProcessCpuSeconds();
     // A frame whose fills were counted paid for the counting too.
     const bool counted = lastCosts_.fills >= 0;
     if (frameStartProcessSeconds_ >= 0 && processSeconds >= 0)
         lastCosts_.processCpuSeconds = counted ? -1 : processSeconds - frameStartProcessSeconds_;
     frameStartProcessSeconds_ = processSeconds;
+    hadNews_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     UpdateScreen();

@@ -29,10 +29,10 @@ TEST(FillBudget, UprightPlayConversionsTheHalfTimeCardAndTheMenu) {
     ExpectWithinBudgets({"upright", 1080, 1920, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard, Screen::Menu}});
 }
 
-// The half-time card on its side is not in budget yet: it fills 2.6 times a frame (2.5 allowed)
-// since the wide stadium and the new card came together, and it is left out here until it is.
-TEST(FillBudget, OnItsSidePlayAndConversions) {
-    ExpectWithinBudgets({"on its side", 1920, 1080, {Screen::OpenPlay, Screen::Conversion}});
+// The world wholly beneath the opaque card is left out, which brings the wide stadium's half-time
+// card within its budget.
+TEST(FillBudget, OnItsSidePlayConversionsAndTheHalfTimeCard) {
+    ExpectWithinBudgets({"on its side", 1920, 1080, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard}});
 }
 
 // The menu's text and shapes go to the renderer in a handful of batches, not one per change of

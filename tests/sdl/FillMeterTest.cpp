@@ -52,13 +52,14 @@ TEST(FillMeter, CountsEveryLayerOfEveryDrawCallOverThePicture) {
 
 namespace {
 
-// A list with a world disc under the camera and, on top, a screen fill from `low` to `high`.
-eng::DrawList ScreenOver(eng::Vec2 low, eng::Vec2 high, float alpha) {
+// A list with a world disc under the camera (4 units across, 20 pixels) at `discX` and, on top, a
+// screen fill from `low` to `high`.
+eng::DrawList ScreenOver(eng::Vec2 low, eng::Vec2 high, float alpha, float discX) {
     eng::DrawList list;
     list.screenSize = {100, 50};
     list.cameraSize = 5;
     eng::WorldItem disc;
-    disc.shape = {.kind = eng::ShapeKind::Circle, .size = {4, 4}, .color = {1, 0, 0, 1}};
+    disc.shape = {.kind = eng::ShapeKind::Circle, .center = {discX, 0}, .size = {4, 4}, .color = {1, 0, 0, 1}};
     list.world.push_back(disc);
     list.AddScreenShape(0, {.kind = eng::ShapeKind::RoundedRect, .center = (low + high) * 0.5f, .size = high - low,
                             .color = {0, 0, 1, alpha}});
@@ -66,40 +67,44 @@ eng::DrawList ScreenOver(eng::Vec2 low, eng::Vec2 high, float alpha) {
     return list;
 }
 
+constexpr float kAcrossTheLeftEdge = -8.5f, kInTheMiddle = 0;  // the disc's world x
+
 struct CoverCase {
     const char* name;
     eng::Vec2 low, high;
     float alpha;
-    bool hides;
+    float discX;
+    bool hides;  // the disc is left out
 };
 const CoverCase kCovers[] = {
-    {"opaque, a pixel past every edge", {-1, -1}, {101, 51}, 1, true},
-    {"see-through", {-1, -1}, {101, 51}, 0.5f, false},
-    {"opaque but its edges' fade on the picture", {0, 0}, {100, 50}, 1, false},
-    {"opaque but short of an edge", {-1, -1}, {101, 40}, 1, false},
+    {"opaque, a pixel past every edge", {-1, -1}, {101, 51}, 1, kAcrossTheLeftEdge, true},
+    {"see-through", {-1, -1}, {101, 51}, 0.5f, kAcrossTheLeftEdge, false},
+    {"opaque but its edges' fade on the picture", {0, 0}, {100, 50}, 1, kAcrossTheLeftEdge, false},
+    {"opaque but short of an edge", {-1, -1}, {101, 40}, 1, kAcrossTheLeftEdge, false},
+    {"an opaque card over the disc", {20, 2}, {80, 48}, 1, kInTheMiddle, true},
+    {"an opaque card beside the disc", {40, 2}, {98, 48}, 1, kAcrossTheLeftEdge, false},
 };
 
 }  // namespace
 
-TEST(ScreenCover, AnOpaqueFillOverTheWholePictureLeavesOutAllBeneathItAndNothingElseDoes) {
+TEST(ScreenCover, WhatOpaqueScreenFillsWhollyHideIsLeftOutAndNothingElse) {
     sdltest::SoftwareCanvas canvas(100, 50);
     canvas.Drawer().CountFills(true);
     for (const CoverCase& c : kCovers) {
-        const eng::DrawList list = ScreenOver(c.low, c.high, c.alpha);
-        const std::vector<uint8_t> pixels = canvas.Draw(list);
+        const std::vector<uint8_t> pixels = canvas.Draw(ScreenOver(c.low, c.high, c.alpha, c.discX));
         const double fills = canvas.Drawer().LastFills();
-        // Hidden, the screen fill alone fills the picture once; else the disc beneath adds its own
-        // (a twentieth of the picture) to the share the fill covers.
+        // The screen fill fills its share of the picture and its edge's fade a little more; the
+        // disc, drawn, adds about a twentieth.
         const eng::Vec2 low{std::max(c.low.x, 0.f), std::max(c.low.y, 0.f)};
         const eng::Vec2 high{std::min(c.high.x, 100.f), std::min(c.high.y, 50.f)};
         const double coverShare = (high.x - low.x) * (high.y - low.y) / 5000.0;
         if (c.hides) {
-            EXPECT_NEAR(fills, 1, 1e-6) << c.name;
+            EXPECT_NEAR(fills, coverShare, 0.025) << c.name;  // its edge's fade beyond its box, at most
         } else {
-            EXPECT_GT(fills, coverShare + 0.05) << c.name;
+            EXPECT_GT(fills, coverShare + 0.04) << c.name;
         }
-        if (!c.hides) continue;
-        for (size_t i = 0; i < pixels.size(); i += 3)
+        if (c.high.x < 100) continue;
+        for (size_t i = 0; i < pixels.size() && c.hides; i += 3)
             ASSERT_TRUE(pixels[i] == 0 && pixels[i + 2] == 255) << c.name << ": the cover shows everywhere";
     }
 }
