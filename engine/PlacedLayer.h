@@ -36,11 +36,11 @@ private:
         float rotation = 0;
         Color tint;
         uint64_t partsVersion = 0;
-        bool operator==(const Look&) const = default;
+        bool operator==(const Look& o) const { return SameBits(position, o.position) && OnlyMovedFrom(o); }
         // Only moved since `before`: neither turned nor grown, tinted nor changed in its parts.
         bool OnlyMovedFrom(const Look& before) const {
-            return scale == before.scale && rotation == before.rotation && tint == before.tint &&
-                   partsVersion == before.partsVersion;
+            return SameBits(scale, before.scale) && SameBits(rotation, before.rotation) &&
+                   SameBits(tint, before.tint) && partsVersion == before.partsVersion;
         }
     };
     // A sprite on show and where its shapes and points lie.

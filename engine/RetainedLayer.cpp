@@ -19,14 +19,15 @@ RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
 bool RetainedLayer::StillAsSeen(const ShapeRenderer& renderer, const Seen& seen) {
     const GameObject& object = renderer.gameObject();
     if (seen.renderer != &renderer || seen.objectId != object.Id() || seen.partsVersion != renderer.PartsVersion() ||
-        seen.shiftGroup != renderer.shiftGroup || !(seen.tint == renderer.Tint()))
+        seen.shiftGroup != renderer.shiftGroup || !SameBits(seen.tint, renderer.Tint()))
         return false;
     // Scenery mostly stands at the top of the scene, where its own fields are its placement.
     if (!object.Parent())
-        return object.localPosition == seen.position && object.localRotation == seen.rotation &&
-               object.localScale == seen.scale;
+        return SameBits(object.localPosition, seen.position) && SameBits(object.localRotation, seen.rotation) &&
+               SameBits(object.localScale, seen.scale);
     const GameObject::Placement placement = object.WorldPlacement();
-    return placement.position == seen.position && placement.rotation == seen.rotation && placement.scale == seen.scale;
+    return SameBits(placement.position, seen.position) && SameBits(placement.rotation, seen.rotation) &&
+           SameBits(placement.scale, seen.scale);
 }
 
 bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {
