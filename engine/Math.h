@@ -95,8 +95,19 @@ struct Rect {
     constexpr bool Encloses(const Rect& r) const {
         return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
     }
+    // Some area in common; rectangles that only touch have none.
+    constexpr bool Overlaps(const Rect& r) const {
+        return x < r.x + r.width && r.x < x + width && y < r.y + r.height && r.y < y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Grown by `by` on every side (shrunk where it is negative).
+    constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    // Grown (or shrunk) by `factor` about its middle.
+    constexpr Rect ScaledAboutCentre(float factor) const {
+        const Vec2 centre = Center();
+        return {centre.x - width * factor * 0.5f, centre.y - height * factor * 0.5f, width * factor, height * factor};
+    }
 };
 
 }  // namespace eng

@@ -7,6 +7,13 @@
 
 namespace eng {
 
+ShapeRenderer::Look ShapeRenderer::CurrentLook() const {
+    const GameObject& object = gameObject();
+    // Scenery mostly stands at the top of the scene, where its own fields are its placement.
+    if (!object.Parent()) return {object.localPosition, object.localScale, object.localRotation, Tint(), partsVersion_};
+    return LookAt(object.WorldPlacement());
+}
+
 ShapeRenderer::Placing ShapeRenderer::PlacingAt(const GameObject::Placement& placement) const {
     return {placement, std::max(std::abs(placement.scale.x), std::abs(placement.scale.y)), Tint()};
 }
