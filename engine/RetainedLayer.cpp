@@ -11,12 +11,27 @@ RetainedLayer::RetainedLayer() {
 }
 
 RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
-    return {&renderer, renderer.gameObject().Id(), renderer.shiftGroup, renderer.CurrentLook()};
+    const GameObject& object = renderer.gameObject();
+    const Fields fields{.topLevel = !object.Parent(), .position = object.localPosition, .scale = object.localScale,
+                        .rotation = object.localRotation, .color = renderer.color,
+                        .materialColor = renderer.materialColor, .partsVersion = renderer.PartsVersion()};
+    return {&renderer, object.Id(), renderer.shiftGroup, renderer.CurrentLook(), fields};
 }
 
+bool RetainedLayer::SameFields(const ShapeRenderer& renderer, const Fields& fields) {
+    const GameObject& object = renderer.gameObject();
+    return fields.topLevel && !object.Parent() && SameBits(object.localPosition, fields.position) &&
+           SameBits(object.localScale, fields.scale) && SameBits(object.localRotation, fields.rotation) &&
+           SameBits(renderer.color, fields.color) && SameBits(renderer.materialColor, fields.materialColor) &&
+           renderer.PartsVersion() == fields.partsVersion;
+}
+
+// Identity and the fields first; the look is worked out only for a sprite whose fields changed
+// or that stands under a parent.
 bool RetainedLayer::StillAsSeen(const ShapeRenderer& renderer, const Seen& seen) {
     return seen.renderer == &renderer && seen.objectId == renderer.gameObject().Id() &&
-           seen.shiftGroup == renderer.shiftGroup && renderer.CurrentLook() == seen.look;
+           seen.shiftGroup == renderer.shiftGroup &&
+           (SameFields(renderer, seen.fields) || renderer.CurrentLook() == seen.look);
 }
 
 bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {

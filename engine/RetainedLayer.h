@@ -26,14 +26,25 @@ public:
     int Builds() const { return builds_; }
 
 private:
+    // The fields a sprite at the top of the scene has its look worked out from, as they were:
+    // while their bits stay, so does the look, which then need not be worked out to be compared.
+    struct Fields {
+        bool topLevel = false;
+        Vec3 position, scale;
+        float rotation = 0;
+        Color color, materialColor;
+        uint64_t partsVersion = 0;
+    };
     // A retained sprite on show and what its shapes were placed from.
     struct Seen {
         const ShapeRenderer* renderer = nullptr;
         uint64_t objectId = 0;
         uint8_t shiftGroup = 0;
         ShapeRenderer::Look look;
+        Fields fields;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);
+    static bool SameFields(const ShapeRenderer& renderer, const Fields& fields);
     static bool StillAsSeen(const ShapeRenderer& renderer, const Seen& seen);
     bool Unchanged(const std::vector<const ShapeRenderer*>& shown) const;
     void Build(DrawList& list);

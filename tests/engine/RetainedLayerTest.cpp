@@ -161,6 +161,14 @@ TEST(RetainedLayer, IsPlacedAnewOnlyWhenItsSpritesChange) {
         {"grown", [](Scene& s) { s.engine.Find("roof")->localScale = {2, 2, 1}; }},
         {"tinted", [](Scene& s) { s.ground->materialColor = {1, 0, 0, 1}; }},
         {"parts changed", [](Scene& s) { s.roof->PartsChanged(); }},
+        {"put as it is under a parent elsewhere", [](Scene& s) {
+             auto& stand = s.engine.CreateObject("stand");
+             stand.localPosition = {4, 4, 0};
+             s.engine.Find("roof")->SetParent(&stand, false);
+         }},
+        {"its parent moved", [](Scene& s) { s.engine.Find("stand")->localPosition = {5, 4, 0}; }},
+        {"taken from under its parent as it is",
+         [](Scene& s) { s.engine.Find("stand")->FindChild("roof")->SetParent(nullptr, false); }},
         {"hidden", [](Scene& s) { s.roof->SetEnabled(false); }},
         {"shown", [](Scene& s) { s.roof->SetEnabled(true); }},
         {"a new retained sprite", [](Scene& s) {
@@ -178,6 +186,22 @@ TEST(RetainedLayer, IsPlacedAnewOnlyWhenItsSpritesChange) {
         EXPECT_EQ(scene.engine.RetainedBuilds(), before + 1) << change.what;
         EXPECT_NE(scene.engine.Frame().retainedVersion, versionBefore) << change.what;
     }
+}
+
+// A tint whose colours changed but whose product did not gives the same shapes: the layer, and
+// what a renderer made of it, are kept.
+TEST(RetainedLayer, IsKeptThroughAChangeOfColoursThatTintsTheSame) {
+    Scene scene(true);
+    scene.roof->color = {1, 0.5f, 1, 1};
+    scene.Frames(1);
+    scene.engine.Frame();
+    const int built = scene.engine.RetainedBuilds();
+    std::swap(scene.roof->color, scene.roof->materialColor);
+    for (int i = 0; i < 3; ++i) {
+        scene.Frames(1);
+        scene.engine.Frame();
+    }
+    EXPECT_EQ(scene.engine.RetainedBuilds(), built);
 }
 
 // A half's first frame places the stadium anew; with the room the list keeps, that takes nothing
