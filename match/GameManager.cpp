@@ -1,8 +1,8 @@
 #include "match/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "effects/SoundEffectsHelper.h"
 #include "engine/Camera.h"
@@ -101,9 +101,12 @@ void GameManager::UpdateNiceTime() {
     if (timer > 1) {
         minutes = static_cast<int32_t>(std::floor(timer / 60));
         seconds = static_cast<int32_t>(std::floor(timer - minutes * 60));
-        char text[16];  // room for any two 32-bit parts; short enough to stay off the heap
-        const int length = std::snprintf(text, sizeof text, "%d:%02d", minutes, seconds);
-        niceTime.assign(text, static_cast<size_t>(std::max(length, 0)));
+        // "%d:%02d", short enough to stay off the heap; written without snprintf, which took
+        // more than the rest of the frame's clock.
+        char number[12];  // room for any 32-bit number
+        niceTime.assign(number, std::to_chars(number, number + sizeof number, minutes).ptr);
+        niceTime += seconds >= 0 && seconds < 10 ? ":0" : ":";
+        niceTime.append(number, std::to_chars(number, number + sizeof number, seconds).ptr);
     } else {
         // The last second already reads 0:00.
         niceTime = "0:00";
