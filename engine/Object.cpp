@@ -30,10 +30,7 @@ GameObject::~GameObject() = default;
 // of a sprite is placed from one walk up its parents.
 GameObject::Placement GameObject::WorldPlacement() const {
     if (!parent_) return Frame(localPosition, localRotation, localScale);
-    return PlacementUnder(parent_->WorldPlacement());
-}
-
-GameObject::Placement GameObject::PlacementUnder(const Placement& p) const {
+    const Placement p = parent_->WorldPlacement();
     const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
     // A child not turned on its parent turns as the parent does: the same sine and cosine.
     if (localRotation == 0)

@@ -30,22 +30,13 @@ bool PlacedLayer::SameSprites(const std::vector<const ShapeRenderer*>& shown) co
     return true;
 }
 
-GameObject::Placement PlacedLayer::PlacementOf(const GameObject& object) {
-    const GameObject* parent = object.Parent();
-    if (parent && parent != lastParent_.object)
-        lastParent_ = {parent, parent == lastObject_.object ? lastObject_.placement : parent->WorldPlacement()};
-    lastObject_ = {&object, parent ? object.PlacementUnder(lastParent_.placement) : object.WorldPlacement()};
-    return lastObject_.placement;
-}
-
 void PlacedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
     if (!SameSprites(shown)) {
         Build(shown, list);
         return;
     }
-    ForgetRecent();
     for (Placed& placed : placed_) {
-        const GameObject::Placement placement = PlacementOf(placed.renderer->gameObject());
+        const GameObject::Placement placement = placed.renderer->gameObject().WorldPlacement();
         const ShapeRenderer::Look look = placed.renderer->LookAt(placement);
         if (look == placed.look) continue;
         if (look.OnlyMovedFrom(placed.look)) {
@@ -91,14 +82,13 @@ void PlacedLayer::Build(const std::vector<const ShapeRenderer*>& shown, DrawList
     reaches_.centres.clear();
     reaches_.points.clear();
     placed_.clear();
-    ForgetRecent();
     for (const ShapeRenderer* renderer : shown) {
         Placed placed{.renderer = renderer, .objectId = renderer->gameObject().Id(),
                       .sortingOrder = renderer->sortingOrder, .shiftGroup = renderer->shiftGroup,
                       .partCount = renderer->parts.size(),
                       .firstItem = static_cast<uint32_t>(scratch_.size()),
                       .firstPoint = static_cast<uint32_t>(list.worldPoints.size())};
-        const GameObject::Placement placement = PlacementOf(renderer->gameObject());
+        const GameObject::Placement placement = renderer->gameObject().WorldPlacement();
         placed.look = renderer->LookAt(placement);
         renderer->Emit(scratch_, list.worldPoints, placement, &reaches_);
         placed.itemCount = static_cast<uint32_t>(scratch_.size()) - placed.firstItem;

@@ -41,16 +41,7 @@ private:
         uint32_t firstItem = 0, itemCount = 0;  // in submission order
         uint32_t firstPoint = 0, pointCount = 0;
     };
-    // An object placed this frame and where.
-    struct Recent {
-        const GameObject* object = nullptr;
-        GameObject::Placement placement;
-    };
     bool SameSprites(const std::vector<const ShapeRenderer*>& shown) const;
-    // The object's world placement, its parent's taken from the last sprite's object or parent
-    // when it is one of them: a runner's sprites come one after another, on it and on its hands.
-    GameObject::Placement PlacementOf(const GameObject& object);
-    void ForgetRecent() { lastObject_ = lastParent_ = {}; }
     // Places one sprite again where its shapes lie; false if they no longer fit there.
     bool Replace(Placed& placed, const GameObject::Placement& placement, DrawList& list);
     // Moves a sprite that only moved: its new position plus the reaches its shapes were placed at.
@@ -62,7 +53,6 @@ private:
     std::vector<uint32_t> slotOf_;   // submission index -> index in list.world
     std::vector<WorldItem> scratch_;  // a build's items in submission order
     ShapeRenderer::Reaches reaches_;  // by submission index, and by index in list.worldPoints
-    Recent lastObject_, lastParent_;  // within one update, while nothing moves
     int builds_ = 0;
     long replacements_ = 0;
 };

@@ -133,46 +133,6 @@ TEST(PlacedLayer, DrawsWhatPlacingEverySpriteAnewDrawsAndPutsItInOrderOnlyWhenTh
     }
 }
 
-// Sprites whose parent is placed once a frame for all of them: on a bare object's two children
-// and on a grandchild. Each move of a parent, made between frames, reaches every sprite under it,
-// also where the frame's first sprite under a parent is under the last frame's last parent.
-TEST(PlacedLayer, SpritesUnderOneParentFollowEveryMoveOfIt) {
-    PlacedPitch pitch;
-    pitch.engine.Find("runner")->FindChild("marker")->SetActive(false);
-    auto& squad = pitch.engine.CreateObject("squad");
-    auto& left = pitch.engine.CreateObject("left", "Untagged", &squad);
-    auto& glove = pitch.engine.CreateObject("glove", "Untagged", &left);
-    auto& right = pitch.engine.CreateObject("right", "Untagged", &squad);
-    left.localPosition = {-1, 0, 0};
-    glove.localPosition = {0, 0.5f, 0};
-    right.localPosition = {1, 0, 0};
-    for (eng::GameObject* limb : {&left, &glove, &right})
-        pitch.Add(limb->AddComponent<ShapeRenderer>(), 3)
-            .Add({.kind = ShapeKind::Polygon, .color = {0.8f, 0, 0, 1}, .points = {{0, 0}, {0.5f, 0}, {0, 0.5f}}});
-    struct Move {
-        const char* what;
-        eng::GameObject* object;
-        eng::Vec3 position;
-        float rotation;
-    };
-    const Move moves[] = {
-        {"the bare parent moved", &squad, {2, 3, 0}, 0},
-        {"the bare parent turned", &squad, {2, 3, 0}, 40},
-        {"the middle child moved", &left, {-1.5f, 0.2f, 0}, 0},
-        {"the middle child turned", &left, {-1.5f, 0.2f, 0}, -25},
-        {"the runner moved", pitch.engine.Find("runner"), {-2, 1, 0}, 0},
-        {"the bare parent moved again", &squad, {-4, 0, 0}, 40},
-    };
-    pitch.Frames(1);
-    ASSERT_EQ(pitch.Drawn(), pitch.PlacedAnew());
-    for (const Move& move : moves) {
-        move.object->localPosition = move.position;
-        move.object->localRotation = move.rotation;
-        pitch.Frames(1);
-        EXPECT_EQ(pitch.Drawn(), pitch.PlacedAnew()) << move.what;
-    }
-}
-
 // A frame in which the runner and its marker move places those two again and nothing else, and
 // takes nothing from the heap.
 TEST(PlacedLayer, AFrameOfPlayPlacesOnlyTheSpritesThatMovedWithoutAllocating) {
