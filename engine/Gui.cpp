@@ -1,12 +1,20 @@
 #include "engine/Gui.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "engine/PressRule.h"
 
 namespace eng {
+
+namespace {
+// std::lround to the same whole number, without its library call, which was most of a button's
+// cost each pass: a float plus a half is exact in a double, and the conversion cuts towards zero.
+long RoundHalfAway(float v) {
+    const double d = v;
+    return static_cast<long>(v >= 0 ? d + 0.5 : d - 0.5);
+}
+}  // namespace
 
 Gui::Gui() {
     hot_.reserve(10);
@@ -44,7 +52,7 @@ void Gui::EndFrame() {
 
 uint64_t Gui::ControlId(Rect rect, std::string_view text, std::string_view name) {
     const auto h = std::hash<std::string_view>{}(text) ^ (std::hash<std::string_view>{}(name) * 31u);
-    const auto q = [](float v) { return static_cast<uint32_t>(std::lround(v)); };
+    const auto q = [](float v) { return static_cast<uint32_t>(RoundHalfAway(v)); };
     const uint32_t id = static_cast<uint32_t>(h) ^ (q(rect.x) * 73856093u) ^ (q(rect.y) * 19349663u) ^
                         (q(rect.width) * 83492791u) ^ (q(rect.height) * 2654435761u);
     // The top bit keeps these apart from the retained buttons' object ids.
