@@ -172,19 +172,22 @@ int Ball::ElectClosest(Side side, bool acrossOnly) {
     };
     const int count = RunnerCount(side);
     tempBallDist = kFarAway;
+    // The first runner at the shortest distance wins, so ties go to the lowest slot; none
+    // farther than kFarAway does.
+    int closest = -1;
+    eng::GameObject* winner = nullptr;
     for (int i = 0; i < count; ++i)
         if (eng::GameObject* runner = Runner(side, i)) {
             ballDist = distance(*runner);
             SetMarked(*runner, side, false);
+            if (ballDist < tempBallDist || (!winner && ballDist == tempBallDist)) {
+                closest = i;
+                winner = runner;
+            }
             tempBallDist = std::min(tempBallDist, ballDist);
         }
-    // The first runner at the shortest distance wins, so ties go to the lowest slot.
-    for (int i = 0; i < count; ++i)
-        if (eng::GameObject* runner = Runner(side, i); runner && distance(*runner) == tempBallDist) {
-            SetMarked(*runner, side, true);
-            return i;
-        }
-    return -1;
+    if (winner) SetMarked(*winner, side, true);
+    return closest;
 }
 
 void Ball::PlaceByPhase() {
