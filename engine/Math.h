@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +48,8 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 template <class T>
 bool SameBits(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    // One float as one word: the compiler does not always make its four bytes' memcmp one compare.
+    if constexpr (sizeof(T) == sizeof(uint32_t)) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 

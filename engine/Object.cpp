@@ -30,7 +30,10 @@ GameObject::~GameObject() = default;
 // of a sprite is placed from one walk up its parents.
 GameObject::Placement GameObject::WorldPlacement() const {
     if (!parent_) return Frame(localPosition, localRotation, localScale);
-    const Placement p = parent_->WorldPlacement();
+    return PlacementUnder(parent_->WorldPlacement());
+}
+
+GameObject::Placement GameObject::PlacementUnder(const Placement& p) const {
     const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
     // A child not turned on its parent turns as the parent does: the same sine and cosine.
     if (localRotation == 0)

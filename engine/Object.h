@@ -51,6 +51,9 @@ public:
         }
     };
     Placement WorldPlacement() const;
+    // The world placement under a parent placed at `parent` (the parent's WorldPlacement): the
+    // same as WorldPlacement, for one who has the parent's already.
+    Placement PlacementUnder(const Placement& parent) const;
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);

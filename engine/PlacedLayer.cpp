@@ -8,6 +8,7 @@ namespace eng {
 
 PlacedLayer::PlacedLayer() {
     placed_.reserve(kSpritesRoom);
+    placements_.reserve(kSpritesRoom);
     scratch_.reserve(kShapesRoom);
     reaches_.centres.reserve(kShapesRoom);
     reaches_.points.reserve(kShapesRoom);
@@ -30,13 +31,30 @@ bool PlacedLayer::SameSprites(const std::vector<const ShapeRenderer*>& shown) co
     return true;
 }
 
+GameObject::Placement PlacedLayer::PlacementOf(const Placed& placed) const {
+    const GameObject& object = placed.renderer->gameObject();
+    if (placed.parentSlot != kNoSlot && object.Parent() == &placed_[placed.parentSlot].renderer->gameObject())
+        return object.PlacementUnder(placements_[placed.parentSlot]);
+    return object.WorldPlacement();
+}
+
+uint32_t PlacedLayer::ParentSlot(size_t index, const GameObject& object) const {
+    const GameObject* parent = object.Parent();
+    if (!parent) return kNoSlot;
+    for (size_t back = 1; back <= std::min(index, kParentReach); ++back)
+        if (&placed_[index - back].renderer->gameObject() == parent) return static_cast<uint32_t>(index - back);
+    return kNoSlot;
+}
+
 void PlacedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
     if (!SameSprites(shown)) {
         Build(shown, list);
         return;
     }
-    for (Placed& placed : placed_) {
-        const GameObject::Placement placement = placed.renderer->gameObject().WorldPlacement();
+    // In submission order, so that a parent's sprite is placed before its children's.
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        Placed& placed = placed_[i];
+        const GameObject::Placement& placement = placements_[i] = PlacementOf(placed);
         const ShapeRenderer::Look look = placed.renderer->LookAt(placement);
         if (look == placed.look) continue;
         if (look.OnlyMovedFrom(placed.look)) {
@@ -83,7 +101,8 @@ void PlacedLayer::Build(const std::vector<const ShapeRenderer*>& shown, DrawList
     reaches_.points.clear();
     placed_.clear();
     for (const ShapeRenderer* renderer : shown) {
-        Placed placed{.renderer = renderer, .objectId = renderer->gameObject().Id(),
+        Placed placed{.renderer = renderer, .parentSlot = ParentSlot(placed_.size(), renderer->gameObject()),
+                      .objectId = renderer->gameObject().Id(),
                       .sortingOrder = renderer->sortingOrder, .shiftGroup = renderer->shiftGroup,
                       .partCount = renderer->parts.size(),
                       .firstItem = static_cast<uint32_t>(scratch_.size()),
@@ -95,6 +114,7 @@ void PlacedLayer::Build(const std::vector<const ShapeRenderer*>& shown, DrawList
         placed.pointCount = static_cast<uint32_t>(list.worldPoints.size()) - placed.firstPoint;
         placed_.push_back(placed);
     }
+    placements_.resize(placed_.size());
     order_.keys.clear();
     for (const WorldItem& item : scratch_) order_.keys.push_back(item.order);
     OrderByKeys(order_);

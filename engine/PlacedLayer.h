@@ -30,9 +30,16 @@ public:
     long Replacements() const { return replacements_; }
 
 private:
+    // How far back a sprite on its object's parent is looked for: a runner's sprites come one
+    // after another, on it, its feet, its hands and their sleeves.
+    static constexpr size_t kParentReach = 8;
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
     // A sprite on show and where its shapes and points lie.
     struct Placed {
         const ShapeRenderer* renderer = nullptr;  // compared, never read: it may have gone
+        // An earlier sprite that was on this one's parent at the last build, or kNoSlot.
+        uint32_t parentSlot = kNoSlot;
         uint64_t objectId = 0;
         int sortingOrder = 0;
         uint8_t shiftGroup = 0;
@@ -42,6 +49,12 @@ private:
         uint32_t firstPoint = 0, pointCount = 0;
     };
     bool SameSprites(const std::vector<const ShapeRenderer*>& shown) const;
+    // Where the sprite's object lies in the world: under the placement its parent's sprite was
+    // given this frame, while it is still that sprite's object's child, so that the parent is
+    // placed once for all its sprites' children.
+    GameObject::Placement PlacementOf(const Placed& placed) const;
+    // The latest sprite within kParentReach before `index` that is on `object`'s parent.
+    uint32_t ParentSlot(size_t index, const GameObject& object) const;
     // Places one sprite again where its shapes lie; false if they no longer fit there.
     bool Replace(Placed& placed, const GameObject::Placement& placement, DrawList& list);
     // Moves a sprite that only moved: its new position plus the reaches its shapes were placed at.
@@ -53,6 +66,7 @@ private:
     std::vector<uint32_t> slotOf_;   // submission index -> index in list.world
     std::vector<WorldItem> scratch_;  // a build's items in submission order
     ShapeRenderer::Reaches reaches_;  // by submission index, and by index in list.worldPoints
+    std::vector<GameObject::Placement> placements_;  // this update's, one per sprite
     int builds_ = 0;
     long replacements_ = 0;
 };

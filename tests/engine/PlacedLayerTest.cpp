@@ -133,6 +133,57 @@ TEST(PlacedLayer, DrawsWhatPlacingEverySpriteAnewDrawsAndPutsItInOrderOnlyWhenTh
     }
 }
 
+// Sprites under parents, each placed under the placement its parent's sprite was given that
+// frame: two children of a bare object, a grandchild under one of them, and the runner's marker.
+// Each move of a parent, and each change of parent, made between frames, reaches every sprite
+// under it.
+TEST(PlacedLayer, SpritesUnderParentsFollowEveryMoveAndChangeOfTheirParents) {
+    PlacedPitch pitch;
+    auto& squad = pitch.engine.CreateObject("squad");
+    auto& left = pitch.engine.CreateObject("left", "Untagged", &squad);
+    auto& glove = pitch.engine.CreateObject("glove", "Untagged", &left);
+    auto& right = pitch.engine.CreateObject("right", "Untagged", &squad);
+    left.localPosition = {-1, 0, 0};
+    glove.localPosition = {0, 0.5f, 0};
+    right.localPosition = {1, 0, 0};
+    for (eng::GameObject* limb : {&left, &glove, &right})
+        pitch.Add(limb->AddComponent<ShapeRenderer>(), 3)
+            .Add({.kind = ShapeKind::Polygon, .color = {0.8f, 0, 0, 1}, .points = {{0, 0}, {0.5f, 0}, {0, 0.5f}}});
+    eng::GameObject& runner = *pitch.engine.Find("runner");
+    eng::GameObject& marker = *runner.FindChild("marker");
+    struct Change {
+        const char* what;
+        void (*apply)(eng::GameObject& squad, eng::GameObject& left, eng::GameObject& runner, eng::GameObject& marker);
+    };
+    using eng::GameObject;
+    const Change changes[] = {
+        {"the bare parent moved", [](GameObject& s, GameObject&, GameObject&, GameObject&) { s.localPosition = {2, 3, 0}; }},
+        {"the bare parent turned", [](GameObject& s, GameObject&, GameObject&, GameObject&) { s.localRotation = 40; }},
+        {"the middle child moved", [](GameObject&, GameObject& l, GameObject&, GameObject&) { l.localPosition = {-1.5f, 0.2f, 0}; }},
+        {"the middle child turned", [](GameObject&, GameObject& l, GameObject&, GameObject&) { l.localRotation = -25; }},
+        {"the runner moved", [](GameObject&, GameObject&, GameObject& r, GameObject&) { r.localPosition = {-2, 1, 0}; }},
+        {"the marker was put under the middle child", [](GameObject&, GameObject& l, GameObject&, GameObject& m) {
+             m.SetParent(&l, false);
+         }},
+        {"the middle child moved with the marker", [](GameObject&, GameObject& l, GameObject&, GameObject&) {
+             l.localPosition = {0.5f, -2, 0};
+         }},
+        {"the marker was put back under the runner", [](GameObject&, GameObject&, GameObject& r, GameObject& m) {
+             m.SetParent(&r, false);
+         }},
+        {"the grandchild was put under the runner", [](GameObject&, GameObject& l, GameObject& r, GameObject&) {
+             l.FindChild("glove")->SetParent(&r, false);
+         }},
+    };
+    pitch.Frames(1);
+    ASSERT_EQ(pitch.Drawn(), pitch.PlacedAnew());
+    for (const Change& change : changes) {
+        change.apply(squad, left, runner, marker);
+        pitch.Frames(1);
+        EXPECT_EQ(pitch.Drawn(), pitch.PlacedAnew()) << change.what;
+    }
+}
+
 // A frame in which the runner and its marker move places those two again and nothing else, and
 // takes nothing from the heap.
 TEST(PlacedLayer, AFrameOfPlayPlacesOnlyTheSpritesThatMovedWithoutAllocating) {
