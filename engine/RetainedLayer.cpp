@@ -30,8 +30,7 @@ bool RetainedLayer::SameFields(const ShapeRenderer& renderer, const Fields& fiel
 // or that stands under a parent.
 bool RetainedLayer::StillAsSeen(const ShapeRenderer& renderer, const Seen& seen) {
     return seen.renderer == &renderer && seen.objectId == renderer.gameObject().Id() &&
-           seen.shiftGroup == renderer.shiftGroup &&
-           (SameFields(renderer, seen.fields) || renderer.CurrentLook() == seen.look);
+           seen.shiftGroup == renderer.shiftGroup && (SameFields(renderer, seen.fields) || renderer.LooksAs(seen.look));
 }
 
 bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {

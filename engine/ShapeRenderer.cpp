@@ -14,6 +14,8 @@ ShapeRenderer::Look ShapeRenderer::CurrentLook() const {
     return LookAt(object.WorldPlacement());
 }
 
+bool ShapeRenderer::LooksAs(const Look& look) const { return CurrentLook() == look; }
+
 ShapeRenderer::Placing ShapeRenderer::PlacingAt(const GameObject::Placement& placement) const {
     return {placement, std::max(std::abs(placement.scale.x), std::abs(placement.scale.y)), Tint()};
 }

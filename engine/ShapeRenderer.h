@@ -63,6 +63,9 @@ public:
     }
     // The look now, read from the object's own fields where it stands at the top of the scene.
     Look CurrentLook() const;
+    // Whether the look now is `look`; out of line, so that a caller's quicker checks before it
+    // keep no room for a look.
+    bool LooksAs(const Look& look) const;
     // Where each placed shape's centre and points lie from the object's position
     // (GameObject::Placement::Reach): kept, they place a sprite moved without turning, growing or
     // changing its look by adding its new position alone.
