@@ -33,14 +33,6 @@ GameObject::Placement GameObject::WorldPlacement() const {
     return PlacementUnder(parent_->WorldPlacement());
 }
 
-GameObject::Placement GameObject::PlacementUnder(const Placement& p) const {
-    const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
-    // A child not turned on its parent turns as the parent does: the same sine and cosine.
-    if (localRotation == 0)
-        return {.position = p.Apply(localPosition), .rotation = p.rotation, .scale = scale, .cos = p.cos, .sin = p.sin};
-    return Frame(p.Apply(localPosition), p.rotation + localRotation, scale);
-}
-
 // The sine and cosine of the last world rotation are kept: an object is placed many times a
 // frame (each of its children's sprites and bodies), mostly at the same turn.
 GameObject::Placement GameObject::Frame(Vec3 position, float rotation, Vec3 scale) const {

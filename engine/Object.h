@@ -51,9 +51,16 @@ public:
         }
     };
     Placement WorldPlacement() const;
-    // The world placement under a parent placed at `parent` (the parent's WorldPlacement): the
-    // same as WorldPlacement, for one who has the parent's already.
-    Placement PlacementUnder(const Placement& parent) const;
+    // The world placement under a parent placed at `p` (the parent's WorldPlacement): the same
+    // as WorldPlacement, for one who has the parent's already. Inline: the sprites on a runner
+    // are placed under it every drawn frame.
+    Placement PlacementUnder(const Placement& p) const {
+        const Vec3 scale{p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
+        // A child not turned on its parent turns as the parent does: the same sine and cosine.
+        if (localRotation == 0)
+            return {.position = p.Apply(localPosition), .rotation = p.rotation, .scale = scale, .cos = p.cos, .sin = p.sin};
+        return Frame(p.Apply(localPosition), p.rotation + localRotation, scale);
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
