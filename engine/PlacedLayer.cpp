@@ -18,10 +18,17 @@ PlacedLayer::PlacedLayer() {
     slotOf_.reserve(kShapesRoom);
 }
 
-bool PlacedLayer::SameSprite(const ShapeRenderer& renderer, const Placed& placed) {
-    return placed.renderer == &renderer && placed.objectId == renderer.gameObject().Id() &&
-           placed.sortingOrder == renderer.sortingOrder && placed.shiftGroup == renderer.shiftGroup &&
-           placed.partCount == renderer.parts.size();
+bool PlacedLayer::SameSprites(const std::vector<const ShapeRenderer*>& shown) const {
+    if (shown.size() != placed_.size() || builds_ == 0) return false;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const ShapeRenderer& renderer = *shown[i];
+        const Placed& placed = placed_[i];
+        if (placed.renderer != &renderer || placed.objectId != renderer.gameObject().Id() ||
+            placed.sortingOrder != renderer.sortingOrder || placed.shiftGroup != renderer.shiftGroup ||
+            placed.partCount != renderer.parts.size())
+            return false;
+    }
+    return true;
 }
 
 GameObject::Placement PlacedLayer::PlacementOf(const Placed& placed) const {
@@ -40,19 +47,13 @@ uint32_t PlacedLayer::ParentSlot(size_t index, const GameObject& object) const {
 }
 
 void PlacedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawList& list) {
-    if (shown.size() != placed_.size() || builds_ == 0) {
+    if (!SameSprites(shown)) {
         Build(shown, list);
         return;
     }
-    // In submission order, so that a parent's sprite is placed before its children's. A sprite
-    // that is not the one placed there puts the whole list in order again, which places anew
-    // what the sprites before it were given.
+    // In submission order, so that a parent's sprite is placed before its children's.
     for (size_t i = 0; i < placed_.size(); ++i) {
         Placed& placed = placed_[i];
-        if (!SameSprite(*shown[i], placed)) {
-            Build(shown, list);
-            return;
-        }
         const GameObject::Placement& placement = placements_[i] = PlacementOf(placed);
         const ShapeRenderer::Look look = placed.renderer->LookAt(placement);
         if (look == placed.look) continue;

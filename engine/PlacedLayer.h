@@ -48,9 +48,7 @@ private:
         uint32_t firstItem = 0, itemCount = 0;  // in submission order
         uint32_t firstPoint = 0, pointCount = 0;
     };
-    // Whether `renderer` is the sprite placed as `placed`, at the same order and in the same shift
-    // group, with as many parts.
-    static bool SameSprite(const ShapeRenderer& renderer, const Placed& placed);
+    bool SameSprites(const std::vector<const ShapeRenderer*>& shown) const;
     // Where the sprite's object lies in the world: under the placement its parent's sprite was
     // given this frame, while it is still that sprite's object's child, so that the parent is
     // placed once for all its sprites' children.
