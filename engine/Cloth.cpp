@@ -80,6 +80,7 @@ void Cloth::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
     renderer_->sortingOrder = sortingOrder;
+    renderer_->placer = this;
     // Each banner gusts in its own way.
     for (uint32_t axis = 0; axis < 3; ++axis) random_[axis].Seed(static_cast<uint32_t>(gameObject().Id()) * 3 + axis);
     LayOut();
@@ -90,6 +91,7 @@ void Cloth::LayOut() {
     lanes_ = (static_cast<size_t>(rows) + Lanes::kCount - 1) / Lanes::kCount * Lanes::kCount;
     const size_t count = static_cast<size_t>(columns) * lanes_;
     points_.Assign(count);
+    placedReaches_.assign(count, Vec2{});
     inCloth_.assign(count, 0.f);
     const float cellLength = size.x / static_cast<float>(columns - 1);
     const float cellHeight = size.y / static_cast<float>(rows - 1);
@@ -261,8 +263,8 @@ void Cloth::Show() {
     for (int row = 0; row + 1 < rows; ++row)
         for (int column = 0; column + 1 < columns; ++column, ++part) {
             // Only the view plane's coordinates: the corners' own, and the shade's.
-            const size_t near = Index(column, row), far = Index(column + 1, row);
-            const Vec2 corners[4] = {at.Seen(near), at.Seen(far), at.Seen(far + 1), at.Seen(near + 1)};
+            const std::array<size_t, 4> corner = CellCorners(column, row);
+            const Vec2 corners[4] = {at.Seen(corner[0]), at.Seen(corner[1]), at.Seen(corner[2]), at.Seen(corner[3])};
             std::copy(std::begin(corners), std::end(corners), part->points.begin());
             // A slanted or folded cell shows less of its face, so it is drawn darker.
             const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
@@ -271,6 +273,40 @@ void Cloth::Show() {
             part->color = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
         }
     renderer_->PartsChanged();
+}
+
+void Cloth::PlaceParts(const ShapeRenderer& sprite, const ShapeRenderer::Placing& placing,
+                       const ShapeRenderer::PlacedParts& into) {
+    // Copies: the stores below could, for all the compiler knows, change what it would otherwise
+    // load again for every point.
+    const GameObject::Placement placement = placing.placement;
+    const Vec2 at = placement.position.xy();
+    Vec2* const reaches = placedReaches_.data();
+    const Coordinates& seen = points_;
+    for (size_t i = 0; i < placedReaches_.size(); ++i) reaches[i] = placement.Reach(seen.Seen(i));
+    // The cells differ only in their points and shades (Show): all else is the first one's.
+    ShapeCmd cell;
+    const Vec2 centreReach = ShapeRenderer::PlaceShape(sprite.parts.front(), placing, cell);
+    const ShapePart* part = sprite.parts.data();
+    Vec2* points = into.points;
+    Vec2* pointReaches = into.pointReaches;
+    size_t index = 0;
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int column = 0; column + 1 < columns; ++column, ++index) {
+            ShapeCmd& shape = into.Shape(index);
+            shape.kind = cell.kind;
+            shape.center = cell.center;
+            shape.size = cell.size;
+            shape.rotation = cell.rotation;
+            shape.color = part[index].color;  // untinted, as LayOut makes the cells
+            shape.thickness = cell.thickness;
+            shape.corner = cell.corner;
+            into.centreReaches[index] = centreReach;
+            for (const size_t corner : CellCorners(column, row)) {
+                *pointReaches++ = reaches[corner];
+                *points++ = at + reaches[corner];
+            }
+        }
 }
 
 }  // namespace eng
