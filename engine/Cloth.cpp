@@ -91,7 +91,8 @@ void Cloth::LayOut() {
     lanes_ = (static_cast<size_t>(rows) + Lanes::kCount - 1) / Lanes::kCount * Lanes::kCount;
     const size_t count = static_cast<size_t>(columns) * lanes_;
     points_.Assign(count);
-    placedReaches_.assign(count, Vec2{});
+    placedPoints_.assign(count, PlacedPoint{});
+    cellCorners_ = {0, lanes_, lanes_ + 1, 1};
     inCloth_.assign(count, 0.f);
     const float cellLength = size.x / static_cast<float>(columns - 1);
     const float cellHeight = size.y / static_cast<float>(rows - 1);
@@ -259,12 +260,14 @@ void Cloth::Show() {
     const Coordinates& at = points_;
     const Color tint = color;
     const float inverseRestArea = inverseRestCellArea_;
+    const std::array<size_t, 4> corner = cellCorners_;
     ShapePart* part = renderer_->parts.data();
     for (int row = 0; row + 1 < rows; ++row)
         for (int column = 0; column + 1 < columns; ++column, ++part) {
             // Only the view plane's coordinates: the corners' own, and the shade's.
-            const std::array<size_t, 4> corner = CellCorners(column, row);
-            const Vec2 corners[4] = {at.Seen(corner[0]), at.Seen(corner[1]), at.Seen(corner[2]), at.Seen(corner[3])};
+            const size_t first = Index(column, row);
+            const Vec2 corners[4] = {at.Seen(first + corner[0]), at.Seen(first + corner[1]), at.Seen(first + corner[2]),
+                                     at.Seen(first + corner[3])};
             std::copy(std::begin(corners), std::end(corners), part->points.begin());
             // A slanted or folded cell shows less of its face, so it is drawn darker.
             const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
@@ -277,16 +280,14 @@ void Cloth::Show() {
 
 void Cloth::PlaceParts(const ShapeRenderer& sprite, const ShapeRenderer::Placing& placing,
                        const ShapeRenderer::PlacedParts& into) {
-    // Copies: the stores below could, for all the compiler knows, change what it would otherwise
-    // load again for every point.
-    const GameObject::Placement placement = placing.placement;
-    const Vec2 at = placement.position.xy();
-    Vec2* const reaches = placedReaches_.data();
-    const Coordinates& seen = points_;
-    for (size_t i = 0; i < placedReaches_.size(); ++i) reaches[i] = placement.Reach(seen.Seen(i));
+    PlaceEveryPoint(placing.placement);
     // The cells differ only in their points and shades (Show): all else is the first one's.
     ShapeCmd cell;
     const Vec2 centreReach = ShapeRenderer::PlaceShape(sprite.parts.front(), placing, cell);
+    // Copies: the stores below could, for all the compiler knows, change what it would otherwise
+    // load again for every point.
+    const std::array<size_t, 4> corner = cellCorners_;
+    const PlacedPoint* const placed = placedPoints_.data();
     const ShapePart* part = sprite.parts.data();
     Vec2* points = into.points;
     Vec2* pointReaches = into.pointReaches;
@@ -302,11 +303,29 @@ void Cloth::PlaceParts(const ShapeRenderer& sprite, const ShapeRenderer::Placing
             shape.thickness = cell.thickness;
             shape.corner = cell.corner;
             into.centreReaches[index] = centreReach;
-            for (const size_t corner : CellCorners(column, row)) {
-                *pointReaches++ = reaches[corner];
-                *points++ = at + reaches[corner];
+            const PlacedPoint* first = placed + Index(column, row);
+            // Unrolled: looped, each corner would read its offset from memory again.
+#pragma GCC unroll 4
+            for (size_t k = 0; k < corner.size(); ++k) {
+                pointReaches[k] = first[corner[k]].reach;
+                points[k] = first[corner[k]].at;
             }
+            pointReaches += corner.size();
+            points += corner.size();
         }
+}
+
+void Cloth::PlaceEveryPoint(const GameObject::Placement& placing) {
+    // A copy, as above.
+    const GameObject::Placement placement = placing;
+    PlacedPoint* placed = placedPoints_.data();
+    const Coordinates& local = points_;
+    for (size_t i = 0; i < placedPoints_.size(); i += Lanes::kCount) {
+        Lanes x = Lanes::Load(&local.x[i]), y = Lanes::Load(&local.y[i]);
+        placement.Reach(x, y);
+        const Lanes atX = x + placement.position.x, atY = y + placement.position.y;
+        for (size_t k = 0; k < Lanes::kCount; ++k) placed[i + k] = {{x.v[k], y.v[k]}, {atX.v[k], atY.v[k]}};
+    }
 }
 
 }  // namespace eng

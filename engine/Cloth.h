@@ -94,12 +94,6 @@ private:
         float keep;    // share of the speed kept
     };
     size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
-    // The points at a cell's corners, in the order its part lists them; the cell's top left
-    // corner is point (column, row).
-    std::array<size_t, 4> CellCorners(int column, int row) const {
-        const size_t near = Index(column, row), far = Index(column + 1, row);
-        return {near, far, far + 1, near + 1};
-    }
     // The turns from the world, and from the gust as stated, into the cloth's frame, with the
     // rotation and gust turn they were worked out for: kept while those stay as they are, as in
     // play they do.
@@ -124,11 +118,20 @@ private:
     // The springs down a column that join one vector of its rows to the next.
     void JoinBlocks(int column);
     void Show();
+    // Works out where each point lies with the object placed so (placedPoints_).
+    void PlaceEveryPoint(const GameObject::Placement& placement);
 
     size_t lanes_ = 0;  // per column: the rows, rounded up to whole vectors
     Coordinates points_;
     Coordinates previous_;
-    std::vector<Vec2> placedReaches_;  // per point: where placing last put it from the object
+    // A cell's corners, in the order its part lists them, from its top left point (column, row)
+    // on: that point, the next column's, the one below that and the one below the first.
+    std::array<size_t, 4> cellCorners_{};
+    // Per point, where placing last put it: its reach from the object, and its place.
+    struct PlacedPoint {
+        Vec2 reach, at;
+    };
+    std::vector<PlacedPoint> placedPoints_;
     std::vector<float> inCloth_;  // per lane: 1 for a row, 0 for padding, which no push moves
     std::vector<float> waves_;    // this step's flap, per column
     // Across the run: from the pole's column the far point takes the whole correction, elsewhere
