@@ -257,7 +257,8 @@ void Cloth::JoinBlocks(int column) {
 void Cloth::Show() {
     // Held in locals: the stores into the parts could, for all the compiler knows, change the
     // cloth's own fields, which it would otherwise load again for every cell.
-    const Coordinates& at = points_;
+    const float* const x = points_.x.data();
+    const float* const y = points_.y.data();
     const Color tint = color;
     const float inverseRestArea = inverseRestCellArea_;
     const std::array<size_t, 4> corner = cellCorners_;
@@ -266,9 +267,12 @@ void Cloth::Show() {
         for (int column = 0; column + 1 < columns; ++column, ++part) {
             // Only the view plane's coordinates: the corners' own, and the shade's.
             const size_t first = Index(column, row);
-            const Vec2 corners[4] = {at.Seen(first + corner[0]), at.Seen(first + corner[1]), at.Seen(first + corner[2]),
-                                     at.Seen(first + corner[3])};
-            std::copy(std::begin(corners), std::end(corners), part->points.begin());
+            Vec2 corners[4];
+            Vec2* const points = part->points.data();
+            // Unrolled, as in PlaceParts.
+#pragma GCC unroll 4
+            for (size_t k = 0; k < corner.size(); ++k)
+                points[k] = corners[k] = {x[first + corner[k]], y[first + corner[k]]};
             // A slanted or folded cell shows less of its face, so it is drawn darker.
             const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
             const float shown = std::abs(across.x * down.y - across.y * down.x) * 0.5f;
