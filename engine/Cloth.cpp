@@ -211,14 +211,17 @@ void Cloth::SatisfySprings() {
     for (int t = 0; t < stages + 2 * (kSpringPasses - 1); ++t)
         for (int pass = 0; pass < kSpringPasses; ++pass) {
             const int column = t - 2 * pass;
-            if (column >= 0 && column < stages) PullColumn(column);
+            if (column < 0 || column >= stages) continue;
+            PullColumn(column);
+            if (Blocks() > 1 && column > 0) JoinBlocks(column);
+            if (column + 1 == stages) PullLastColumn();
         }
 }
 
 void Cloth::PullColumn(int column) {
     // A point on the pole stays; its partner takes the whole correction.
     const SpringShare<Lanes>& acrossShare = column == 0 ? pinnedAcross_ : across_;
-    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+    for (size_t block = 0; block < Blocks(); ++block) {
         const size_t near = Index(column, 0) + block * Lanes::kCount, far = near + lanes_;
         const Lanes3 a = points_.Block(near), b = points_.Block(far);
         const Lanes3 delta = b - a;
@@ -230,17 +233,15 @@ void Cloth::PullColumn(int column) {
         if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
         points_.Put(far, b - delta * move);
     }
-    if (lanes_ > Lanes::kCount && column > 0) JoinBlocks(column);
-    if (column + 2 == columns) PullLastColumn();
 }
 
 void Cloth::PullLastColumn() {
     const int column = columns - 1;
-    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+    for (size_t block = 0; block < Blocks(); ++block) {
         const size_t first = Index(column, 0) + block * Lanes::kCount;
         points_.Put(first, PullAlong(points_.Block(first), evenAlong_[block], oddAlong_[block]));
     }
-    if (lanes_ > Lanes::kCount) JoinBlocks(column);
+    if (Blocks() > 1) JoinBlocks(column);
 }
 
 void Cloth::JoinBlocks(int column) {

@@ -93,6 +93,7 @@ private:
         Vec3 across;   // the flap's, scaled by its wave
         float keep;    // share of the speed kept
     };
+    size_t Blocks() const { return lanes_ / Lanes::kCount; }  // vectors of rows in a column
     size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
     // The turns from the world, and from the gust as stated, into the cloth's frame, with the
     // rotation and gust turn they were worked out for: kept while those stay as they are, as in
@@ -111,7 +112,8 @@ private:
     Vec3 RippleAcross();
     void Integrate(const Pushes& push);
     void SatisfySprings();
-    // The springs from this column to the next, then those down this one (and down the last).
+    // The springs from this column to the next, then those down this one within each vector of
+    // its rows (JoinBlocks pulls those between them).
     void PullColumn(int column);
     // The springs down the last column, which only its springs across from the one before touch.
     void PullLastColumn();
