@@ -355,11 +355,25 @@ void DrawListRenderer::Flush() {
     if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
     if (!mesh_.Empty()) {
         if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
-        ++drawCalls_;
-        SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
-                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+        for (const BlendRuns::Run& run : blendRuns_.Split(mesh_, meshTexture_ != nullptr)) DrawRun(run);
     }
     mesh_.Clear();
+}
+
+void DrawListRenderer::DrawRun(const BlendRuns::Run& run) {
+    const SDL_BlendMode mode = run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (meshTexture_)
+        SDL_SetTextureBlendMode(meshTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                       mesh_.indices.data() + run.firstIndex, static_cast<int>(run.indexCount));
+    // Everything else of the renderer's, and every texture, draws blended.
+    if (meshTexture_)
+        SDL_SetTextureBlendMode(meshTexture_, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // Padded by a share of the font size.

@@ -9,6 +9,7 @@
 
 #include "engine/DrawList.h"
 #include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/BlendRuns.h"
 #include "platform/sdl/FillMeter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
@@ -72,6 +73,8 @@ private:
     // whose solid corner they take, or none.
     void UseForSolids();
     void Flush();
+    // One run of the batch, blended or not as it needs.
+    void DrawRun(const BlendRuns::Run& run);
     // A see-through rounded backing round the ink of the text just laid out.
     void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
 
@@ -82,6 +85,7 @@ private:
     ShapeCache shapes_;             // for the world's
     RetainedMesh retained_;
     Mesh mesh_;
+    BlendRuns blendRuns_;
     SDL_Texture* meshTexture_ = nullptr;
     FillMeter fills_;
     static constexpr size_t kMostOccluders = 4;
