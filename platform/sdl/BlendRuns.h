@@ -1,9 +1,10 @@
-// Splits one batch's triangles, in their drawing order, into runs drawn blended and runs drawn
-// without blending. A blended triangle costs the rasteriser a read of every pixel beneath it; an
-// opaque one (every corner's alpha full and, in a textured batch, only the texture's solid corner
-// sampled) looks the same written straight over them. Small opaque runs, such as a shape's
-// interior between its fringes, stay with the blended triangles round them: a draw call of their
-// own would cost more than the reads it saves.
+// Splits one batch's triangles, in their drawing order, into runs each drawn as cheaply as it
+// can be for the same picture. Solid triangles of a textured batch (those taking the texture's
+// solid corner) need no texture: sampling one costs the rasteriser a filtered read of every
+// pixel. Opaque solid ones (every corner's alpha full) need no blending either, which costs a
+// read of every pixel beneath: written straight over them they look the same. A run too small
+// to pay for a draw call of its own, such as a shape's fringe, goes with the run before it when
+// that one draws it the same (a textured run draws solids too, a blended one opaque triangles).
 #pragma once
 
 #include <cstddef>
@@ -16,20 +17,23 @@ namespace plat {
 
 class BlendRuns {
 public:
-    // The least area, in square pixels, of opaque triangles running on that is drawn by itself.
-    static constexpr double kLeastOwnArea = 128 * 128;
+    // The least area, as a share of the picture's, of triangles running on that is drawn by itself.
+    static constexpr double kLeastOwnShare = 0.04;
+    static constexpr double kLeastOwnSampledShare = 0.1;
 
+    // From the cheapest to draw to the dearest; each draws every kind before it the same.
+    enum class Kind { Opaque, Blended, Sampled };
     struct Run {
         size_t firstIndex = 0, indexCount = 0;
-        bool opaque = false;
+        Kind kind = Kind::Sampled;
     };
 
     BlendRuns();
-    // The runs of `mesh`, drawn with a texture or not.
-    std::span<const Run> Split(const Mesh& mesh, bool textured);
+    // The runs of `mesh`, drawn with a texture or not into a picture of `pictureArea` square pixels.
+    std::span<const Run> Split(const Mesh& mesh, bool textured, double pictureArea);
 
 private:
-    void Append(Run run);
+    void Append(Run run, bool small);
 
     std::vector<Run> runs_;
 };

@@ -355,25 +355,20 @@ void DrawListRenderer::Flush() {
     if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
     if (!mesh_.Empty()) {
         if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
-        for (const BlendRuns::Run& run : blendRuns_.Split(mesh_, meshTexture_ != nullptr)) DrawRun(run);
+        for (const BlendRuns::Run& run : blendRuns_.Split(mesh_, meshTexture_ != nullptr, fills_.PictureArea())) DrawRun(run);
     }
     mesh_.Clear();
 }
 
 void DrawListRenderer::DrawRun(const BlendRuns::Run& run) {
-    const SDL_BlendMode mode = run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (meshTexture_)
-        SDL_SetTextureBlendMode(meshTexture_, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_Texture* const texture = run.kind == BlendRuns::Kind::Sampled ? meshTexture_ : nullptr;
+    const SDL_BlendMode mode = run.kind == BlendRuns::Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);  // textures, which are sampled, keep blending
     ++drawCalls_;
-    SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+    SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                        mesh_.indices.data() + run.firstIndex, static_cast<int>(run.indexCount));
-    // Everything else of the renderer's, and every texture, draws blended.
-    if (meshTexture_)
-        SDL_SetTextureBlendMode(meshTexture_, SDL_BLENDMODE_BLEND);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Everything else of the renderer's draws blended.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // Padded by a share of the font size.
