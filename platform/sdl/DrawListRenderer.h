@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <SDL2/SDL_render.h>
@@ -11,6 +13,7 @@
 #include "platform/sdl/AtlasTextures.h"
 #include "platform/sdl/BlendRuns.h"
 #include "platform/sdl/FillMeter.h"
+#include "platform/sdl/HoleCutter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/RetainedMesh.h"
@@ -65,7 +68,10 @@ private:
     // line, all before any glyph.
     void DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
     void DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
-    void AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list);
+    void AddScreenShape(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points);
+    // Cuts what the occluders drawn after the item being drawn hide out of its triangles from
+    // `firstIndex` on; the world is beneath them all.
+    void CutHidden(size_t firstIndex);
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
@@ -90,6 +96,10 @@ private:
     FillMeter fills_;
     static constexpr size_t kMostOccluders = 4;
     std::array<PixelBox, kMostOccluders> occluders_{};
+    std::array<size_t, kMostOccluders> occluderItems_{};  // their places in list.screen
+    static constexpr size_t kWorld = std::numeric_limits<size_t>::max();
+    size_t drawingItem_ = kWorld;  // the screen item being drawn, or the world
+    HoleCutter cutter_;
     size_t occluderCount_ = 0;
     bool countsFills_ = false;
     int drawCalls_ = 0;
