@@ -142,7 +142,6 @@ std::string BotMode(const Options& o) {
     return o.scene == "tutorial" ? MenuPlan::kTutorialMode : "quick";
 }
 
-
 // A practice never ends by itself: it is over once it has been played and left for the menu.
 class PracticeVisit {
 public:

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace eng {
 
@@ -39,6 +41,15 @@ inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+// Whether two values made only of floats are the same bit for bit: what a cache of work done
+// from them asks, as the same bits give the same results, and cheaper than comparing float by
+// float with the care equality takes over signed zeros and NaNs.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 
@@ -84,8 +95,19 @@ struct Rect {
     constexpr bool Encloses(const Rect& r) const {
         return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
     }
+    // Some area in common; rectangles that only touch have none.
+    constexpr bool Overlaps(const Rect& r) const {
+        return x < r.x + r.width && r.x < x + width && y < r.y + r.height && r.y < y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Grown by `by` on every side (shrunk where it is negative).
+    constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    // Grown (or shrunk) by `factor` about its middle.
+    constexpr Rect ScaledAboutCentre(float factor) const {
+        const Vec2 centre = Center();
+        return {centre.x - width * factor * 0.5f, centre.y - height * factor * 0.5f, width * factor, height * factor};
+    }
 };
 
 }  // namespace eng

@@ -17,10 +17,6 @@ PlacedLayer::PlacedLayer() {
     slotOf_.reserve(kShapesRoom);
 }
 
-PlacedLayer::Look PlacedLayer::LookOf(const ShapeRenderer& renderer, const GameObject::Placement& placement) {
-    return {placement.position, placement.scale, placement.rotation, renderer.Tint(), renderer.PartsVersion()};
-}
-
 bool PlacedLayer::SameSprites(const std::vector<const ShapeRenderer*>& shown) const {
     if (shown.size() != placed_.size() || builds_ == 0) return false;
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -41,7 +37,7 @@ void PlacedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawLis
     }
     for (Placed& placed : placed_) {
         const GameObject::Placement placement = placed.renderer->gameObject().WorldPlacement();
-        const Look look = LookOf(*placed.renderer, placement);
+        const ShapeRenderer::Look look = placed.renderer->LookAt(placement);
         if (look == placed.look) continue;
         if (look.OnlyMovedFrom(placed.look)) {
             Shift(placed, placement.position.xy(), list);
@@ -67,7 +63,7 @@ bool PlacedLayer::Replace(Placed& placed, const GameObject::Placement& placement
         ShapeRenderer::Place(part, placing, item.shape, list.worldPoints.data() + firstPoint,
                              {&reaches_.centres[placed.firstItem + i], reaches_.points.data() + firstPoint});
     }
-    placed.look = LookOf(renderer, placement);
+    placed.look = renderer.LookAt(placement);
     ++replacements_;
     return true;
 }
@@ -93,7 +89,7 @@ void PlacedLayer::Build(const std::vector<const ShapeRenderer*>& shown, DrawList
                       .firstItem = static_cast<uint32_t>(scratch_.size()),
                       .firstPoint = static_cast<uint32_t>(list.worldPoints.size())};
         const GameObject::Placement placement = renderer->gameObject().WorldPlacement();
-        placed.look = LookOf(*renderer, placement);
+        placed.look = renderer->LookAt(placement);
         renderer->Emit(scratch_, list.worldPoints, placement, &reaches_);
         placed.itemCount = static_cast<uint32_t>(scratch_.size()) - placed.firstItem;
         placed.pointCount = static_cast<uint32_t>(list.worldPoints.size()) - placed.firstPoint;

@@ -30,19 +30,6 @@ public:
     long Replacements() const { return replacements_; }
 
 private:
-    // What a sprite's shapes were last placed from.
-    struct Look {
-        Vec3 position, scale;
-        float rotation = 0;
-        Color tint;
-        uint64_t partsVersion = 0;
-        bool operator==(const Look&) const = default;
-        // Only moved since `before`: neither turned nor grown, tinted nor changed in its parts.
-        bool OnlyMovedFrom(const Look& before) const {
-            return scale == before.scale && rotation == before.rotation && tint == before.tint &&
-                   partsVersion == before.partsVersion;
-        }
-    };
     // A sprite on show and where its shapes and points lie.
     struct Placed {
         const ShapeRenderer* renderer = nullptr;  // compared, never read: it may have gone
@@ -50,11 +37,10 @@ private:
         int sortingOrder = 0;
         uint8_t shiftGroup = 0;
         size_t partCount = 0;
-        Look look;
+        ShapeRenderer::Look look;  // what its shapes were last placed from
         uint32_t firstItem = 0, itemCount = 0;  // in submission order
         uint32_t firstPoint = 0, pointCount = 0;
     };
-    static Look LookOf(const ShapeRenderer& renderer, const GameObject::Placement& placement);
     bool SameSprites(const std::vector<const ShapeRenderer*>& shown) const;
     // Places one sprite again where its shapes lie; false if they no longer fit there.
     bool Replace(Placed& placed, const GameObject::Placement& placement, DrawList& list);

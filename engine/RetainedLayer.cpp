@@ -11,22 +11,12 @@ RetainedLayer::RetainedLayer() {
 }
 
 RetainedLayer::Seen RetainedLayer::SeenOf(const ShapeRenderer& renderer) {
-    const GameObject::Placement placement = renderer.gameObject().WorldPlacement();
-    return {&renderer,       renderer.gameObject().Id(), renderer.PartsVersion(), placement.position,
-            placement.scale, placement.rotation,         renderer.Tint(),        renderer.shiftGroup};
+    return {&renderer, renderer.gameObject().Id(), renderer.shiftGroup, renderer.CurrentLook()};
 }
 
 bool RetainedLayer::StillAsSeen(const ShapeRenderer& renderer, const Seen& seen) {
-    const GameObject& object = renderer.gameObject();
-    if (seen.renderer != &renderer || seen.objectId != object.Id() || seen.partsVersion != renderer.PartsVersion() ||
-        seen.shiftGroup != renderer.shiftGroup || !(seen.tint == renderer.Tint()))
-        return false;
-    // Scenery mostly stands at the top of the scene, where its own fields are its placement.
-    if (!object.Parent())
-        return object.localPosition == seen.position && object.localRotation == seen.rotation &&
-               object.localScale == seen.scale;
-    const GameObject::Placement placement = object.WorldPlacement();
-    return placement.position == seen.position && placement.rotation == seen.rotation && placement.scale == seen.scale;
+    return seen.renderer == &renderer && seen.objectId == renderer.gameObject().Id() &&
+           seen.shiftGroup == renderer.shiftGroup && renderer.CurrentLook() == seen.look;
 }
 
 bool RetainedLayer::Unchanged(const std::vector<const ShapeRenderer*>& shown) const {

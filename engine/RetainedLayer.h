@@ -9,10 +9,9 @@
 
 #include "engine/DrawList.h"
 #include "engine/Object.h"
+#include "engine/ShapeRenderer.h"
 
 namespace eng {
-
-class ShapeRenderer;
 
 class RetainedLayer {
 public:
@@ -27,15 +26,12 @@ public:
     int Builds() const { return builds_; }
 
 private:
-    // What a retained sprite's shapes were placed from.
+    // A retained sprite on show and what its shapes were placed from.
     struct Seen {
         const ShapeRenderer* renderer = nullptr;
-        uint64_t objectId = 0, partsVersion = 0;
-        Vec3 position, scale;
-        float rotation = 0;
-        Color tint;
+        uint64_t objectId = 0;
         uint8_t shiftGroup = 0;
-        bool operator==(const Seen&) const = default;
+        ShapeRenderer::Look look;
     };
     static Seen SeenOf(const ShapeRenderer& renderer);
     static bool StillAsSeen(const ShapeRenderer& renderer, const Seen& seen);

@@ -7,13 +7,22 @@
 
 namespace eng {
 
+ShapeRenderer::Look ShapeRenderer::CurrentLook() const {
+    const GameObject& object = gameObject();
+    // Scenery mostly stands at the top of the scene, where its own fields are its placement.
+    if (!object.Parent()) return {object.localPosition, object.localScale, object.localRotation, Tint(), partsVersion_};
+    return LookAt(object.WorldPlacement());
+}
+
 ShapeRenderer::Placing ShapeRenderer::PlacingAt(const GameObject::Placement& placement) const {
     return {placement, std::max(std::abs(placement.scale.x), std::abs(placement.scale.y)), Tint()};
 }
 
 void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
                           PartReaches reaches) {
-    const GameObject::Placement& placement = placing.placement;
+    // A copy: the stores below could, for all the compiler knows, change the placement it would
+    // otherwise load again for every point.
+    const GameObject::Placement placement = placing.placement;
     const Vec2 at = placement.position.xy();
     const Vec2 centreReach = placement.Reach(part.offset);
     if (reaches.centre) *reaches.centre = centreReach;
@@ -24,10 +33,16 @@ void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCm
     cmd.color = part.tinted ? part.color * placing.tint : part.color;
     cmd.thickness = part.thickness * placing.lengthScale;
     cmd.corner = part.corner * placing.lengthScale;
-    for (const Vec2& p : part.points) {
-        const Vec2 reach = placement.Reach(p);
-        if (reaches.points) *reaches.points++ = reach;
-        *points++ = at + reach;
+    const Vec2* local = part.points.data();
+    const size_t count = part.points.size();
+    if (!reaches.points) {
+        for (size_t i = 0; i < count; ++i) points[i] = at + placement.Reach(local[i]);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 reach = placement.Reach(local[i]);
+        reaches.points[i] = reach;
+        points[i] = at + reach;
     }
 }
 

@@ -43,6 +43,26 @@ public:
     void PartsChanged() { ++partsVersion_; }
     uint64_t PartsVersion() const { return partsVersion_; }
     Color Tint() const { return color * materialColor; }
+
+    // What the sprite's shapes are placed from besides its parts' own fields: the same look gives
+    // the same shapes.
+    struct Look {
+        Vec3 position, scale;
+        float rotation = 0;
+        Color tint;
+        uint64_t partsVersion = 0;
+        bool operator==(const Look& o) const { return SameBits(position, o.position) && OnlyMovedFrom(o); }
+        // Only moved since `before`: neither turned nor grown, tinted nor changed in its parts.
+        bool OnlyMovedFrom(const Look& before) const {
+            return SameBits(scale, before.scale) && SameBits(rotation, before.rotation) &&
+                   SameBits(tint, before.tint) && partsVersion == before.partsVersion;
+        }
+    };
+    Look LookAt(const GameObject::Placement& placement) const {
+        return {placement.position, placement.scale, placement.rotation, Tint(), partsVersion_};
+    }
+    // The look now, read from the object's own fields where it stands at the top of the scene.
+    Look CurrentLook() const;
     // Where each placed shape's centre and points lie from the object's position
     // (GameObject::Placement::Reach): kept, they place a sprite moved without turning, growing or
     // changing its look by adding its new position alone.

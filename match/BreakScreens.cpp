@@ -133,7 +133,7 @@ void BreakScreens::DrawFullTime() {
     if (!blowOnce) BlowFinalWhistle();
     if (loadAdOnce) return;
     RefreshFigures();
-    if (IsFinalTableDue() && tableRows_.empty()) BuildFinalTableRows();
+    if (IsFinalTableDue() && tableText_.empty()) tableText_ = Competitions::LeagueTableText();
     const FullTimeCard::Content content = CardContent();
     const FullTimeCard card(hud_->Layout(), cardLook, content);
     const eng::Rect rect = card.Place();
@@ -225,7 +225,7 @@ FullTimeCard::Content BreakScreens::CardContent() const {
     FullTimeCard::Content c;
     if (IsFinalTableDue()) {
         c.title = kFinalTable;
-        c.table = tableRows_;
+        c.table = tableText_;
         c.tableFont = at.Readable(at.FontAdjusted(0.0325f));
         c.tableMarkedRow = Competitions::LeagueTableLine(Selection().teamNumber);
         return c;
@@ -286,13 +286,3 @@ bool BreakScreens::IsFinalTableDue() const {
     return IsLeague(c) && c.isMenu && nat6Tap == 1;
 }
 
-// The menu's league table text, one line to each row.
-void BreakScreens::BuildFinalTableRows() {
-    const std::string table = Competitions::LeagueTableText();
-    size_t start = 0;
-    while (start <= table.size()) {
-        const size_t end = std::min(table.find('\n', start), table.size());
-        tableRows_.push_back(table.substr(start, end - start));
-        start = end + 1;
-    }
-}

@@ -62,7 +62,6 @@ private:
     void Celebrate(const eng::Rect& card);
     void RouteFullTimePress();
     bool IsFinalTableDue() const;
-    void BuildFinalTableRows();
 
     GameManager* controller_ = nullptr;
     MatchHud* hud_ = nullptr;
@@ -73,6 +72,6 @@ private:
     bool figuresBuilt_ = false;
     double whistleAt_ = 0;    // game seconds of the final whistle
     bool celebrated_ = false;  // the confetti has flown
-    std::vector<std::string> tableRows_;  // the final table, built once it is first shown
+    std::string tableText_;  // the final table, built once it is first shown
     eng::GuiSkin wayOnSkin_;  // the half-time button, in the cards' gold
 };

@@ -66,7 +66,7 @@ float FullTimeCard::Height(Part part) const {
             return static_cast<float>(Lines(c.message)) * kLineUnits * (champions ? kChampionsMessage : 1);
         case Part::NextFixture: return c.nextFixture.empty() ? 0 : 1.5f;
         case Part::Table:
-            return static_cast<float>(c.table.size()) * kLineUnits * std::max(1.f, static_cast<float>(c.tableFont) / unit_);
+            return static_cast<float>(Lines(c.table)) * kLineUnits * std::max(1.f, static_cast<float>(c.tableFont) / unit_);
         case Part::Continue: return 2.4f;
     }
     return 0;
@@ -168,18 +168,16 @@ void FullTimeCard::DrawFigures(eng::Gui& gui, const eng::Rect& rect, std::span<c
     }
 }
 
+// One text, so that the rows' chips share one width and read as even bands.
 void FullTimeCard::DrawTable(eng::Gui& gui, const eng::Rect& rect) const {
     const Content& c = content_;
-    const float row = rect.height / static_cast<float>(c.table.size());
     const float width = std::min(13 * unit_, rect.width);
+    const eng::Rect column{rect.x + (rect.width - width) * 0.5f, rect.y, width, rect.height};
     eng::GuiStyle style = Text(1, look_.ink, eng::TextAnchor::MiddleLeft);
     style.fontSize = c.tableFont;
-    for (size_t i = 0; i < c.table.size(); ++i) {
-        const eng::Rect line{rect.x + (rect.width - width) * 0.5f, rect.y + row * static_cast<float>(i), width, row};
-        style.fitInside = line;
-        style.markedLine = static_cast<int>(i) == c.tableMarkedRow ? 0 : -1;
-        gui.Label(line, c.table[i], style);
-    }
+    style.fitInside = column;
+    style.markedLine = c.tableMarkedRow;
+    gui.Label(column, c.table, style);
 }
 
 void FullTimeCard::DrawText(eng::Gui& gui, const eng::Rect& rect, std::string_view text, float size,

@@ -40,9 +40,9 @@ public:
         int matchdayFont = 0;
         std::string_view message;   // the competition's message
         std::string_view nextFixture;
-        std::span<const std::string> table;  // the final table, header first
+        std::string_view table;  // the final table, header first, one row a line
         int tableFont = 0;
-        int tableMarkedRow = -1;  // the user's row, ringed
+        int tableMarkedRow = -1;  // the user's line, ringed
         float seconds = 0;  // since the card first showed, for the celebration
     };
 

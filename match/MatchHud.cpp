@@ -217,7 +217,7 @@ void MatchHud::DrawCentreMessage(const char* text, int fontSize) {
     const float pop = PopScale(centreMessageAge_);
     eng::GuiStyle style = gui.skin->box;
     style.fontSize = static_cast<int>(static_cast<float>(fontSize) * pop);
-    style.fitInside = ScaledAboutCentre(spot, pop / kPopPeak);
+    style.fitInside = spot.ScaledAboutCentre(pop / kPopPeak);
     gui.Label(style.fitInside, text, style);
 }
 

@@ -10,12 +10,6 @@ constexpr int kStepsAcross = 16;
 constexpr int kStepsDown = 24;
 constexpr float kSizeTolerance = 0.5f;  // pixels
 
-eng::Rect Grown(const eng::Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Whether the segment from `a` to `b` passes through `r` (Liang-Barsky clipping).
 bool SegmentMeets(eng::Vec2 a, eng::Vec2 b, const eng::Rect& r) {
     const eng::Vec2 d = b - a;
@@ -49,12 +43,6 @@ bool SameSize(const eng::Rect& r, eng::Vec2 size) {
     return std::abs(r.width - size.x) < kSizeTolerance && std::abs(r.height - size.y) < kSizeTolerance;
 }
 
-bool InsideRoom(const eng::Rect& r, const eng::Rect& room) {
-    return r.x >= room.x - kSizeTolerance && r.y >= room.y - kSizeTolerance &&
-           r.x + r.width <= room.x + room.width + kSizeTolerance &&
-           r.y + r.height <= room.y + room.height + kSizeTolerance;
-}
-
 }  // namespace
 
 // --- what to keep clear -------------------------------------------------------------------------
@@ -84,8 +72,8 @@ void KeepClear::SetKickLine(eng::Vec2 from, eng::Vec2 to, float reach, int weigh
 int KeepClear::Cost(const eng::Rect& rect) const {
     int cost = 0;
     for (int i = 0; i < count_; ++i)
-        if (Overlap(rect, areas_[static_cast<size_t>(i)].rect)) cost += areas_[static_cast<size_t>(i)].weight;
-    if (hasKickLine_ && SegmentMeets(kickFrom_, kickTo_, Grown(rect, kickReach_))) cost += kickWeight_;
+        if (rect.Overlaps(areas_[static_cast<size_t>(i)].rect)) cost += areas_[static_cast<size_t>(i)].weight;
+    if (hasKickLine_ && SegmentMeets(kickFrom_, kickTo_, rect.Grown(kickReach_))) cost += kickWeight_;
     return cost;
 }
 
@@ -129,11 +117,5 @@ const eng::Rect& MessageSpot::Place(std::span<const eng::Vec2> sizes, eng::Vec2 
 bool MessageSpot::StillFits(std::span<const eng::Vec2> sizes, const eng::Rect& room, const KeepClear& play) const {
     bool sized = false;
     for (const eng::Vec2 size : sizes) sized = sized || SameSize(rect_, size);
-    return sized && InsideRoom(rect_, room) && play.Cost(rect_) == 0;
-}
-
-eng::Rect ScaledAboutCentre(const eng::Rect& rect, float factor) {
-    const eng::Vec2 centre = rect.Center();
-    return {centre.x - rect.width * factor * 0.5f, centre.y - rect.height * factor * 0.5f, rect.width * factor,
-            rect.height * factor};
+    return sized && room.Grown(kSizeTolerance).Encloses(rect_) && play.Cost(rect_) == 0;
 }

@@ -51,6 +51,3 @@ private:
     eng::Rect rect_;
     long frame_ = -2;  // the frame it was last placed in
 };
-
-// `rect` grown (or shrunk) by `factor` about its middle.
-eng::Rect ScaledAboutCentre(const eng::Rect& rect, float factor);

@@ -33,6 +33,11 @@ constexpr float kEnemyPush = -3;
 constexpr float kCameraLead = 3;       // the camera looks this far ahead of the runner
 constexpr float kLessonTextRoom = 1.3f;  // the centre text button, in button widths
 constexpr float kMessageRoom = 1.25f;    // the message box, against its first size
+// Text sizes, as shares of the screen's width, and the widest line of each kind of text in ems
+// of the bold face with a margin: the boxes grow with a text held at its smallest readable size.
+constexpr float kLessonTextShare = 0.04f, kLessonTextEms = 16.5f;
+constexpr float kMessageShare = 0.035f, kMessageEms = 13;
+constexpr float kSkipShare = 0.0275f;
 constexpr float kDiveRate = 4;
 constexpr float kPassRate = 7;
 constexpr float kMateAttachY = -0.5f;  // the support runner takes the ball here
@@ -93,12 +98,12 @@ void TutPlayer::LayOut() {
     const float bw = layout.buttonWidth, bh = layout.buttonHeight;
     // The lesson texts and messages are set in a wide bold face: their boxes are widened about
     // their centres so that no line breaks, whatever the screen's shape.
-    const float textWidth = bw * kLessonTextRoom;
+    const float textWidth = std::max(bw * kLessonTextRoom, kLessonTextEms * static_cast<float>(Font(kLessonTextShare)));
     ftButton = {W * 0.5f - textWidth * 0.5f, layout.ftButton.y, textWidth, layout.ftButton.height};
     botLeftButton = layout.botLeftButton;
     botRightButton = layout.botRightButton;
     pracButton = layout.pracButton;
-    const float messageWidth = bw / 1.25f * kMessageRoom;
+    const float messageWidth = std::max(bw / 1.25f * kMessageRoom, kMessageEms * static_cast<float>(Font(kMessageShare)));
     centButton = {W * 3 / 6 - messageWidth * 0.5f, H * 3 / 6 - bh / 2.5f, messageWidth, bh / 1.25f};
 }
 
@@ -380,8 +385,9 @@ void TutPlayer::FixedUpdate() {
 
 // --- GUI ----------------------------------------------------------------------------------------
 
+// Never smaller than the match HUD's smallest text.
 int TutPlayer::Font(float fractionOfWidth) const {
-    return layout.FontAdjusted(fractionOfWidth);
+    return layout.Readable(layout.FontAdjusted(fractionOfWidth));
 }
 
 void TutPlayer::OnGUI() {
@@ -393,15 +399,15 @@ void TutPlayer::OnGUI() {
     if (isCentText) {
         if (!ftSkin) return;
         gui.skin = ftSkin;
-        ftSkin->button.fontSize = Font(0.04f);
+        ftSkin->button.fontSize = Font(kLessonTextShare);
         if (gui.Button(ftButton, helpText, kTextButton)) OnTextTap();
         return;
     }
     if (!customSkin) return;
     gui.skin = customSkin;
-    customSkin->button.fontSize = Font(0.0275f);
-    customSkin->box.fontSize = Font(0.035f);
-    customSkin->label.fontSize = Font(0.04f);
+    customSkin->button.fontSize = Font(kSkipShare);
+    customSkin->box.fontSize = Font(kMessageShare);
+    customSkin->label.fontSize = Font(kLessonTextShare);
     if (gui.Button(pracButton, "SKIP", kSkipButton)) GoToMenu();
     if (isTimer) gui.Box(centButton, centText);
 }

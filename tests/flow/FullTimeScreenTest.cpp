@@ -30,7 +30,6 @@ protected:
         TapOn(Layout().ftButton);
         Frame();
     }
-    int RowsShown() const { return engine.Frame().CountText("\t "); }
     // The fill of the ladder's pill named `stage`.
     eng::Color StageFill(std::string_view stage) const {
         const eng::DrawList& frame = engine.Frame();
@@ -265,28 +264,28 @@ TEST_F(FullTimeScreenTest, TheLastLeagueMatchShowsTheFinalTableThenTheMenu) {
         EXPECT_FALSE(Shows("FULL TIME"));
         EXPECT_TRUE(Shows(BreakScreens::kFinalTable));
         EXPECT_TRUE(Shows(kTableHeader));
-        EXPECT_EQ(RowsShown(), c.rows);
-        // The header and the rows run down the card in order, on it, at a readable size.
+        // One text, header first, so that the rows' chips share one width: on the card, at a
+        // readable size, with the user's line ringed.
         const eng::ButtonItem* card = engine.Buttons().FindButton(BreakScreens::kFullTimeButton);
         ASSERT_TRUE(card);
-        float above = card->rect.y;
-        for (const eng::ScreenItem& item : engine.Frame().screen) {
-            if (item.kind != eng::ScreenItem::Kind::Text) continue;
-            const std::string_view text = engine.Frame().TextOf(item.text);
-            if (text != kTableHeader && text.find("\t ") == std::string_view::npos) continue;
-            EXPECT_GT(item.text.rect.y, above) << text;
-            EXPECT_TRUE(card->rect.Encloses(item.text.rect)) << text;
-            EXPECT_GE(item.text.fontSize, Layout().SmallestText()) << text;
-            above = item.text.rect.y;
+        const eng::TextCmd* table = nullptr;
+        for (const eng::ScreenItem& item : engine.Frame().screen)
+            if (item.kind == eng::ScreenItem::Kind::Text && engine.Frame().TextOf(item.text).starts_with(kTableHeader))
+                table = &item.text;
+        ASSERT_TRUE(table);
+        const std::string text(engine.Frame().TextOf(*table));
+        std::vector<std::string> lines;
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
         }
-        // One row is marked: the user's.
-        int marked = 0;
-        for (const eng::ScreenItem& item : engine.Frame().screen) {
-            if (item.kind != eng::ScreenItem::Kind::Text || item.text.markedLine < 0) continue;
-            ++marked;
-            EXPECT_NE(engine.Frame().TextOf(item.text).find(">" + S().teamName + "\t"), std::string::npos);
-        }
-        EXPECT_EQ(marked, 1);
+        EXPECT_EQ(lines.size(), static_cast<size_t>(c.rows) + 1);
+        EXPECT_TRUE(card->rect.Encloses(table->rect));
+        EXPECT_GE(table->fontSize, Layout().SmallestText());
+        ASSERT_GT(table->markedLine, 0);
+        ASSERT_LT(static_cast<size_t>(table->markedLine), lines.size());
+        EXPECT_NE(lines[static_cast<size_t>(table->markedLine)].find(">" + S().teamName + "\t"), std::string::npos);
         // The rows follow the table order, each with its tallies.
         const int32_t leader = C().tourn6All.front();
         const auto n = static_cast<size_t>(leader);

@@ -34,8 +34,6 @@ bool Covers(const eng::Rect& r, const eng::Rect& view) {
            r.y + r.height >= view.y + view.height - kTolerance;
 }
 
-eng::Rect Grown(const eng::Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-
 // The first fault of the frame within `view`, the part of the screen the menu shows and takes taps
 // in (beyond it lie the margins, over panels parked off the menu), or an empty string.
 std::string FirstFault(const eng::DrawList& list, const eng::Rect& view, TextFit& fit) {
@@ -55,7 +53,7 @@ std::string FirstFault(const eng::DrawList& list, const eng::Rect& view, TextFit
     }
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j)
-            if (Overlap(Grown(buttons[i]->rect, kButtonGap * 0.5f), Grown(buttons[j]->rect, kButtonGap * 0.5f)))
+            if (Overlap(buttons[i]->rect.Grown(kButtonGap * 0.5f), buttons[j]->rect.Grown(kButtonGap * 0.5f)))
                 return "the buttons " + Describe({buttons[i]->rect, std::string(list.NameOf(*buttons[i]))}) + " and " +
                        Describe({buttons[j]->rect, std::string(list.LabelOf(*buttons[j]))}) + " touch";
     return "";

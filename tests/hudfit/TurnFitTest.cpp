@@ -35,17 +35,13 @@ constexpr float kCardMargin = 0.02f;
 
 Shape Turned(Shape shape) { return {shape.height, shape.width}; }
 
-bool Meets(const eng::Rect& a, const eng::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::string Named(const std::string& what, const eng::Rect& rect) { return Describe({rect, what}); }
 
 // The first text or button of the frame that lies outside the window, among those that meet
 // `shown` (the whole plane when there is none: everything drawn must be on the screen).
 std::string FirstOffScreen(const eng::DrawList& list, Shape shape, std::optional<eng::Rect> shown) {
     TextFit fit(*texttest::ShippedFont());
-    const auto counts = [&](const eng::Rect& r) { return !shown || Meets(r, *shown); };
+    const auto counts = [&](const eng::Rect& r) { return !shown || r.Overlaps(*shown); };
     for (const InkBox& box : fit.Measure(list))
         if (counts(box.box) && !Inside(box.box, shape)) return "off the screen: " + Describe(box);
     // A button under no name only blocks taps beneath a pop-up, over all there is.

@@ -20,10 +20,6 @@ constexpr Screen kScreens[] = {
     {"landscape 1280x720", 1280, 720},
 };
 
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 TEST(HudGeometry, SteeringButtonsSitApartInTheBottomCornersAsMirrorImages) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
@@ -33,7 +29,7 @@ TEST(HudGeometry, SteeringButtonsSitApartInTheBottomCornersAsMirrorImages) {
         EXPECT_LT(left.Center().x, s.width / 4);
         EXPECT_GT(right.Center().x, s.width * 3 / 4);
         for (const eng::Rect* button : {&left, &right}) EXPECT_GT(button->Center().y, s.height * 3 / 4);
-        EXPECT_FALSE(Overlap(left, right));
+        EXPECT_FALSE(left.Overlaps(right));
         // Both thumbs find the same button at the same distance from their edge.
         EXPECT_FLOAT_EQ(left.width, right.width);
         EXPECT_FLOAT_EQ(left.height, right.height);
@@ -62,8 +58,8 @@ TEST(HudGeometry, TheCentreButtonIsCentredAndClearOfTheCornerButtons) {
         EXPECT_NEAR(hud.centreButton.Center().x, s.width / 2, 1e-3f);
         EXPECT_NEAR(hud.centreButton.Center().y, s.height / 2, 1e-3f);
         for (const eng::Rect* corner : {&hud.botLeftButton, &hud.botRightButton, &hud.pracButton})
-            EXPECT_FALSE(Overlap(hud.centreButton, *corner));
-        EXPECT_FALSE(Overlap(hud.pracButton, hud.botLeftButton));
+            EXPECT_FALSE(hud.centreButton.Overlaps(*corner));
+        EXPECT_FALSE(hud.pracButton.Overlaps(hud.botLeftButton));
     }
 }
 

@@ -65,14 +65,15 @@ TEST_F(TutorialTest, LaysOutAPortraitPhone) {
     // 540 x 960: r = 0.5625, so bw = 270 and bh = 0.375 * 960 / 3 = 120.
     EXPECT_FLOAT_EQ(t.layout.adjustX, 1);
     EXPECT_FLOAT_EQ(t.layout.adjustY, 0.375f);
-    ExpectRect(t.ftButton, {94.5f, 300, 351, 360});  // widened from bw to 1.3 bw, so no line breaks
+    // Widened about the centre so that no line breaks: 16.5 ems of the 22 px text, more than 1.3 bw.
+    ExpectRect(t.ftButton, {270 - 181.5f, 300, 363, 360});
     ExpectRect(t.botLeftButton, {58.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
     ExpectRect(t.botRightButton, {481.5f - 270 / 7.f, 840 - 120 / 3.5f, 270 / 3.5f, 120 / 1.75f});
     ExpectRect(t.pracButton, {121.5f - 270 / 3.5f, 136 - 120 / 3.5f, 270 / 1.75f, 120 / 1.75f});
-    ExpectRect(t.centButton, {270 - 135, 480 - 48, 270, 96});
+    ExpectRect(t.centButton, {270 - 143, 480 - 48, 286, 96});  // 13 ems of the 22 px messages
     EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f / 1.125f, 1e-4f);
     Frame();
-    EXPECT_EQ(t.ftSkin->button.fontSize, 21);  // floor(540 * 0.04)
+    EXPECT_EQ(t.ftSkin->button.fontSize, 22);  // floor(540 * 0.04) = 21 is below the match HUD's smallest
 }
 
 class WideTutorialTest : public TutorialTest {
@@ -85,7 +86,8 @@ TEST_F(WideTutorialTest, LaysOutALandscapeScreen) {
     // r = 16 / 9: widths shrink by r / 1.5, heights keep their third of the screen.
     EXPECT_NEAR(t.layout.adjustX, 1.18519f, 1e-4f);
     EXPECT_FLOAT_EQ(t.layout.adjustY, 1);
-    ExpectRect(t.ftButton, {960 - 526.5f, 54, 1053, 972});  // a twentieth of the height clear of each edge
+    // 16.5 ems of its 64 px text wide, a twentieth of the height clear of each edge.
+    ExpectRect(t.ftButton, {960 - 528, 54, 1056, 972});
     // As deep a view as a 9:16 phone's: 19.25 across that phone is 34.2 along the pitch.
     EXPECT_NEAR(engine.MainCamera()->orthographicSize, 19.25f * 16 / 9 / 2, 1e-4f);
     Frame();

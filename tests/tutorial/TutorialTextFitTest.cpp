@@ -60,6 +60,18 @@ TEST_P(TutorialTextFitTest, MessagesAndSkipFitTheirBoxes) {
     EXPECT_LE(Width("SKIP", t.customSkin->button.fontSize), Inner(t.pracButton));
 }
 
+// No smaller than the match's own HUD text on the same screen: 22 pixels on a phone 540 wide.
+TEST_P(TutorialTextFitTest, EveryTextIsAsReadableAsTheMatchHuds) {
+    TutPlayer& t = Tutor();
+    StartLesson(Lesson::Steer);
+    Frame();
+    const int smallest = t.layout.SmallestText();
+    EXPECT_GE(t.ftSkin->button.fontSize, smallest) << "lesson text";
+    EXPECT_GE(t.customSkin->button.fontSize, smallest) << "SKIP";
+    EXPECT_GE(t.customSkin->box.fontSize, smallest) << "messages";
+    EXPECT_GE(t.customSkin->label.fontSize, smallest) << "labels";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialTextFitTest,
                          testing::Values(Screen{540, 960}, Screen{768, 1024}, Screen{1080, 2400}, Screen{960, 540},
                                          Screen{1920, 1080}),
