@@ -28,7 +28,8 @@ namespace plat {
 enum class WorldShapes { Triangles, Sprites };
 
 // Consecutive items that use the same texture (the sprite atlas, none for other shapes, a page
-// of the text atlas) go to the GPU in one SDL_RenderGeometry call, in the list's order.
+// of the text atlas) go to the GPU together, in the list's order, split into runs drawn as
+// cheaply as the same picture allows (BlendRuns).
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);
