@@ -166,7 +166,7 @@ std::optional<fs::path> TakeOldBinary(int& argc, char** argv) {
 
 constexpr std::pair<tryvaro::Screen, const char*> kFillRows[] = {{tryvaro::Screen::OpenPlay, "open play"},
                                                                  {tryvaro::Screen::Conversion, "conversion"},
-                                                                 {tryvaro::Screen::BreakCard, "half-time card"},
+                                                                 {tryvaro::Screen::Card, "half-time card"},
                                                                  {tryvaro::Screen::Menu, "menu"}};
 
 int PrintTournamentAllocations() {
