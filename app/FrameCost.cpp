@@ -19,17 +19,18 @@ struct FillFigure {
 };
 constexpr FillFigure kFillFigures[] = {{Screen::OpenPlay, "fills_open_play"},
                                        {Screen::Conversion, "fills_conversion"},
-                                       {Screen::BreakCard, "fills_break_card"},
+                                       {Screen::Card, "fills_card"},
                                        {Screen::Menu, "fills_menu"}};
 }  // namespace
 
 Screen ScreenOf(const eng::Engine& engine) {
     if (engine.SceneName() == "menu") return Screen::Menu;
-    if (engine.SceneName() == "loading") return Screen::BreakCard;
+    if (engine.SceneName() == "loading") return Screen::Card;
     const GameManager* match = GameManager::Current();
     if (engine.SceneName() != "level" || !match) return Screen::Other;
     const MatchState& m = Match();
-    if (match->isOkToEnd) return Screen::BreakCard;
+    // The pause's card holds the match wherever it stood.
+    if (match->isOkToEnd || engine.Held()) return Screen::Card;
     if (m.isConversion || m.isEnemyConversion) return Screen::Conversion;
     if (m.isBallInHand || m.isDefending) return Screen::OpenPlay;
     return Screen::Other;
@@ -39,7 +40,7 @@ double FillTarget(Screen screen, bool landscape) {
     switch (screen) {
     case Screen::OpenPlay:
     case Screen::Conversion: return landscape ? 1.9 : 1.6;
-    case Screen::BreakCard:
+    case Screen::Card:
     case Screen::Menu: return 2.5;
     case Screen::Other: break;
     }

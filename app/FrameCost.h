@@ -16,8 +16,9 @@ class Engine;
 
 namespace tryvaro {
 
-// The kinds of screen whose fills have a target of their own.
-enum class Screen { OpenPlay, Conversion, BreakCard, Menu, Other };
+// The kinds of screen whose fills have a target of their own. A card stands over the play and
+// holds it: the breaks', the pause's, the loading card.
+enum class Screen { OpenPlay, Conversion, Card, Menu, Other };
 
 // What the engine shows now.
 Screen ScreenOf(const eng::Engine& engine);

@@ -3,7 +3,8 @@
 // Box2D floor, a whole headless match against real time, headless start-up, the allocations of
 // the frames of play of a whole tournament in a fresh process, the pixels filled per frame on
 // each kind of screen, and in the window our own and the whole process's processor time per
-// drawn frame. Times are processor time, so that other work loading the machine does not count.
+// drawn frame, the latter set against an old build's when one is named (--compare-with). Times
+// are processor time, so that other work loading the machine does not count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -93,14 +95,78 @@ void Row(const char* figure, std::optional<double> value, const char* unit, cons
     std::printf("  %-72s %10.3f %-8s %-8s %s\n", figure, *value, unit, target, met ? "met" : "NOT MET");
 }
 
+// The game's whole process's processor time per drawn frame in a window at 1080x1920, for each
+// binary, run side by side on a core and a virtual display of each one's own (a window opened
+// beside another on one display takes its focus, and the other pauses), with settings of its
+// own: two runs of different lengths, so that start-up drops out of the difference.
+std::vector<std::optional<double>> SideBySideProcessMs(const std::vector<std::string>& binaries) {
+    constexpr int kLongFrames = 300, kShortFrames = 60;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && cores.size() < binaries.size(); ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+    const fs::path folder = fs::temp_directory_path() / ("tryvaro-compare-" + std::to_string(getpid()));
+    const auto cpuSeconds = [&](int frames) {
+        std::vector<FILE*> runs;
+        for (size_t i = 0; i < binaries.size(); ++i) {
+            const fs::path own = folder / std::to_string(i);
+            fs::remove_all(own);
+            fs::create_directories(own);
+            const std::string core = std::to_string(cores[i % cores.size()]);
+            runs.push_back(popen(("XDG_DATA_HOME='" + own.string() + "' xvfb-run -a -n " +
+                                  std::to_string(150 + getpid() % 4000 + int(i) * 4000) +
+                                  " -s '-screen 0 1200x2000x24' /usr/bin/time -f '%U %S' -o '" + (own / "cpu").string() +
+                                  "' taskset -c " + core + " '" + binaries[i] +
+                                  "' --scene level --autoplay --seed 2 --size 1080x1920 --frames " + std::to_string(frames) +
+                                  " >/dev/null 2>&1")
+                                     .c_str(),
+                                 "r"));
+        }
+        std::vector<std::optional<double>> seconds;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const bool ran = runs[i] && pclose(runs[i]) == 0;
+            double user = 0, system = 0;
+            FILE* times = ran ? std::fopen((folder / std::to_string(i) / "cpu").c_str(), "r") : nullptr;
+            const bool read = times && std::fscanf(times, "%lf %lf", &user, &system) == 2;
+            if (times) std::fclose(times);
+            seconds.push_back(read ? std::optional(user + system) : std::nullopt);
+        }
+        return seconds;
+    };
+    const auto longer = cpuSeconds(kLongFrames), shorter = cpuSeconds(kShortFrames);
+    fs::remove_all(folder);
+    std::vector<std::optional<double>> perFrame;
+    for (size_t i = 0; i < binaries.size(); ++i)
+        perFrame.push_back(longer[i] && shorter[i]
+                               ? std::optional((*longer[i] - *shorter[i]) * 1000 / (kLongFrames - kShortFrames))
+                               : std::nullopt);
+    return perFrame;
+}
+
 bool CanOpenAWindow() { return std::getenv("DISPLAY") || std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // The bench run by itself with this alone plays a whole tournament and prints its allocations.
 constexpr const char* kTournamentAllocations = "--tournament-allocations";
+// Followed by an old build's binary, whose window's processor time this one's is set against.
+constexpr const char* kCompareWith = "--compare-with";
+
+// Takes "--compare-with PATH" out of the arguments, which the benchmark library would refuse.
+std::optional<fs::path> TakeOldBinary(int& argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != kCompareWith) continue;
+        const fs::path old = fs::absolute(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j) argv[j] = argv[j + 2];
+        argc -= 2;
+        return old;
+    }
+    return std::nullopt;
+}
 
 constexpr std::pair<tryvaro::Screen, const char*> kFillRows[] = {{tryvaro::Screen::OpenPlay, "open play"},
                                                                  {tryvaro::Screen::Conversion, "conversion"},
-                                                                 {tryvaro::Screen::BreakCard, "half-time card"},
+                                                                 {tryvaro::Screen::Card, "half-time card"},
                                                                  {tryvaro::Screen::Menu, "menu"}};
 
 int PrintTournamentAllocations() {
@@ -110,7 +176,22 @@ int PrintTournamentAllocations() {
     return played.over ? 0 : 1;
 }
 
-void PrintFigures(const RecordingReporter& reporter, const fs::path& binary, const fs::path& bench) {
+void PrintOldBuildComparison(const fs::path& binary, const std::optional<fs::path>& oldBinary) {
+    constexpr double kTargetChange = -30;
+    std::optional<double> change;
+    if (oldBinary && CanOpenAWindow()) {
+        const auto ms = SideBySideProcessMs({oldBinary->string(), binary.string()});
+        if (ms[0] && ms[1] && *ms[0] > 0) {
+            change = (*ms[1] / *ms[0] - 1) * 100;
+            std::printf("  (process CPU per drawn frame: old build %.2f ms, this one %.2f ms)\n", *ms[0], *ms[1]);
+        }
+    }
+    Row("process CPU per drawn frame, 1080x1920, vs the old build", change, "%", "<= -30 %",
+        change && *change <= kTargetChange);
+}
+
+void PrintFigures(const RecordingReporter& reporter, const fs::path& binary, const fs::path& bench,
+                  const std::optional<fs::path>& oldBinary) {
     std::printf("\nFigures against their targets\n");
     const auto frame = reporter.nanoseconds.find("MatchFrame");
     const auto floor = reporter.nanoseconds.find("Box2DFloorFrame");
@@ -176,6 +257,7 @@ void PrintFigures(const RecordingReporter& reporter, const fs::path& binary, con
         const std::string filled = std::string("pixels filled per open-play frame in the window, ") + size + drawnAt;
         Row(filled.c_str(), windowFills, "fills", "<= 1.6", windowFills && drawnAt.empty() && *windowFills <= 1.6);
     }
+    PrintOldBuildComparison(binary, oldBinary);
 }
 
 // Figures are printed for a console run that measured the match frame.
@@ -190,6 +272,7 @@ bool WantsFigures(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == kTournamentAllocations) return PrintTournamentAllocations();
+    const std::optional<fs::path> oldBinary = TakeOldBinary(argc, argv);
     const bool figures = WantsFigures(argc, argv);
     const fs::path bench = fs::absolute(fs::path(argv[0]));
     const fs::path binary = bench.parent_path() / "tryvaro";
@@ -200,7 +283,7 @@ int main(int argc, char** argv) {
     } else {
         RecordingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (reporter.nanoseconds.contains("MatchFrame")) PrintFigures(reporter, binary, bench);
+        if (reporter.nanoseconds.contains("MatchFrame")) PrintFigures(reporter, binary, bench, oldBinary);
     }
     benchmark::Shutdown();
     return 0;

@@ -178,7 +178,9 @@ void DrawListRenderer::FindOccluders(const eng::DrawList& list) {
         const PixelBox hidden{shape.center - shape.size * 0.5f + eng::Vec2{inset, inset},
                               shape.center + shape.size * 0.5f - eng::Vec2{inset, inset}};
         const eng::Vec2 extent = hidden.high - hidden.low;
-        if (extent.x > 0 && extent.y > 0 && extent.x * extent.y >= smallest) occluders_[occluderCount_++] = hidden;
+        if (extent.x <= 0 || extent.y <= 0 || extent.x * extent.y < smallest) continue;
+        occluderItems_[occluderCount_] = static_cast<size_t>(&item - list.screen.data());
+        occluders_[occluderCount_++] = hidden;
     }
 }
 
@@ -189,6 +191,7 @@ bool DrawListRenderer::Occluded(const PixelBox& box) const {
 }
 
 void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
+    drawingItem_ = kWorld;
     const ViewMapping world = ViewMapping::World({0, 0}, list.cameraSize, list.screenSize);
     // Every shape is queued again each frame, so those wholly off the picture are left out.
     const WorldBox view =
@@ -200,7 +203,9 @@ void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
     const auto appendRetained = [&](size_t index) {
         if (occluderCount_ > 0 && Occluded(retained_.Bounds(index, pans_))) return;
         Use(retained_.IsSprite(index) ? sprites : nullptr);
+        const size_t firstIndex = mesh_.indices.size();
         retained_.Append(index, pans_, mesh_);
+        CutHidden(firstIndex);
     };
     const ViewMapping camera = ViewMapping::World(list.cameraCenter, list.cameraSize, list.screenSize);
     const auto occluded = [&](const WorldBox& box) {
@@ -215,24 +220,24 @@ void DrawListRenderer::DrawWorld(const eng::DrawList& list, eng::Vec2 output) {
         const WorldBox reach = ReachOf(item.shape, list.worldPoints, fringe).Moved(move);
         if (!reach.Overlaps(view) || occluded(reach)) continue;
         Use(shapes_.IsSprite(item.shape, world.Scale()) ? sprites : nullptr);
-        const size_t first = mesh_.vertices.size();
+        const size_t first = mesh_.vertices.size(), firstIndex = mesh_.indices.size();
         shapes_.Add(item.shape, list.worldPoints, world, list.screenSize, mesh_);
         mesh_.Shift(first, pans_[item.shiftGroup]);
+        CutHidden(firstIndex);
     }
     for (; next < list.retained.size(); ++next) appendRetained(next);
 }
 
 void DrawListRenderer::DrawScreen(const eng::DrawList& list, size_t first) {
-    const ViewMapping screen = ViewMapping::Screen();
     for (size_t i = first; i < list.screen.size(); ++i) {
         const eng::ScreenItem& item = list.screen[i];
+        drawingItem_ = i;
         if (item.kind == eng::ScreenItem::Kind::Text) {
             DrawText(item.text, list);
             continue;
         }
         if (ToSdlColor(item.shape.color).a == 0) continue;  // draws nothing
-        UseForSolids();
-        tessellator_.Add(item.shape, list.points, screen, mesh_);
+        AddScreenShape(item.shape, list.points);
     }
 }
 
@@ -255,10 +260,10 @@ void DrawListRenderer::DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, cons
     };
     std::optional<Open> block;
     const auto draw = [&](const Open& chip) {
-        AddScreenShape(RoundedBox(chip.rect, chip.band, chip.tint), list);
+        AddScreenShape(RoundedBox(chip.rect, chip.band, chip.tint), list.points);
         // The rim keeps a chip apart from a ground of its own colour.
         const eng::Color rim = eng::Ink::Contrasting(chip.tint).WithAlpha(chip.tint.a * 0.8f);
-        AddScreenShape(RoundedBox(chip.rect, chip.band, rim, RimWidth(chip.band)), list);
+        AddScreenShape(RoundedBox(chip.rect, chip.band, rim, RimWidth(chip.band)), list.points);
     };
     ForEachChip(quads_, cmd, [&](const ChipRun& run) {
         const GlyphQuad& quad = quads_[run.first];
@@ -306,7 +311,7 @@ void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const
     }
     const float width = rim * 2;
     const eng::Rect ring{left - rim, top, right - left + 2 * rim, bottom - top};
-    AddScreenShape(RoundedBox(ring, bottom - top, cmd.color, width), list);
+    AddScreenShape(RoundedBox(ring, bottom - top, cmd.color, width), list.points);
     // A pointer at the line's left, its tip a little clear of the ring.
     const float band = bottom - top, middle = (top + bottom) * 0.5f, tip = ring.x - band * 0.25f;
     const std::array<eng::Vec2, 3> pointer{{{tip - band * 0.5f, middle - band * 0.32f},
@@ -316,13 +321,19 @@ void DrawListRenderer::DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const
     shape.kind = eng::ShapeKind::Polygon;
     shape.color = cmd.color;
     shape.pointCount = static_cast<uint32_t>(pointer.size());
-    UseForSolids();
-    tessellator_.Add(shape, pointer, ViewMapping::Screen(), mesh_);
+    AddScreenShape(shape, pointer);
 }
 
-void DrawListRenderer::AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list) {
+void DrawListRenderer::AddScreenShape(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points) {
     UseForSolids();
-    tessellator_.Add(shape, list.points, ViewMapping::Screen(), mesh_);
+    const size_t firstIndex = mesh_.indices.size();
+    tessellator_.Add(shape, points, ViewMapping::Screen(), mesh_);
+    CutHidden(firstIndex);
+}
+
+void DrawListRenderer::CutHidden(size_t firstIndex) {
+    for (size_t i = 0; i < occluderCount_; ++i)
+        if (drawingItem_ == kWorld || occluderItems_[i] > drawingItem_) cutter_.Cut(mesh_, firstIndex, occluders_[i]);
 }
 
 void DrawListRenderer::AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset) {
@@ -355,11 +366,20 @@ void DrawListRenderer::Flush() {
     if (vertexGrid_ > 0) mesh_.SnapToGrid(vertexGrid_);
     if (!mesh_.Empty()) {
         if (countsFills_) fills_.Add(mesh_.vertices, mesh_.indices);
-        ++drawCalls_;
-        SDL_RenderGeometry(renderer_, meshTexture_, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
-                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+        for (const BlendRuns::Run& run : blendRuns_.Split(mesh_, meshTexture_ != nullptr, fills_.PictureArea())) DrawRun(run);
     }
     mesh_.Clear();
+}
+
+void DrawListRenderer::DrawRun(const BlendRuns::Run& run) {
+    SDL_Texture* const texture = run.kind == BlendRuns::Kind::Sampled ? meshTexture_ : nullptr;
+    const SDL_BlendMode mode = run.kind == BlendRuns::Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);  // textures, which are sampled, keep blending
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                       mesh_.indices.data() + run.firstIndex, static_cast<int>(run.indexCount));
+    // Everything else of the renderer's draws blended.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // Padded by a share of the font size.
@@ -373,8 +393,7 @@ void DrawListRenderer::DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& l
     plate.size = {ink.width + 2 * padX, ink.height + 2 * padY};
     plate.corner = (plate.size.x < plate.size.y ? plate.size.x : plate.size.y) * 0.3f;
     plate.color = cmd.plate;
-    UseForSolids();
-    tessellator_.Add(plate, list.points, ViewMapping::Screen(), mesh_);
+    AddScreenShape(plate, list.points);
 }
 
 }  // namespace plat

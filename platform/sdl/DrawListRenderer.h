@@ -2,14 +2,18 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <SDL2/SDL_render.h>
 
 #include "engine/DrawList.h"
 #include "platform/sdl/AtlasTextures.h"
+#include "platform/sdl/BlendRuns.h"
 #include "platform/sdl/FillMeter.h"
+#include "platform/sdl/HoleCutter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/RetainedMesh.h"
@@ -24,7 +28,8 @@ namespace plat {
 enum class WorldShapes { Triangles, Sprites };
 
 // Consecutive items that use the same texture (the sprite atlas, none for other shapes, a page
-// of the text atlas) go to the GPU in one SDL_RenderGeometry call, in the list's order.
+// of the text atlas) go to the GPU together, in the list's order, split into runs drawn as
+// cheaply as the same picture allows (BlendRuns).
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, Font& font, WorldShapes worldShapes = WorldShapes::Triangles);
@@ -64,7 +69,10 @@ private:
     // line, all before any glyph.
     void DrawChips(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
     void DrawMark(const eng::TextCmd& cmd, eng::Vec2 column, const eng::DrawList& list);
-    void AddScreenShape(const eng::ShapeCmd& shape, const eng::DrawList& list);
+    void AddScreenShape(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points);
+    // Cuts what the occluders drawn after the item being drawn hide out of its triangles from
+    // `firstIndex` on; the world is beneath them all.
+    void CutHidden(size_t firstIndex);
     void AddGlyph(const GlyphQuad& quad, eng::Color color, eng::Vec2 offset);
     // Starts a new batch when the texture changes.
     void Use(SDL_Texture* texture);
@@ -72,6 +80,8 @@ private:
     // whose solid corner they take, or none.
     void UseForSolids();
     void Flush();
+    // One run of the batch, blended or not as it needs.
+    void DrawRun(const BlendRuns::Run& run);
     // A see-through rounded backing round the ink of the text just laid out.
     void DrawPlate(const eng::TextCmd& cmd, const eng::DrawList& list);
 
@@ -82,10 +92,15 @@ private:
     ShapeCache shapes_;             // for the world's
     RetainedMesh retained_;
     Mesh mesh_;
+    BlendRuns blendRuns_;
     SDL_Texture* meshTexture_ = nullptr;
     FillMeter fills_;
     static constexpr size_t kMostOccluders = 4;
     std::array<PixelBox, kMostOccluders> occluders_{};
+    std::array<size_t, kMostOccluders> occluderItems_{};  // their places in list.screen
+    static constexpr size_t kWorld = std::numeric_limits<size_t>::max();
+    size_t drawingItem_ = kWorld;  // the screen item being drawn, or the world
+    HoleCutter cutter_;
     size_t occluderCount_ = 0;
     bool countsFills_ = false;
     int drawCalls_ = 0;

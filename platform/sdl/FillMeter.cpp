@@ -72,8 +72,7 @@ void FillMeter::Add(std::span<const SDL_Vertex> vertices, std::span<const int> i
 }
 
 double FillMeter::Fills() const {
-    const double pictureArea = static_cast<double>(picture_.x) * picture_.y;
-    return pictureArea > 0 ? area_ / pictureArea : 0;
+    return PictureArea() > 0 ? area_ / PictureArea() : 0;
 }
 
 }  // namespace plat

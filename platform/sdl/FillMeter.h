@@ -22,6 +22,7 @@ public:
     void Add(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // Pixels filled over the picture's, so far this frame.
     double Fills() const;
+    double PictureArea() const { return static_cast<double>(picture_.x) * picture_.y; }
 
 private:
     eng::Vec2 picture_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameCost.h"
 #include "match/BreakScreens.h"
 #include "match/MatchHud.h"
 #include "match/PauseOverlay.h"
@@ -115,6 +116,19 @@ TEST(Pause, HoldsTheMatchStillUnderItsCardUntilResume) {
             EXPECT_TRUE(PitchMoved(held, Now(m))) << "play goes on";
             EXPECT_TRUE(m.ShowsButton(PauseOverlay::kPauseButton));
         }
+}
+
+// What the frame costs are counted against: the paused match is a card over the play, whose fills
+// are a card's, not open play's.
+TEST(Pause, ThePausedMatchIsACardScreenUntilResume) {
+    PauseRun m;
+    m.KickOff();
+    m.Seconds(3);
+    ASSERT_EQ(tryvaro::ScreenOf(m.engine), tryvaro::Screen::OpenPlay);
+    m.TapPause();
+    EXPECT_EQ(tryvaro::ScreenOf(m.engine), tryvaro::Screen::Card);
+    m.TapResume();
+    EXPECT_EQ(tryvaro::ScreenOf(m.engine), tryvaro::Screen::OpenPlay);
 }
 
 // The pause button's touch is the button's: it neither tackles nor kicks, where a touch on the

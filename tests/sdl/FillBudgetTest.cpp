@@ -26,13 +26,13 @@ void ExpectWithinBudgets(const BudgetCase& c) {
 }
 
 TEST(FillBudget, UprightPlayConversionsTheHalfTimeCardAndTheMenu) {
-    ExpectWithinBudgets({"upright", 1080, 1920, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard, Screen::Menu}});
+    ExpectWithinBudgets({"upright", 1080, 1920, {Screen::OpenPlay, Screen::Conversion, Screen::Card, Screen::Menu}});
 }
 
 // The world wholly beneath the opaque card is left out, which brings the wide stadium's half-time
 // card within its budget.
 TEST(FillBudget, OnItsSidePlayConversionsAndTheHalfTimeCard) {
-    ExpectWithinBudgets({"on its side", 1920, 1080, {Screen::OpenPlay, Screen::Conversion, Screen::BreakCard}});
+    ExpectWithinBudgets({"on its side", 1920, 1080, {Screen::OpenPlay, Screen::Conversion, Screen::Card}});
 }
 
 // The menu's text and shapes go to the renderer in a handful of batches, not one per change of

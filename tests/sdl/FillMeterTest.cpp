@@ -101,7 +101,11 @@ TEST(ScreenCover, WhatOpaqueScreenFillsWhollyHideIsLeftOutAndNothingElse) {
         if (c.hides) {
             EXPECT_NEAR(fills, coverShare, 0.025) << c.name;  // its edge's fade beyond its box, at most
         } else {
-            EXPECT_GT(fills, coverShare + 0.04) << c.name;
+            // Drawn, the disc shows, though what of it the cover hides wholly is cut away.
+            EXPECT_GT(fills, coverShare) << c.name;
+            bool red = false;
+            for (size_t i = 0; i < pixels.size(); i += 3) red = red || pixels[i] > 0;
+            EXPECT_TRUE(red) << c.name << ": the disc shows nowhere";
         }
         if (c.high.x < 100) continue;
         for (size_t i = 0; i < pixels.size() && c.hides; i += 3)
