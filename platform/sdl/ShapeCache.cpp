@@ -223,8 +223,10 @@ std::optional<eng::Vec2> ShapeCache::ClearMiddleHalf(const SpriteLook& look) {
 }
 
 eng::Vec2 ShapeCache::InkHalf(const SpriteLook& look, eng::Vec2 cellHalf) {
-    const auto reach = [](int32_t steps, float cell) {
-        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * kCurveBulge + kFringe + kFilterReach, cell);
+    // A rounded rectangle's corners lie within its sides, however its arcs are pushed out.
+    const float bulge = IsRound(look.kind) ? kCurveBulge : 1;
+    const auto reach = [bulge](int32_t steps, float cell) {
+        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * bulge + kFringe + kFilterReach, cell);
     };
     return {reach(look.width, cellHalf.x), reach(look.height, cellHalf.y)};
 }

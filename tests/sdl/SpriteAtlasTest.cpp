@@ -275,3 +275,21 @@ INSTANTIATE_TEST_SUITE_P(
                       HollowCase{"OutlinedEllipse", {.kind = ShapeKind::Ellipse, .size = {1.36f, 0.78f},
                                                      .color = {0.03f, 0.04f, 0.06f, 0.55f}, .thickness = 0.1f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A rounded rectangle's sprite covers its ink, the fade past its sides and the texel filtering
+// reads beyond that: its corners' arcs never reach past its sides.
+TEST(SpriteDrawing, ARoundedRectanglesSpriteFillsItsInkAndTheFadeRoundIt) {
+    constexpr int kSide = 160;
+    eng::DrawList list;
+    list.screenSize = {kSide, kSide};
+    list.cameraSize = 1;  // 80 pixels a world unit
+    const Vec2 size{1.2f, 0.8f};
+    eng::NewWorldShape(list.world, 0) = {.kind = ShapeKind::RoundedRect, .size = size, .color = {1, 1, 1, 0.04f}, .corner = 0.1f};
+    sdltest::SoftwareCanvas sprites(kSide, kSide, plat::WorldShapes::Sprites);
+    sprites.Drawer().CountFills(true);
+    sprites.DrawSettled(list);
+    ASSERT_GT(sprites.Drawer().SpriteQuads(), 0) << "drawn as a sprite";
+    constexpr float kFadeAndFilter = 2 * (0.5f + 1);
+    const Vec2 covered = size * 80.f + Vec2{kFadeAndFilter, kFadeAndFilter};
+    EXPECT_LE(sprites.Drawer().LastFills(), covered.x * covered.y / (kSide * kSide) + 1e-4);
+}
