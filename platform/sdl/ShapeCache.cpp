@@ -223,10 +223,18 @@ std::optional<eng::Vec2> ShapeCache::ClearMiddleHalf(const SpriteLook& look) {
 }
 
 eng::Vec2 ShapeCache::InkHalf(const SpriteLook& look, eng::Vec2 cellHalf) {
-    // A rounded rectangle's corners lie within its sides, however its arcs are pushed out.
-    const float bulge = IsRound(look.kind) ? kCurveBulge : 1;
-    const auto reach = [bulge](int32_t steps, float cell) {
-        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * bulge + kFringe + kFilterReach, cell);
+    // A rounded rectangle's corners lie within its sides, however its arcs are pushed out. A
+    // round look's polygon has its corners pushed out to the curve's area, by as much as its
+    // segments take, and its fade reaches a little further at the corners, along their mitres.
+    float bulge = 1, fringe = kFringe;
+    if (IsRound(look.kind)) {
+        const float radius = std::max(PixelsOf(look.width, kSizeStep), PixelsOf(look.height, kSizeStep)) * 0.5f;
+        const float step = 2 * kPi / static_cast<float>(ShapeTessellator::SegmentsFor(radius));
+        bulge = std::sqrt(step / std::sin(step));
+        fringe = kFringe / std::cos(step / 2);
+    }
+    const auto reach = [&](int32_t steps, float cell) {
+        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * bulge + fringe + kFilterReach, cell);
     };
     return {reach(look.width, cellHalf.x), reach(look.height, cellHalf.y)};
 }

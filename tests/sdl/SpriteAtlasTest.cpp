@@ -293,3 +293,20 @@ TEST(SpriteDrawing, ARoundedRectanglesSpriteFillsItsInkAndTheFadeRoundIt) {
     const Vec2 covered = size * 80.f + Vec2{kFadeAndFilter, kFadeAndFilter};
     EXPECT_LE(sprites.Drawer().LastFills(), covered.x * covered.y / (kSide * kSide) + 1e-4);
 }
+
+// A large disc's polygon has many segments, whose corners are pushed out to the curve's area by
+// far less than a coarse one's: its sprite's octagon hugs it as closely.
+TEST(SpriteDrawing, ALargeDiscsSpriteFillsLittleMoreThanTheOctagonRoundItsInk) {
+    constexpr int kSide = 160;
+    eng::DrawList list;
+    list.screenSize = {kSide, kSide};
+    list.cameraSize = 1;  // 80 pixels a world unit
+    eng::NewWorldShape(list.world, 0) = {.kind = ShapeKind::Circle, .size = {1.25f, 1.25f}, .color = {0, 0, 0, 0.2f}};
+    sdltest::SoftwareCanvas sprites(kSide, kSide, plat::WorldShapes::Sprites);
+    sprites.Drawer().CountFills(true);
+    sprites.DrawSettled(list);
+    ASSERT_GT(sprites.Drawer().SpriteQuads(), 0) << "drawn as a sprite";
+    // Its 50 pixel radius pushed out by 2%, with the fade and the texel filtering reads round it.
+    constexpr double kReach = 50 * 1.02 + 0.6 + 1, kOctagonPerSquareReach = 8 * 0.41421356;
+    EXPECT_LE(sprites.Drawer().LastFills(), kOctagonPerSquareReach * kReach * kReach / (kSide * kSide));
+}
