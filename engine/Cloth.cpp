@@ -80,6 +80,7 @@ void Cloth::Awake() {
     renderer_ = gameObject().GetComponent<ShapeRenderer>();
     if (!renderer_) renderer_ = &gameObject().AddComponent<ShapeRenderer>();
     renderer_->sortingOrder = sortingOrder;
+    renderer_->placer = this;
     // Each banner gusts in its own way.
     for (uint32_t axis = 0; axis < 3; ++axis) random_[axis].Seed(static_cast<uint32_t>(gameObject().Id()) * 3 + axis);
     LayOut();
@@ -90,6 +91,8 @@ void Cloth::LayOut() {
     lanes_ = (static_cast<size_t>(rows) + Lanes::kCount - 1) / Lanes::kCount * Lanes::kCount;
     const size_t count = static_cast<size_t>(columns) * lanes_;
     points_.Assign(count);
+    placedPoints_.assign(count, PlacedPoint{});
+    cellCorners_ = {0, lanes_, lanes_ + 1, 1};
     inCloth_.assign(count, 0.f);
     const float cellLength = size.x / static_cast<float>(columns - 1);
     const float cellHeight = size.y / static_cast<float>(rows - 1);
@@ -208,14 +211,17 @@ void Cloth::SatisfySprings() {
     for (int t = 0; t < stages + 2 * (kSpringPasses - 1); ++t)
         for (int pass = 0; pass < kSpringPasses; ++pass) {
             const int column = t - 2 * pass;
-            if (column >= 0 && column < stages) PullColumn(column);
+            if (column < 0 || column >= stages) continue;
+            PullColumn(column);
+            if (Blocks() > 1 && column > 0) JoinBlocks(column);
+            if (column + 1 == stages) PullLastColumn();
         }
 }
 
 void Cloth::PullColumn(int column) {
     // A point on the pole stays; its partner takes the whole correction.
     const SpringShare<Lanes>& acrossShare = column == 0 ? pinnedAcross_ : across_;
-    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+    for (size_t block = 0; block < Blocks(); ++block) {
         const size_t near = Index(column, 0) + block * Lanes::kCount, far = near + lanes_;
         const Lanes3 a = points_.Block(near), b = points_.Block(far);
         const Lanes3 delta = b - a;
@@ -227,17 +233,15 @@ void Cloth::PullColumn(int column) {
         if (column > 0) points_.Put(near, PullAlong(a + delta * move, even, odd));
         points_.Put(far, b - delta * move);
     }
-    if (lanes_ > Lanes::kCount && column > 0) JoinBlocks(column);
-    if (column + 2 == columns) PullLastColumn();
 }
 
 void Cloth::PullLastColumn() {
     const int column = columns - 1;
-    for (size_t block = 0; block < evenAlong_.size(); ++block) {
+    for (size_t block = 0; block < Blocks(); ++block) {
         const size_t first = Index(column, 0) + block * Lanes::kCount;
         points_.Put(first, PullAlong(points_.Block(first), evenAlong_[block], oddAlong_[block]));
     }
-    if (lanes_ > Lanes::kCount) JoinBlocks(column);
+    if (Blocks() > 1) JoinBlocks(column);
 }
 
 void Cloth::JoinBlocks(int column) {
@@ -254,16 +258,22 @@ void Cloth::JoinBlocks(int column) {
 void Cloth::Show() {
     // Held in locals: the stores into the parts could, for all the compiler knows, change the
     // cloth's own fields, which it would otherwise load again for every cell.
-    const Coordinates& at = points_;
+    const float* const x = points_.x.data();
+    const float* const y = points_.y.data();
     const Color tint = color;
     const float inverseRestArea = inverseRestCellArea_;
+    const std::array<size_t, 4> corner = cellCorners_;
     ShapePart* part = renderer_->parts.data();
     for (int row = 0; row + 1 < rows; ++row)
         for (int column = 0; column + 1 < columns; ++column, ++part) {
             // Only the view plane's coordinates: the corners' own, and the shade's.
-            const size_t near = Index(column, row), far = Index(column + 1, row);
-            const Vec2 corners[4] = {at.Seen(near), at.Seen(far), at.Seen(far + 1), at.Seen(near + 1)};
-            std::copy(std::begin(corners), std::end(corners), part->points.begin());
+            const size_t first = Index(column, row);
+            Vec2 corners[4];
+            Vec2* const points = part->points.data();
+            // Unrolled, as in PlaceParts.
+#pragma GCC unroll 4
+            for (size_t k = 0; k < corner.size(); ++k)
+                points[k] = corners[k] = {x[first + corner[k]], y[first + corner[k]]};
             // A slanted or folded cell shows less of its face, so it is drawn darker.
             const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
             const float shown = std::abs(across.x * down.y - across.y * down.x) * 0.5f;
@@ -271,6 +281,56 @@ void Cloth::Show() {
             part->color = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
         }
     renderer_->PartsChanged();
+}
+
+void Cloth::PlaceParts(const ShapeRenderer& sprite, const ShapeRenderer::Placing& placing,
+                       const ShapeRenderer::PlacedParts& into) {
+    PlaceEveryPoint(placing.placement);
+    // The cells differ only in their points and shades (Show): all else is the first one's.
+    ShapeCmd cell;
+    const Vec2 centreReach = ShapeRenderer::PlaceShape(sprite.parts.front(), placing, cell);
+    // Copies: the stores below could, for all the compiler knows, change what it would otherwise
+    // load again for every point.
+    const std::array<size_t, 4> corner = cellCorners_;
+    const PlacedPoint* const placed = placedPoints_.data();
+    const ShapePart* part = sprite.parts.data();
+    Vec2* points = into.points;
+    Vec2* pointReaches = into.pointReaches;
+    size_t index = 0;
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int column = 0; column + 1 < columns; ++column, ++index) {
+            ShapeCmd& shape = into.Shape(index);
+            shape.kind = cell.kind;
+            shape.center = cell.center;
+            shape.size = cell.size;
+            shape.rotation = cell.rotation;
+            shape.color = part[index].color;  // untinted, as LayOut makes the cells
+            shape.thickness = cell.thickness;
+            shape.corner = cell.corner;
+            into.centreReaches[index] = centreReach;
+            const PlacedPoint* first = placed + Index(column, row);
+            // Unrolled: looped, each corner would read its offset from memory again.
+#pragma GCC unroll 4
+            for (size_t k = 0; k < corner.size(); ++k) {
+                pointReaches[k] = first[corner[k]].reach;
+                points[k] = first[corner[k]].at;
+            }
+            pointReaches += corner.size();
+            points += corner.size();
+        }
+}
+
+void Cloth::PlaceEveryPoint(const GameObject::Placement& placing) {
+    // A copy, as above.
+    const GameObject::Placement placement = placing;
+    PlacedPoint* placed = placedPoints_.data();
+    const Coordinates& local = points_;
+    for (size_t i = 0; i < placedPoints_.size(); i += Lanes::kCount) {
+        Lanes x = Lanes::Load(&local.x[i]), y = Lanes::Load(&local.y[i]);
+        placement.Reach(x, y);
+        const Lanes atX = x + placement.position.x, atY = y + placement.position.y;
+        for (size_t k = 0; k < Lanes::kCount; ++k) placed[i + k] = {{x.v[k], y.v[k]}, {atX.v[k], atY.v[k]}};
+    }
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // It is only a look: it moves only while the platform shows frames and the camera sees it.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -13,10 +14,9 @@
 #include "engine/Lanes.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ShapeRenderer.h"
 
 namespace eng {
-
-class ShapeRenderer;
 
 // A turn within the view plane, by its cosine and sine: what a cloth keeps of its frame and its
 // flap from step to step, so as not to work out sines and cosines anew.
@@ -37,7 +37,9 @@ struct SpringShare {
     T Of(T squared) const { return Min(squared * scale + offset, cap); }
 };
 
-class Cloth : public Component {
+// It places its own cells in the draw list as they stream: their corners are placed once each
+// and shared, rather than once for each cell they are a corner of.
+class Cloth : public Component, public ShapeRenderer::PartsPlacer {
 public:
     static constexpr Vec3 kGravity{0, -9.81f, 0};  // world units per second squared, down the screen
 
@@ -67,6 +69,8 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void PlaceParts(const ShapeRenderer& sprite, const ShapeRenderer::Placing& placing,
+                    const ShapeRenderer::PlacedParts& into) override;
 
 private:
     // The points column by column, each column's rows side by side in lanes padded to whole
@@ -89,6 +93,7 @@ private:
         Vec3 across;   // the flap's, scaled by its wave
         float keep;    // share of the speed kept
     };
+    size_t Blocks() const { return lanes_ / Lanes::kCount; }  // vectors of rows in a column
     size_t Index(int column, int row) const { return static_cast<size_t>(column) * lanes_ + static_cast<size_t>(row); }
     // The turns from the world, and from the gust as stated, into the cloth's frame, with the
     // rotation and gust turn they were worked out for: kept while those stay as they are, as in
@@ -107,17 +112,28 @@ private:
     Vec3 RippleAcross();
     void Integrate(const Pushes& push);
     void SatisfySprings();
-    // The springs from this column to the next, then those down this one (and down the last).
+    // The springs from this column to the next, then those down this one within each vector of
+    // its rows (JoinBlocks pulls those between them).
     void PullColumn(int column);
     // The springs down the last column, which only its springs across from the one before touch.
     void PullLastColumn();
     // The springs down a column that join one vector of its rows to the next.
     void JoinBlocks(int column);
     void Show();
+    // Works out where each point lies with the object placed so (placedPoints_).
+    void PlaceEveryPoint(const GameObject::Placement& placement);
 
     size_t lanes_ = 0;  // per column: the rows, rounded up to whole vectors
     Coordinates points_;
     Coordinates previous_;
+    // A cell's corners, in the order its part lists them, from its top left point (column, row)
+    // on: that point, the next column's, the one below that and the one below the first.
+    std::array<size_t, 4> cellCorners_{};
+    // Per point, where placing last put it: its reach from the object, and its place.
+    struct PlacedPoint {
+        Vec2 reach, at;
+    };
+    std::vector<PlacedPoint> placedPoints_;
     std::vector<float> inCloth_;  // per lane: 1 for a row, 0 for padding, which no push moves
     std::vector<float> waves_;    // this step's flap, per column
     // Across the run: from the pole's column the far point takes the whole correction, elsewhere

@@ -38,13 +38,21 @@ Lanes Each(Lanes a, Lanes b, Op op) {
     for (size_t k = 0; k < Lanes::kCount; ++k) out.v[k] = op(a.v[k], b.v[k]);
     return out;
 }
+template <class Op>
+Lanes Each(Lanes a, float b, Op op) {
+    Lanes out;
+    for (size_t k = 0; k < Lanes::kCount; ++k) out.v[k] = op(a.v[k], b);
+    return out;
+}
 }  // namespace lanes_detail
 
 inline Lanes operator+(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return x + y; }); }
 inline Lanes operator-(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return x - y; }); }
 inline Lanes operator*(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return x * y; }); }
-inline Lanes operator+(Lanes a, float b) { return a + Lanes::All(b); }
-inline Lanes operator*(Lanes a, float b) { return a * Lanes::All(b); }
+// Each lane with one value: looped over directly, as a vector of it made beforehand is, in some
+// loops, made anew through memory at every pass.
+inline Lanes operator+(Lanes a, float b) { return lanes_detail::Each(a, b, [](float x, float y) { return x + y; }); }
+inline Lanes operator*(Lanes a, float b) { return lanes_detail::Each(a, b, [](float x, float y) { return x * y; }); }
 inline Lanes Min(Lanes a, Lanes b) { return lanes_detail::Each(a, b, [](float x, float y) { return std::min(x, y); }); }
 inline float Min(float a, float b) { return std::min(a, b); }
 

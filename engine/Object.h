@@ -46,8 +46,20 @@ public:
         // position, so that a frame moved without turning or growing places the point at the
         // new position plus the same reach, to the bit.
         Vec2 Reach(Vec2 local) const {
-            const Vec2 scaled{local.x * scale.x, local.y * scale.y};
-            return rotation == 0 ? scaled : Vec2{scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos};
+            Vec2 reach = local;
+            Reach(reach.x, reach.y);
+            return reach;
+        }
+        // The same in place, for a coordinate or for vectors of them side by side (Lanes).
+        template <class T>
+        void Reach(T& x, T& y) const {
+            const T scaledX = x * scale.x, scaledY = y * scale.y;
+            if (rotation == 0) {
+                x = scaledX, y = scaledY;
+                return;
+            }
+            x = scaledX * cos - scaledY * sin;
+            y = scaledX * sin + scaledY * cos;
         }
     };
     Placement WorldPlacement() const;

@@ -53,16 +53,17 @@ void PlacedLayer::Update(const std::vector<const ShapeRenderer*>& shown, DrawLis
 
 bool PlacedLayer::Replace(Placed& placed, const GameObject::Placement& placement, DrawList& list) {
     const ShapeRenderer& renderer = *placed.renderer;
-    const ShapeRenderer::Placing placing = renderer.PlacingAt(placement);
     for (uint32_t i = 0; i < placed.itemCount; ++i) {
         const ShapePart& part = renderer.parts[i];
-        WorldItem& item = list.world[slotOf_[placed.firstItem + i]];
+        const WorldItem& item = list.world[slotOf_[placed.firstItem + i]];
         // Parts that changed their order or their number of points no longer fit where they lie.
         if (item.order != renderer.sortingOrder + part.order || item.shape.pointCount != part.points.size()) return false;
-        const uint32_t firstPoint = item.shape.firstPoint;
-        ShapeRenderer::Place(part, placing, item.shape, list.worldPoints.data() + firstPoint,
-                             {&reaches_.centres[placed.firstItem + i], reaches_.points.data() + firstPoint});
     }
+    renderer.PlaceParts(renderer.PlacingAt(placement),
+                        {.items = list.world.data(), .slots = slotOf_.data() + placed.firstItem,
+                         .points = list.worldPoints.data() + placed.firstPoint,
+                         .centreReaches = reaches_.centres.data() + placed.firstItem,
+                         .pointReaches = reaches_.points.data() + placed.firstPoint});
     placed.look = renderer.LookAt(placement);
     ++replacements_;
     return true;

@@ -18,21 +18,27 @@ ShapeRenderer::Placing ShapeRenderer::PlacingAt(const GameObject::Placement& pla
     return {placement, std::max(std::abs(placement.scale.x), std::abs(placement.scale.y)), Tint()};
 }
 
-void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
-                          PartReaches reaches) {
-    // A copy: the stores below could, for all the compiler knows, change the placement it would
-    // otherwise load again for every point.
-    const GameObject::Placement placement = placing.placement;
-    const Vec2 at = placement.position.xy();
+Vec2 ShapeRenderer::PlaceShape(const ShapePart& part, const Placing& placing, ShapeCmd& cmd) {
+    const GameObject::Placement& placement = placing.placement;
     const Vec2 centreReach = placement.Reach(part.offset);
-    if (reaches.centre) *reaches.centre = centreReach;
     cmd.kind = part.kind;
-    cmd.center = at + centreReach;
+    cmd.center = placement.position.xy() + centreReach;
     cmd.size = {part.size.x * std::abs(placement.scale.x), part.size.y * std::abs(placement.scale.y)};
     cmd.rotation = placement.rotation + part.rotation;
     cmd.color = part.tinted ? part.color * placing.tint : part.color;
     cmd.thickness = part.thickness * placing.lengthScale;
     cmd.corner = part.corner * placing.lengthScale;
+    return centreReach;
+}
+
+void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
+                          PartReaches reaches) {
+    const Vec2 centreReach = PlaceShape(part, placing, cmd);
+    if (reaches.centre) *reaches.centre = centreReach;
+    // A copy: the stores below could, for all the compiler knows, change the placement it would
+    // otherwise load again for every point.
+    const GameObject::Placement placement = placing.placement;
+    const Vec2 at = placement.position.xy();
     const Vec2* local = part.points.data();
     const size_t count = part.points.size();
     if (!reaches.points) {
@@ -43,6 +49,19 @@ void ShapeRenderer::Place(const ShapePart& part, const Placing& placing, ShapeCm
         const Vec2 reach = placement.Reach(local[i]);
         reaches.points[i] = reach;
         points[i] = at + reach;
+    }
+}
+
+void ShapeRenderer::PlaceParts(const Placing& placing, const PlacedParts& into) const {
+    if (placer) {
+        placer->PlaceParts(*this, placing, into);
+        return;
+    }
+    size_t firstPoint = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Place(parts[i], placing, into.Shape(i), into.points + firstPoint,
+              {into.centreReaches + i, into.pointReaches + firstPoint});
+        firstPoint += parts[i].points.size();
     }
 }
 

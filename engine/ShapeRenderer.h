@@ -96,6 +96,32 @@ public:
     // range are left to the caller.
     static void Place(const ShapePart& part, const Placing& placing, ShapeCmd& cmd, Vec2* points,
                       PartReaches reaches);
+    // The same but for the points: the rest of the shape, and its centre's reach, returned.
+    static Vec2 PlaceShape(const ShapePart& part, const Placing& placing, ShapeCmd& cmd);
+
+    // Where a sprite's parts go when placed again where they lie in the draw list: part i's shape
+    // is items[slots[i]], and the parts' points, and their reaches, lie in part order.
+    struct PlacedParts {
+        WorldItem* items = nullptr;
+        const uint32_t* slots = nullptr;
+        Vec2* points = nullptr;
+        Vec2* centreReaches = nullptr;  // one per part
+        Vec2* pointReaches = nullptr;   // one per point
+        ShapeCmd& Shape(size_t part) const { return items[slots[part]].shape; }
+    };
+    // An owner that places all its sprite's parts at once, for less than part by part, giving the
+    // shapes, points and reaches Place gives each part, to the bit: a cloth, whose cells share
+    // their corners. It lives on the sprite's object, so it goes when the sprite does.
+    class PartsPlacer {
+    public:
+        virtual void PlaceParts(const ShapeRenderer& sprite, const Placing& placing, const PlacedParts& into) = 0;
+
+    protected:
+        ~PartsPlacer() = default;
+    };
+    PartsPlacer* placer = nullptr;
+    // Places every part again into `into`: by the placer where there is one, else one by one.
+    void PlaceParts(const Placing& placing, const PlacedParts& into) const;
 
 private:
     uint64_t partsVersion_ = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -218,6 +220,90 @@ TEST(CameraView, SeesADiscThatReachesIntoTheView) {
                           {{1, -3.5f}, 0.6f, true}, {{-2, 2}, 0.1f, false}};
     for (const Case& c : cases)
         EXPECT_EQ(camera.Sees(c.centre, c.radius), c.seen) << c.centre.x << "," << c.centre.y << " r " << c.radius;
+}
+
+}  // namespace
+
+namespace {
+
+using eng::ShapeRenderer;
+
+// Where one way of placing a sprite's parts puts them; part i's shape lies in the slot a list in
+// drawing order gives it, here the reverse of the parts' order.
+struct PlacedCells {
+    explicit PlacedCells(const ShapeRenderer& sprite) : items(sprite.parts.size()), slots(sprite.parts.size()) {
+        for (uint32_t i = 0; i < slots.size(); ++i) slots[i] = static_cast<uint32_t>(slots.size()) - 1 - i;
+        for (const eng::ShapePart& part : sprite.parts) points.resize(points.size() + part.points.size());
+        centreReaches.resize(items.size());
+        pointReaches.resize(points.size());
+    }
+    ShapeRenderer::PlacedParts Into() {
+        return {items.data(), slots.data(), points.data(), centreReaches.data(), pointReaches.data()};
+    }
+    std::vector<eng::WorldItem> items;
+    std::vector<uint32_t> slots;
+    std::vector<eng::Vec2> points, centreReaches, pointReaches;
+};
+
+void ExpectSameBits(const PlacedCells& a, const PlacedCells& b) {
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        const eng::ShapeCmd &x = a.items[i].shape, &y = b.items[i].shape;
+        EXPECT_EQ(x.kind, y.kind) << "shape " << i;
+        EXPECT_TRUE(eng::SameBits(x.center, y.center) && eng::SameBits(x.size, y.size) &&
+                    eng::SameBits(x.rotation, y.rotation) && eng::SameBits(x.color, y.color) &&
+                    eng::SameBits(x.thickness, y.thickness) && eng::SameBits(x.corner, y.corner))
+            << "shape " << i;
+    }
+    for (size_t i = 0; i < a.points.size(); ++i) {
+        EXPECT_TRUE(eng::SameBits(a.points[i], b.points[i])) << "point " << i;
+        EXPECT_TRUE(eng::SameBits(a.pointReaches[i], b.pointReaches[i])) << "point reach " << i;
+    }
+    for (size_t i = 0; i < a.centreReaches.size(); ++i)
+        EXPECT_TRUE(eng::SameBits(a.centreReaches[i], b.centreReaches[i])) << "centre reach " << i;
+}
+
+// The banner places its own cells in the draw list, sharing their corners: what it places must
+// be what placing its cells one by one places, to the bit, however its pole stands.
+TEST(ClothPlacing, PlacesItsCellsAsPlacingThemOneByOneDoes) {
+    struct Case {
+        const char* pole;
+        float poleRotation, bannerRotation;
+        eng::Vec3 poleScale;
+    };
+    const Case cases[] = {
+        {"upright", 0, 0, {1, 1, 1}},
+        {"turned", 30, -45, {1, 1, 1}},
+        {"turned about and stretched", 0, 180, {1.5f, 0.7f, 1}},
+        {"mirrored", 10, 0, {-1, 1.2f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pole);
+        eng::HeadlessPlatform platform;
+        platform.showsFrames = true;
+        eng::Engine engine(platform);
+        auto& pole = engine.CreateObject("pole");
+        pole.localPosition = {3.3f, -7.1f, 0};
+        pole.localRotation = c.poleRotation;
+        pole.localScale = c.poleScale;
+        auto& banner = engine.CreateObject("cloth1", "Untagged", &pole);
+        banner.localPosition = {0.1f, 0.9f, 0};
+        banner.localRotation = c.bannerRotation;
+        auto& cloth = banner.AddComponent<eng::Cloth>();
+        cloth.columns = 6;
+        cloth.rows = 6;  // more rows than one vector holds
+        cloth.randomAcceleration = {3, 9, 14};
+        cloth.ripple = 0.45f;
+        testsupport::StepFrames(platform, engine, testsupport::FramesIn(1.5));
+        ShapeRenderer& sprite = *banner.GetComponent<ShapeRenderer>();
+        ASSERT_EQ(sprite.placer, &cloth);
+        const ShapeRenderer::Placing placing = sprite.PlacingAt(banner.WorldPlacement());
+        PlacedCells byCloth(sprite), oneByOne(sprite);
+        sprite.PlaceParts(placing, byCloth.Into());
+        sprite.placer = nullptr;
+        sprite.PlaceParts(placing, oneByOne.Into());
+        ExpectSameBits(byCloth, oneByOne);
+    }
 }
 
 }  // namespace
