@@ -24,6 +24,13 @@ constexpr float kCut = 0.41421356f;  // the square root of two, less one
 constexpr eng::Vec2 kOctagon[8] = {{-kCut, -1}, {kCut, -1}, {1, -kCut}, {1, kCut},
                                    {kCut, 1},   {-kCut, 1}, {-1, kCut}, {-1, -kCut}};
 constexpr eng::Vec2 kRectangle[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+// The octagon's corners reach this far out: scaled by its inverse, it lies within the ellipse.
+constexpr float kInscribed = 0.9238795f;  // the cosine of an eighth of a half turn
+constexpr float kPi = 3.14159265f;
+constexpr float kDiagonalReach = 1.4142136f;  // texels a filtered sample reads off its own, slantwise
+constexpr float kHoleSafety = 0.5f;            // for the atlas's rounding of its corners
+// Smaller clear middles are not worth the triangles of the band round them.
+constexpr float kSmallestHole = 0.3f;
 
 bool IsRound(eng::ShapeKind kind) {
     return kind == eng::ShapeKind::Circle || kind == eng::ShapeKind::Ellipse || kind == eng::ShapeKind::Ring;
@@ -176,18 +183,58 @@ bool ShapeCache::AddSprite(const eng::ShapeCmd& shape, const ViewMapping& view, 
     const std::span<const eng::Vec2> outline =
         IsRound(shape.kind) ? std::span<const eng::Vec2>(kOctagon) : std::span<const eng::Vec2>(kRectangle);
     const int first = static_cast<int>(out.vertices.size());
-    for (const eng::Vec2 corner : outline) {
-        const eng::Vec2 reach{corner.x * half.x, corner.y * half.y};
+    const auto corner = [&](eng::Vec2 at, eng::Vec2 extent) {
+        const eng::Vec2 reach{at.x * extent.x, at.y * extent.y};
         const eng::Vec2 uv = (slot.corner + slot.half + reach) * texel;
         out.AddVertex(middle + across * reach.x + down * reach.y, color, uv);
+    };
+    for (const eng::Vec2 at : outline) corner(at, half);
+    // A ring's clear middle is left out too: an octagon within it.
+    const std::optional<eng::Vec2> hole = IsRound(shape.kind) ? ClearMiddleHalf(look) : std::nullopt;
+    if (!hole) {
+        for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) out.AddTriangle(first, first + i, first + i + 1);
+        return true;
     }
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) out.AddTriangle(first, first + i, first + i + 1);
+    const eng::Vec2 inscribed = *hole * kInscribed;
+    for (const eng::Vec2 at : kOctagon) corner(at, inscribed);
+    for (int i = 0; i < 8; ++i) {
+        const int j = (i + 1) % 8;
+        out.AddQuad(first + i, first + j, first + 8 + j, first + 8 + i);
+    }
     return true;
 }
 
+std::optional<eng::Vec2> ShapeCache::ClearMiddleHalf(const SpriteLook& look) {
+    const bool ring = look.kind == eng::ShapeKind::Ring || look.thickness > 0;
+    if (!ring) return std::nullopt;
+    const eng::Vec2 radii{PixelsOf(look.width, kSizeStep) * 0.5f, PixelsOf(look.height, kSizeStep) * 0.5f};
+    // The band's outer polygon holds the curve shrunk by the cosine of half a segment; its inner
+    // edge, and the fade inside that, lie the band's width and the fade further in along every
+    // normal; filtering reads up to a texel's diagonal beyond a sample.
+    const float segment = kPi / static_cast<float>(ShapeTessellator::SegmentsFor(std::max(radii.x, radii.y)));
+    const eng::Vec2 held = radii * std::cos(segment);
+    const float band = look.thickness > 0 ? PixelsOf(look.thickness, kThicknessStep) : ShapeTessellator::kHairline;
+    const float inward = band + kFringe + kDiagonalReach + kHoleSafety;
+    // A curve shrunk by this share keeps `inward` from every point of it (its narrowest half
+    // reaches no less than the shorter radius).
+    const float kept = 1 - inward / std::min(held.x, held.y);
+    if (kept < kSmallestHole) return std::nullopt;
+    return held * kept;
+}
+
 eng::Vec2 ShapeCache::InkHalf(const SpriteLook& look, eng::Vec2 cellHalf) {
-    const auto reach = [](int32_t steps, float cell) {
-        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * kCurveBulge + kFringe + kFilterReach, cell);
+    // A rounded rectangle's corners lie within its sides, however its arcs are pushed out. A
+    // round look's polygon has its corners pushed out to the curve's area, by as much as its
+    // segments take, and its fade reaches a little further at the corners, along their mitres.
+    float bulge = 1, fringe = kFringe;
+    if (IsRound(look.kind)) {
+        const float radius = std::max(PixelsOf(look.width, kSizeStep), PixelsOf(look.height, kSizeStep)) * 0.5f;
+        const float step = 2 * kPi / static_cast<float>(ShapeTessellator::SegmentsFor(radius));
+        bulge = std::sqrt(step / std::sin(step));
+        fringe = kFringe / std::cos(step / 2);
+    }
+    const auto reach = [&](int32_t steps, float cell) {
+        return std::min(PixelsOf(steps, kSizeStep) * 0.5f * bulge + fringe + kFilterReach, cell);
     };
     return {reach(look.width, cellHalf.x), reach(look.height, cellHalf.y)};
 }

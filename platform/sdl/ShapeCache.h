@@ -116,6 +116,9 @@ private:
     static eng::Vec2 CellHalf(const SpriteLook& look);
     // Half the extent of a cell that its ink and the texels filtering reads beside it reach.
     static eng::Vec2 InkHalf(const SpriteLook& look, eng::Vec2 cellHalf);
+    // Half the extent of the ellipse in the middle of a ring's (or an outline's) cell from which
+    // filtering reads only clear texels, if it is open enough to leave out of its quad.
+    static std::optional<eng::Vec2> ClearMiddleHalf(const SpriteLook& look);
     // The shape's full width and height in its own frame, in world units.
     static float Across(const eng::ShapeCmd& shape);
     static float Along(const eng::ShapeCmd& shape);

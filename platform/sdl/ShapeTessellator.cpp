@@ -13,7 +13,6 @@ using eng::Vec2;
 namespace {
 
 constexpr float kFringe = 0.5f;     // half of the one-pixel fade across every edge
-constexpr float kHairline = 1.f;    // width of a line or ring given no thickness, in pixels
 constexpr float kSamePoint = 1e-3f; // pixels; closer points are one point
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 

@@ -22,6 +22,7 @@ public:
     static constexpr int kMaxSegments = 256;
     // Sharper corners than this (as a multiple of the half width) are cut flat.
     static constexpr float kMiterLimit = 4.f;
+    static constexpr float kHairline = 1.f;  // width of a line or ring given no thickness, in pixels
 
     // `points` are the list's shared polygon and line points.
     void Add(const eng::ShapeCmd& shape, std::span<const eng::Vec2> points, const ViewMapping& view, Mesh& out);

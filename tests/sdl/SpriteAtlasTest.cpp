@@ -34,8 +34,9 @@ constexpr Vec2 kScreen{540, 960};
 
 const ShapeCmd kFan{.kind = ShapeKind::Ellipse, .size = {0.36f, 0.5f}, .color = {0.9f, 0.2f, 0.2f, 1}};
 
-// A round look's sprite: an octagon about its ink, as six triangles.
-constexpr size_t kSpriteCorners = 8, kRoundSprite = 6 * 3;
+// A round look's sprite: an octagon about its ink, as six triangles; an outline's leaves out an
+// octagon in its middle, a band of sixteen.
+constexpr size_t kSpriteCorners = 8, kRoundSprite = 6 * 3, kHollowSprite = 16 * 3;
 
 // The part of the atlas a queued sprite shows: its texture coordinates' bounds.
 std::pair<Vec2, Vec2> CellOf(const Mesh& mesh, size_t firstVertex) {
@@ -56,6 +57,11 @@ protected:
         const size_t before = out.indices.size();
         cache.Add(shape, {}, view, kScreen, out, !fleeting);
         return out.indices.size() - before;
+    }
+    bool QueuedAsSprite(const ShapeCmd& shape) {
+        const long before = cache.SpriteQuads();
+        Queue(shape);
+        return cache.SpriteQuads() > before;
     }
 
     sdltest::SoftwareCanvas canvas;
@@ -97,7 +103,7 @@ TEST_F(SpriteCache, OneSpriteServesEveryColourAndTurnOfALook) {
     outlined.thickness = 0.03f;
     for (const ShapeCmd& other : {wider, outlined}) {
         const size_t first = out.vertices.size();
-        EXPECT_EQ(Queue(other), kRoundSprite);
+        EXPECT_EQ(Queue(other), other.thickness > 0 ? kHollowSprite : kRoundSprite);
         cells.insert({CellOf(out, first).first.x, CellOf(out, first).first.y});
     }
     EXPECT_EQ(cells.size(), 3u);
@@ -161,7 +167,7 @@ TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen)
             for (int thickness = 1; thickness <= 12; ++thickness) {
                 look.size = {width * pixel, width * pixel};
                 look.thickness = static_cast<float>(thickness) * pixel;
-                if (Queue(look) != kRoundSprite) return true;
+                if (!QueuedAsSprite(look)) return true;
                 ++looks;
             }
         return false;
@@ -171,12 +177,12 @@ TEST_F(SpriteCache, AFullAtlasDrawsTheRestAsTrianglesAndMakesRoomOnlyNowAndThen)
     const uint32_t generation = cache.SpriteGeneration();
     for (int frame = 1; frame < ShapeCache::kFramesBetweenResets; ++frame) {
         cache.BeginFrame();
-        EXPECT_GT(Queue(look), kRoundSprite) << "frame " << frame;
+        EXPECT_FALSE(QueuedAsSprite(look)) << "frame " << frame;
     }
     EXPECT_EQ(cache.SpriteGeneration(), generation);
     cache.BeginFrame();
     EXPECT_NE(cache.SpriteGeneration(), generation);
-    EXPECT_EQ(Queue(look), kRoundSprite);
+    EXPECT_TRUE(QueuedAsSprite(look));
 }
 
 // Each RGB channel averaged over the 3 × 3 pixels round it (edges left out), so an edge drawn
@@ -231,3 +237,76 @@ TEST(SpriteDrawing, AMatchFrameFromSpritesLooksAsItDoesFromTriangles) {
 }
 
 }  // namespace
+
+// A ring's sprite (or an outline's) leaves out its clear middle as well as its cell's corners:
+// it fills less than the disc it rings, and looks as the ring drawn from triangles does.
+struct HollowCase {
+    const char* name;
+    ShapeCmd shape;
+};
+void PrintTo(const HollowCase& c, std::ostream* out) { *out << c.name; }
+
+class HollowSprite : public ::testing::TestWithParam<HollowCase> {};
+
+TEST_P(HollowSprite, FillsLessThanItsDiscAndLooksAsItDoesFromTriangles) {
+    constexpr int kSide = 160;
+    eng::DrawList list;
+    list.screenSize = {kSide, kSide};
+    list.cameraSize = 1;  // 80 pixels a world unit
+    list.clearColor = {0.2f, 0.5f, 0.2f, 1};
+    eng::NewWorldShape(list.world, 0) = GetParam().shape;
+    sdltest::SoftwareCanvas sprites(kSide, kSide, plat::WorldShapes::Sprites), triangles(kSide, kSide);
+    sprites.Drawer().CountFills(true);
+    const std::vector<uint8_t> fromSprites = sprites.DrawSettled(list);
+    ASSERT_GT(sprites.Drawer().SpriteQuads(), 0) << "drawn as a sprite";
+    const Vec2 size = GetParam().shape.size * 80.f;
+    const double disc = 3.14159265 / 4 * size.x * size.y / (kSide * kSide);
+    EXPECT_LT(sprites.Drawer().LastFills(), disc);
+    const std::vector<int> a = Softened(fromSprites, kSide, kSide), b = Softened(triangles.Draw(list), kSide, kSide);
+    // Unfiltered sampling moves edges by up to half a pixel; a hole cut into the band gives far more.
+    EXPECT_LT(ShareApart(a, b, 48), 0.025);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingsAndOutlines, HollowSprite,
+    ::testing::Values(HollowCase{"Ring", {.kind = ShapeKind::Ring, .size = {1.5f, 1.5f}, .color = {1, 0.85f, 0.25f, 0.95f},
+                                          .thickness = 0.08f}},
+                      HollowCase{"HairlineRing", {.kind = ShapeKind::Ring, .size = {1.2f, 1.2f}, .color = {1, 1, 1, 1}}},
+                      HollowCase{"OutlinedEllipse", {.kind = ShapeKind::Ellipse, .size = {1.36f, 0.78f},
+                                                     .color = {0.03f, 0.04f, 0.06f, 0.55f}, .thickness = 0.1f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A rounded rectangle's sprite covers its ink, the fade past its sides and the texel filtering
+// reads beyond that: its corners' arcs never reach past its sides.
+TEST(SpriteDrawing, ARoundedRectanglesSpriteFillsItsInkAndTheFadeRoundIt) {
+    constexpr int kSide = 160;
+    eng::DrawList list;
+    list.screenSize = {kSide, kSide};
+    list.cameraSize = 1;  // 80 pixels a world unit
+    const Vec2 size{1.2f, 0.8f};
+    eng::NewWorldShape(list.world, 0) = {.kind = ShapeKind::RoundedRect, .size = size, .color = {1, 1, 1, 0.04f}, .corner = 0.1f};
+    sdltest::SoftwareCanvas sprites(kSide, kSide, plat::WorldShapes::Sprites);
+    sprites.Drawer().CountFills(true);
+    sprites.DrawSettled(list);
+    ASSERT_GT(sprites.Drawer().SpriteQuads(), 0) << "drawn as a sprite";
+    constexpr float kFadeAndFilter = 2 * (0.5f + 1);
+    const Vec2 covered = size * 80.f + Vec2{kFadeAndFilter, kFadeAndFilter};
+    EXPECT_LE(sprites.Drawer().LastFills(), covered.x * covered.y / (kSide * kSide) + 1e-4);
+}
+
+// A large disc's polygon has many segments, whose corners are pushed out to the curve's area by
+// far less than a coarse one's: its sprite's octagon hugs it as closely.
+TEST(SpriteDrawing, ALargeDiscsSpriteFillsLittleMoreThanTheOctagonRoundItsInk) {
+    constexpr int kSide = 160;
+    eng::DrawList list;
+    list.screenSize = {kSide, kSide};
+    list.cameraSize = 1;  // 80 pixels a world unit
+    eng::NewWorldShape(list.world, 0) = {.kind = ShapeKind::Circle, .size = {1.25f, 1.25f}, .color = {0, 0, 0, 0.2f}};
+    sdltest::SoftwareCanvas sprites(kSide, kSide, plat::WorldShapes::Sprites);
+    sprites.Drawer().CountFills(true);
+    sprites.DrawSettled(list);
+    ASSERT_GT(sprites.Drawer().SpriteQuads(), 0) << "drawn as a sprite";
+    // Its 50 pixel radius pushed out by 2%, with the fade and the texel filtering reads round it.
+    constexpr double kReach = 50 * 1.02 + 0.6 + 1, kOctagonPerSquareReach = 8 * 0.41421356;
+    EXPECT_LE(sprites.Drawer().LastFills(), kOctagonPerSquareReach * kReach * kReach / (kSide * kSide));
+}
