@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -49,8 +48,15 @@ template <class T>
 bool SameBits(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
     // One float as one word: the compiler does not always make its four bytes' memcmp one compare.
-    if constexpr (sizeof(T) == sizeof(uint32_t)) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    // (Copied, as the browser's library has no std::bit_cast.)
+    if constexpr (sizeof(T) == sizeof(uint32_t)) {
+        uint32_t wordA = 0, wordB = 0;
+        std::memcpy(&wordA, &a, sizeof wordA);
+        std::memcpy(&wordB, &b, sizeof wordB);
+        return wordA == wordB;
+    } else {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 }
 
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
