@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <numbers>
 #include <span>
 
 namespace plat {
@@ -26,7 +27,7 @@ constexpr eng::Vec2 kOctagon[8] = {{-kCut, -1}, {kCut, -1}, {1, -kCut}, {1, kCut
 constexpr eng::Vec2 kRectangle[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 // The octagon's corners reach this far out: scaled by its inverse, it lies within the ellipse.
 constexpr float kInscribed = 0.9238795f;  // the cosine of an eighth of a half turn
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDiagonalReach = 1.4142136f;  // texels a filtered sample reads off its own, slantwise
 constexpr float kHoleSafety = 0.5f;            // for the atlas's rounding of its corners
 // Smaller clear middles are not worth the triangles of the band round them.
